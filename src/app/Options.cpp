@@ -1,0 +1,118 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace dj {
+
+std::string usage() {
+    return "usage: driftjump [options]\n"
+           "  --headless          run without a window\n"
+           "  --frames N          stop after N frames\n"
+           "  --fixed-dt S        frame time in seconds (default 1/60)\n"
+           "  --seed N            seed of the random generator\n"
+           "  --data-dir DIR      folder of the save files (or DRIFTJUMP_DATA_DIR)\n"
+           "  --assets DIR        folder of the packaged resources (or DRIFTJUMP_ASSETS)\n"
+           "  --lang CODE         language instead of the system's\n"
+           "  --scene NAME        scene to start with\n"
+           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s)\n"
+           "  --summary           print one line of JSON about the run at exit\n"
+           "  --help, --version\n";
+}
+
+namespace {
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+}  // namespace
+
+std::optional<std::vector<double>> parseTaps(const std::string& text, double fixedDt, std::string& error) {
+    std::string source = text;
+    if (std::ifstream file(text); file) {
+        std::ostringstream all;
+        for (std::string line; std::getline(file, line);) all << line.substr(0, line.find('#')) << ',';
+        source = all.str();
+    }
+    std::vector<double> frames;
+    std::string item;
+    std::istringstream in(source);
+    while (std::getline(in, item, ',')) {
+        std::istringstream words(item);
+        for (std::string word; words >> word;) {
+            const bool seconds = word.back() == 's';
+            if (seconds) word.pop_back();
+            double value = 0;
+            if (!parseNumber(word, value) || value < 0) {
+                error = "bad tap '" + word + "'";
+                return std::nullopt;
+            }
+            frames.push_back(seconds ? value / fixedDt : value);
+        }
+    }
+    return frames;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    std::string taps;
+    if (const char* dir = std::getenv("DRIFTJUMP_DATA_DIR")) o.dataDir = dir;
+    if (const char* dir = std::getenv("DRIFTJUMP_ASSETS")) o.assetsDir = dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        double number = 0;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--summary") {
+            o.summary = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--frames" || arg == "--fixed-dt" || arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, number) || number < 0 || (arg == "--fixed-dt" && number <= 0)) {
+                error = "bad value for " + arg + ": " + v;
+                return std::nullopt;
+            }
+            if (arg == "--frames") o.frames = static_cast<long>(number);
+            if (arg == "--fixed-dt") o.fixedDt = number;
+            if (arg == "--seed") {
+                o.seed = static_cast<unsigned long long>(number);
+                o.seedGiven = true;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (arg == "--taps") {
+            if (!value(taps)) return std::nullopt;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    if (!taps.empty()) {
+        auto frames = parseTaps(taps, o.fixedDt, error);
+        if (!frames) return std::nullopt;
+        o.tapFrames = *frames;
+    }
+    return o;
+}
+
+}  // namespace dj

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dj {
+
+// What the command line asks of a run.
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: until the window closes
+    double fixedDt = 1.0 / 60.0;
+    unsigned long long seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string language;
+    std::string scene;
+    std::vector<double> tapFrames;  // frame numbers of scripted taps
+    bool summary = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a bad argument returns nothing and fills `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+std::string usage();
+
+// Frame numbers from "10,20,30", "2.5s,4s" (seconds at the frame time) or a
+// file of such entries (one or more per line, '#' starts a comment).
+std::optional<std::vector<double>> parseTaps(const std::string& text, double fixedDt, std::string& error);
+
+}  // namespace dj

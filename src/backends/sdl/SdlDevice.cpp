@@ -1,0 +1,44 @@
+#include "backends/sdl/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace dj {
+
+SdlDevice::SdlDevice(const std::string& dataDir, const std::string& assetsDir, const std::string& language) {
+    std::string dir = dataDir;
+    if (dir.empty()) {
+        if (char* pref = SDL_GetPrefPath("Driftjump", "Driftjump")) {
+            dir = pref;
+            SDL_free(pref);
+        } else {
+            dir = ".";
+        }
+    }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    setDataPath(dir);
+    setAssetsPath(assetsDir);
+    setLanguage(language.empty() ? preferredLanguage() : language);
+}
+
+std::string SdlDevice::preferredLanguage() {
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) code = locales[0].language;
+        SDL_free(locales);
+    }
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code.substr(0, 2);
+}
+
+void SdlDevice::openUrl(const std::string& url) {
+    BasicDevice::openUrl(url);
+    SDL_OpenURL(url.c_str());
+}
+
+}  // namespace dj

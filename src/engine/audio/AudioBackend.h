@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace dj {
+
+// Where audio sources send their sound. One voice per source id plays its main
+// clip; one-shots mix on top. The global volume scales everything.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) = 0;
+    virtual void pause(std::uint64_t source) = 0;
+    virtual void resume(std::uint64_t source) = 0;
+    virtual void stop(std::uint64_t source) = 0;
+    virtual void playOneShot(std::uint64_t source, const ClipPtr& clip, float volume) = 0;
+    virtual void setSourceVolume(std::uint64_t source, float volume) = 0;
+    virtual void setGlobalVolume(float volume) = 0;
+    virtual float globalVolume() const = 0;
+    // Pauses or resumes all output, for a minimised window.
+    virtual void setSuspended(bool /*suspended*/) {}
+};
+
+// Plays nothing and writes down what it was asked, for tests and machines
+// without an audio device.
+class SilentAudio : public AudioBackend {
+public:
+    struct Event {
+        std::string action;  // "play", "pause", "resume", "stop", "oneshot"
+        std::uint64_t source;
+        std::string clip;
+    };
+
+    void play(std::uint64_t source, const ClipPtr& clip, bool, float) override { record("play", source, clip); }
+    void pause(std::uint64_t source) override { record("pause", source, nullptr); }
+    void resume(std::uint64_t source) override { record("resume", source, nullptr); }
+    void stop(std::uint64_t source) override { record("stop", source, nullptr); }
+    void playOneShot(std::uint64_t source, const ClipPtr& clip, float) override {
+        record("oneshot", source, clip);
+    }
+    void setSourceVolume(std::uint64_t, float) override {}
+    void setGlobalVolume(float volume) override { volume_ = volume; }
+    float globalVolume() const override { return volume_; }
+
+    const std::vector<Event>& events() const { return events_; }
+    int count(const std::string& action) const {
+        int n = 0;
+        for (const auto& e : events_) n += e.action == action;
+        return n;
+    }
+    void clear() { events_.clear(); }
+
+private:
+    void record(const char* action, std::uint64_t source, const ClipPtr& clip) {
+        if (events_.size() > 100000) events_.clear();
+        events_.push_back({action, source, clip ? clip->name : std::string()});
+    }
+    std::vector<Event> events_;
+    float volume_ = 1.0f;
+};
+
+}  // namespace dj

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace dj {
+
+// The primary pointer (a finger, the mouse or the space key). Events arrive at
+// any time; beginFrame latches them, so a press released within one frame still
+// counts as "went down in this frame". Positions are in window pixels, y down.
+class Input {
+public:
+    void press(Vec2 windowPosition) {
+        position_ = windowPosition;
+        ++pressesSinceFrame_;
+        held_ = true;
+    }
+    void release() {
+        held_ = false;
+        ++releasesSinceFrame_;
+    }
+    void move(Vec2 windowPosition) { position_ = windowPosition; }
+
+    void beginFrame() {
+        down_ = pressesSinceFrame_ > 0;
+        up_ = releasesSinceFrame_ > 0;
+        pressesSinceFrame_ = 0;
+        releasesSinceFrame_ = 0;
+    }
+
+    bool pointerDown() const { return down_; }  // went down in this frame
+    bool pointerUp() const { return up_; }      // went up in this frame
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+
+private:
+    Vec2 position_;
+    int pressesSinceFrame_ = 0;
+    int releasesSinceFrame_ = 0;
+    bool down_ = false;
+    bool up_ = false;
+    bool held_ = false;
+};
+
+}  // namespace dj

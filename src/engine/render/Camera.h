@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace dj {
+
+// An orthographic camera: it sees `orthographicSize` world units above and
+// below its centre, and `orthographicSize * aspect` to either side.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.0f;
+    float aspect = 9.0f / 16.0f;  // width / height, set from the window
+    Color background = Color::rgb(0x203050);
+
+    Vec2 viewSize() const { return {orthographicSize * 2.0f * aspect, orthographicSize * 2.0f}; }
+    Rect viewRect() const;
+    // From a point in the view, x and y in 0..1 from the bottom left, to the world.
+    Vec2 viewportToWorld(Vec2 viewport) const;
+};
+
+}  // namespace dj

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace dj {
+
+enum class TextAlign { Left, Center, Right };
+
+// Text drawn in the world, `characterSize` world units high, centred on its
+// object (or aligned to it).
+class TextMesh : public Component {
+public:
+    std::string text;
+    Color color;
+    int sortingOrder = 0;
+    TextAlign alignment = TextAlign::Center;
+    float characterSize = 0.5f;
+    std::string font = "title";
+    bool outline = true;
+};
+
+}  // namespace dj

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace dj {
+
+class SceneObject;
+class World;
+class BoxCollider;
+
+// A behaviour attached to a scene object. The World calls its steps:
+//   awake      once, when it first comes alive on an active object
+//   onEnable   each time it becomes enabled on an active object
+//   start      once, before its first physics step or frame step
+//   fixedUpdate / update   each physics step / each frame, while enabled
+//   onCollisionEnter/Exit  contacts of solid colliders (also while disabled)
+//   onTriggerEnter/Exit    trigger areas met by a collider of this object
+//   onDisable  when it stops being enabled and active
+//   onDestroy  when it is destroyed, if it ever came alive
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& sceneObject() const { return *object_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    // Timed routines run on this component; they end when its object is
+    // deactivated or destroyed (not when the component is only disabled).
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Calls of a method by its name, after a delay in game time or repeatedly.
+    // The names a component answers to are bound with bindNamedCall.
+    void invoke(const std::string& method, float delay);
+    void invokeRepeating(const std::string& method, float delay, float rate);
+    void cancelInvoke(const std::string& method);
+    bool isInvoking(const std::string& method) const;
+    bool callByName(const std::string& method);
+
+    const detail::AnchorPtr& anchor() const { return anchor_; }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onCollisionEnter(SceneObject& /*other*/) {}
+    virtual void onCollisionExit(SceneObject& /*other*/) {}
+    virtual void onTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void onTriggerExit(BoxCollider& /*other*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    void bindNamedCall(std::string name, std::function<void()> method);
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class Physics;
+
+    SceneObject* object_ = nullptr;
+    detail::AnchorPtr anchor_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+    bool destroyed_ = false;      // marked for destruction; gone at the end of the frame
+    std::vector<std::pair<std::string, std::function<void()>>> namedCalls_;
+};
+
+}  // namespace dj

@@ -1,0 +1,377 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/device/Device.h"
+#include "engine/physics/Physics.h"
+
+namespace dj {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World::World()
+    : scheduler_(clock_, [this](const std::string& message) { log_.error(message); }),
+      physics_(std::make_unique<Physics>(*this)),
+      ownDevice_(std::make_unique<BasicDevice>()),
+      ownAudio_(std::make_unique<SilentAudio>()) {
+    device_ = ownDevice_.get();
+    audio_ = ownAudio_.get();
+    currentWorld = this;
+}
+
+World::~World() {
+    currentWorld = this;
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& o : objects_)
+        if (!o->parent()) roots.emplace_back(o.get());
+    for (auto& root : roots)
+        if (root) destroyObjectNow(*root);
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World* World::current() { return currentWorld; }
+void World::makeCurrent() { currentWorld = this; }
+
+void World::setDevice(Device* device) { device_ = device ? device : ownDevice_.get(); }
+void World::setAudio(AudioBackend* audio) { audio_ = audio ? audio : ownAudio_.get(); }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *objects_.back();
+    if (parent) object.setParent(parent, false);
+    return object;
+}
+
+SceneObject& World::instantiate(const Template& blueprint, Vec2 position, float rotation, SceneObject* parent) {
+    Batch batch(*this);
+    SceneObject& object = createObject(blueprint.name + "(Clone)", parent);
+    object.setPosition(position);
+    object.setRotation(rotation);
+    if (blueprint.build) blueprint.build(object);
+    return object;
+}
+
+void World::destroy(SceneObject& object, float delay) {
+    if (delay > 0.0f) {
+        delayed_.push_back({Ref<SceneObject>(object), {}, clock_.time + delay});
+        return;
+    }
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    doomedObjects_.push_back(&object);
+}
+
+void World::destroy(Component& component, float delay) {
+    if (delay > 0.0f) {
+        delayed_.push_back({{}, Ref<Component>(component), clock_.time + delay});
+        return;
+    }
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    doomedComponents_.push_back(&component);
+}
+
+void World::destroyNow(SceneObject& object) { destroyObjectNow(object); }
+
+void World::keepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    root->survivesLoad_ = true;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->tag() == tag && !o->isBeingDestroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+SceneObject* World::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name() == name && !o->isBeingDestroyed() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::componentAttached(Component& component) {
+    components_.push_back(&component);
+    if (batchDepth_ > 0)
+        pendingAwake_.emplace_back(component);
+    else if (component.sceneObject().activeInHierarchy())
+        bringAlive(component);
+}
+
+void World::bringAlive(Component& component) {
+    if (component.awoken_ || component.destroyed_) return;
+    component.awoken_ = true;
+    guarded(component, "awake", [&] { component.awake(); });
+    if (component.isActiveAndEnabled()) enable(component);
+    pendingStarts_.emplace_back(component);
+}
+
+void World::enable(Component& component) {
+    if (component.enabledCalled_) return;
+    component.enabledCalled_ = true;
+    guarded(component, "onEnable", [&] { component.onEnable(); });
+}
+
+void World::disable(Component& component) {
+    if (!component.enabledCalled_) return;
+    component.enabledCalled_ = false;
+    guarded(component, "onDisable", [&] { component.onDisable(); });
+}
+
+void World::closeBatch() {
+    if (--batchDepth_ > 0) return;
+    auto waiting = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& ref : waiting)
+        if (ref && ref->sceneObject().activeInHierarchy()) bringAlive(*ref);
+}
+
+void World::activeChanged(SceneObject& object, bool wasActive) {
+    const bool nowActive = object.activeInHierarchy();
+    if (nowActive == wasActive) return;
+    // Objects below an inactive child do not change state: they stay inactive.
+    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        changed.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if ((*it)->activeSelf_) stack.push_back(*it);
+    }
+    for (SceneObject* o : changed) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroyed_) continue;
+            if (nowActive) {
+                if (!c.awoken_) {
+                    if (batchDepth_ > 0)
+                        pendingAwake_.emplace_back(c);
+                    else
+                        bringAlive(c);
+                } else if (c.enabled_) {
+                    enable(c);
+                }
+            } else {
+                disable(c);
+                scheduler_.stopAll(c);
+            }
+        }
+    }
+}
+
+void World::enabledChanged(Component& component) {
+    if (!component.awoken_) return;
+    if (component.isActiveAndEnabled())
+        enable(component);
+    else
+        disable(component);
+}
+
+void World::logStepError(Component& component, const char* step, const char* what) {
+    log_.error(component.sceneObject().name() + "." + step + " failed: " + what);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::runStarts() {
+    // A start step may create objects whose own start must also run before they update.
+    for (int pass = 0; pass < 8 && !pendingStarts_.empty(); ++pass) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        std::vector<Ref<Component>> waiting;
+        bool ranAny = false;
+        for (auto& ref : batch) {
+            if (!ref || ref->started_ || ref->destroyed_) continue;
+            if (!ref->isActiveAndEnabled() || ref->sceneObject().isBeingDestroyed()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            ref->started_ = true;
+            ranAny = true;
+            guarded(*ref, "start", [&] { ref->start(); });
+        }
+        pendingStarts_.insert(pendingStarts_.begin(), waiting.begin(), waiting.end());
+        if (!ranAny) break;
+    }
+}
+
+void World::runFixedStep() {
+    clock_.inFixedStep = true;
+    const float frameDelta = clock_.deltaTime;
+    clock_.deltaTime = clock_.fixedDeltaTime;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
+        guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+    }
+    physics_->step(clock_.fixedDeltaTime);
+    clock_.deltaTime = frameDelta;
+    clock_.inFixedStep = false;
+}
+
+void World::runUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
+        guarded(*c, "update", [&] { c->update(); });
+    }
+}
+
+void World::runDelayedDestructions() {
+    auto due = std::partition(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
+        return clock_.time < d.due && (d.object || d.component);
+    });
+    std::vector<Delayed> ready(due, delayed_.end());
+    delayed_.erase(due, delayed_.end());
+    for (auto& d : ready) {
+        if (d.object) destroy(*d.object);
+        if (d.component) destroy(*d.component);
+    }
+}
+
+void World::processDestructions() {
+    // onDestroy may destroy more; keep going until nothing is left.
+    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        std::vector<Ref<Component>> components(doomedComponents_.begin(), doomedComponents_.end());
+        std::vector<Ref<SceneObject>> objects(doomedObjects_.begin(), doomedObjects_.end());
+        doomedComponents_.clear();
+        doomedObjects_.clear();
+        for (auto& c : components)
+            if (c) destroyComponentNow(*c);
+        for (auto& o : objects)
+            if (o) destroyObjectNow(*o);
+    }
+}
+
+void World::destroyComponentNow(Component& component) {
+    component.destroyed_ = true;
+    disable(component);
+    scheduler_.stopAll(component);
+    scheduler_.cancelAllInvokes(component);
+    if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
+    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+    auto& owned = component.object_->components_;
+    auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; });
+    if (it != owned.end()) owned.erase(it);  // frees the component
+}
+
+void World::destroyObjectNow(SceneObject& object) {
+    object.destroying_ = true;
+    // Children go first, last child first, so a parent outlives its children.
+    while (!object.children_.empty()) destroyObjectNow(*object.children_.back());
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        c.destroyed_ = true;
+        disable(c);
+        scheduler_.stopAll(c);
+        scheduler_.cancelAllInvokes(c);
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+        std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    }
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != objects_.end()) objects_.erase(it);  // frees the object and its components
+}
+
+void World::frame(double realDelta) {
+    // 1. Time. A stall runs at most maximumDeltaTime of game time.
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = static_cast<float>(realDelta);
+    clock_.realTime += realDelta;
+    const double capped = std::min(realDelta, static_cast<double>(clock_.maximumDeltaTime));
+    clock_.deltaTime = static_cast<float>(capped * clock_.timeScale);
+    clock_.time += clock_.deltaTime;
+    // 2. Input of this frame.
+    input_.beginFrame();
+    // 3. Start steps of components that came alive since the last frame.
+    runStarts();
+    // 4. Physics steps for the accumulated game time; each runs the physics-step
+    //    hooks, steps Box2D and then delivers contacts and triggers.
+    fixedAccumulator_ += clock_.deltaTime;
+    while (fixedAccumulator_ >= clock_.fixedDeltaTime - 1e-7) {
+        runFixedStep();
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+    }
+    // 5. Frame steps (after the start steps of anything the physics created).
+    runStarts();
+    runUpdates();
+    // 6. Due timed routines and named calls; delayed destructions fall due.
+    scheduler_.runFrameStep();
+    runDelayedDestructions();
+    // 7. Draw.
+    if (onDraw) onDraw(*this);
+    // 8. End-of-frame routines.
+    scheduler_.runEndOfFrame();
+    // 9. Deferred destructions, then 10. a pending scene load.
+    processDestructions();
+    processSceneLoad();
+    std::erase(components_, nullptr);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::registerScene(std::string name, SceneBuilder build) {
+    scenes_.push_back({std::move(name), std::move(build)});
+}
+
+void World::loadScene(const std::string& name) {
+    for (std::size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].name == name) {
+            pendingScene_ = static_cast<int>(i);
+            return;
+        }
+    log_.error("no scene named " + name);
+}
+
+void World::reloadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) {
+        log_.error("no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    pendingScene_ = buildIndex;
+}
+
+void World::loadSceneNow(const std::string& name) {
+    loadScene(name);
+    processSceneLoad();
+}
+
+const std::string& World::activeSceneName() const {
+    static const std::string none;
+    return activeScene_ >= 0 ? scenes_[static_cast<std::size_t>(activeScene_)].name : none;
+}
+
+void World::processSceneLoad() {
+    if (pendingScene_ < 0) return;
+    const int index = pendingScene_;
+    pendingScene_ = -1;
+    std::vector<Ref<SceneObject>> doomed;
+    for (const auto& o : objects_)
+        if (!o->parent() && !o->survivesLoad_) doomed.emplace_back(o.get());
+    for (auto& o : doomed)
+        if (o) destroyObjectNow(*o);
+    processDestructions();
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const Delayed& d) { return !d.object && !d.component; }),
+                   delayed_.end());
+    activeScene_ = index;
+    Batch batch(*this);
+    scenes_[static_cast<std::size_t>(index)].build(*this);
+}
+
+}  // namespace dj

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/device/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+
+namespace dj {
+
+class Physics;
+class Device;
+class AudioBackend;
+
+// Owns the scene objects of the loaded scene (and those that survive loads) and
+// drives them one frame at a time. The most recently created World is the
+// current one, which the game's static lookups go through.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+    void makeCurrent();
+
+    // ---- objects
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& instantiate(const Template& blueprint, Vec2 position, float rotation = 0.0f,
+                             SceneObject* parent = nullptr);
+    // Destroyed at the end of this frame, or `delay` seconds of game time later.
+    void destroy(SceneObject& object, float delay = 0.0f);
+    void destroy(Component& component, float delay = 0.0f);
+    // Destroyed before the call returns.
+    void destroyNow(SceneObject& object);
+    // Marks the root of `object` to survive scene loads.
+    void keepAcrossLoads(SceneObject& object);
+
+    SceneObject* findWithTag(std::string_view tag) const;
+    SceneObject* find(std::string_view name) const;
+    template <class T>
+    T* findComponent() const;
+    template <class T>
+    std::vector<T*> findComponents() const;
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // ---- scenes; the build index is the order of registration
+    using SceneBuilder = std::function<void(World&)>;
+    void registerScene(std::string name, SceneBuilder build);
+    void loadScene(const std::string& name);  // takes effect after this frame
+    void reloadScene(int buildIndex);         // takes effect after this frame
+    void loadSceneNow(const std::string& name);
+    int activeSceneIndex() const { return activeScene_; }
+    const std::string& activeSceneName() const;
+
+    // ---- one frame of `realDelta` seconds; the order of its phases is in World.cpp
+    void frame(double realDelta);
+    std::function<void(World&)> onDraw;
+
+    // ---- services
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Physics& physics() { return *physics_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Device& device() { return *device_; }
+    AudioBackend& audio() { return *audio_; }
+    void setDevice(Device* device);
+    void setAudio(AudioBackend* audio);
+
+    // While a batch is open, new components wait to come alive until it closes,
+    // so a scene or template is complete before any of its components awake.
+    class Batch {
+    public:
+        explicit Batch(World& world) : world_(world) { ++world_.batchDepth_; }
+        ~Batch() { world_.closeBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // ---- used by SceneObject and Component
+    void componentAttached(Component& component);
+    void activeChanged(SceneObject& object, bool wasActive);
+    void enabledChanged(Component& component);
+    unsigned nextTransformVersion() { return ++transformVersion_; }
+    // Runs one step of a component; a step that throws is logged and ends there.
+    template <class F>
+    void guarded(Component& component, const char* step, F&& call);
+
+private:
+    void bringAlive(Component& component);
+    void enable(Component& component);
+    void disable(Component& component);
+    void closeBatch();
+    void runStarts();
+    void runFixedStep();
+    void runUpdates();
+    void runDelayedDestructions();
+    void processDestructions();
+    void destroyObjectNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
+    void processSceneLoad();
+    void logStepError(Component& component, const char* step, const char* what);
+
+    Clock clock_;
+    Log log_;
+    Input input_;
+    Random random_;
+    Scheduler scheduler_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Device> ownDevice_;
+    std::unique_ptr<AudioBackend> ownAudio_;
+    Device* device_ = nullptr;
+    AudioBackend* audio_ = nullptr;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;  // in the order they were attached; null once gone
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> pendingAwake_;
+    struct Delayed {
+        Ref<SceneObject> object;
+        Ref<Component> component;
+        double due;
+    };
+    std::vector<Delayed> delayed_;
+    std::vector<SceneObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+    int batchDepth_ = 0;
+    unsigned transformVersion_ = 0;
+    double fixedAccumulator_ = 0.0;
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder build;
+    };
+    std::vector<SceneEntry> scenes_;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+};
+
+template <class T>
+T* World::findComponent() const {
+    for (const auto& object : objects_) {
+        if (object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        if (auto* found = object->getComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findComponents() const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        for (auto* c : object->getComponents<T>()) found.push_back(c);
+    }
+    return found;
+}
+
+template <class F>
+void World::guarded(Component& component, const char* step, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& ex) {
+        logStepError(component, step, ex.what());
+    } catch (...) {
+        logStepError(component, step, "unknown error");
+    }
+}
+
+}  // namespace dj
