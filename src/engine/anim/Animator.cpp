@@ -9,12 +9,21 @@ namespace dj {
 
 void Animator::addState(AnimState state) {
     if (defaultState_.empty()) defaultState_ = state.name;
+    // Entering by index: the vector may just have moved.
+    const int entered = current_;
     states_.push_back(std::move(state));
+    if (entered < 0) {
+        if (const AnimState* s = find(defaultState_)) enter(*s);
+    }
 }
 
 void Animator::addTransition(AnimTransition transition) { transitions_.push_back(std::move(transition)); }
 
-void Animator::setDefaultState(const std::string& name) { defaultState_ = name; }
+void Animator::setDefaultState(const std::string& name) {
+    defaultState_ = name;
+    if (current_ < 0)
+        if (const AnimState* s = find(defaultState_)) enter(*s);
+}
 
 const AnimState* Animator::find(const std::string& name) const {
     for (const auto& s : states_)

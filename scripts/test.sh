@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the debug build and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh --tests
+cmake --preset debug >/dev/null
+cmake --build --preset debug
+ctest --preset debug

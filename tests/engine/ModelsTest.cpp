@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "support/EngineFixture.h"
+
+namespace dj::testing {
+namespace {
+
+TEST(RandomTest, RangesIncludeBothEnds) {
+    Random random(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = random.range(1, 6);
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 6);
+        sawLow |= v == 1;
+        sawHigh |= v == 6;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    for (int i = 0; i < 2000; ++i) {
+        const float f = random.range(-6.0f, 6.0f);
+        ASSERT_GE(f, -6.0f);
+        ASSERT_LE(f, 6.0f);
+    }
+    EXPECT_EQ(random.range(2.5f, 2.5f), 2.5f);
+    Random a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+TEST(InputTest, PressAndReleaseWithinOneFrameStillCounts) {
+    Input input;
+    input.press({10.0f, 20.0f});
+    input.release();
+    input.beginFrame();
+    EXPECT_TRUE(input.pointerDown());
+    EXPECT_TRUE(input.pointerUp());
+    EXPECT_FALSE(input.pointerHeld());
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10.0f, 20.0f}));
+    input.beginFrame();
+    EXPECT_FALSE(input.pointerDown());
+}
+
+class ModelsTest : public EngineFixture {};
+
+TEST_F(ModelsTest, AnimatorFollowsTriggersAndStateLengths) {
+    auto& anim = world.createObject("Player").addComponent<Animator>();
+    anim.addState({"Idle", 1.0f, true, ""});
+    anim.addState({"Jump", 0.5f, false, "Idle"});
+    anim.addState({"Splash", 0.4f, false, ""});
+    anim.addTransition({"jump", "", "Jump"});
+    std::vector<std::string> entered;
+    anim.onStateEntered = [&](Animator&, const AnimState& s) { entered.push_back(s.name); };
+
+    EXPECT_EQ(anim.currentState(), "Idle");
+    anim.setTrigger("jump");
+    EXPECT_EQ(anim.currentState(), "Jump");
+    EXPECT_FLOAT_EQ(anim.currentStateLength(), 0.5f);
+    anim.advance(0.6f);  // runs out and goes back to Idle
+    EXPECT_EQ(anim.currentState(), "Idle");
+    EXPECT_NEAR(anim.stateTime(), 0.1f, 1e-5f);
+
+    anim.play("Splash");
+    anim.advance(5.0f);  // a state without a next one holds its last moment
+    EXPECT_EQ(anim.currentState(), "Splash");
+    anim.rebind();
+    EXPECT_EQ(anim.currentState(), "Idle");
+    EXPECT_EQ(entered, (std::vector<std::string>{"Jump", "Idle", "Splash", "Idle"}));
+
+    anim.play("Missing");
+    EXPECT_EQ(anim.currentState(), "Idle");
+}
+
+TEST_F(ModelsTest, AnimatorAdvancesWithGameTime) {
+    auto& anim = world.createObject("A").addComponent<Animator>();
+    anim.addState({"Fade", 1.0f, false, ""});
+    world.clock().timeScale = 0.0f;
+    step(30);
+    EXPECT_FLOAT_EQ(anim.stateTime(), 0.0f);
+    world.clock().timeScale = 1.0f;
+    step(30);
+    EXPECT_NEAR(anim.normalizedTime(), 0.5f, 0.02f);
+}
+
+TEST_F(ModelsTest, AudioSourcePlaysThroughTheBackend) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "splash1";
+    clip->length = 0.3f;
+    auto& source = world.createObject("Platform").addComponent<AudioSource>();
+    source.playOneShot(clip);
+    source.clip = clip;
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    source.pause();
+    EXPECT_FALSE(source.isPlaying());
+    ASSERT_EQ(audio.events().size(), 3u);
+    EXPECT_EQ(audio.events()[0].action, "oneshot");
+    EXPECT_EQ(audio.events()[0].clip, "splash1");
+    EXPECT_EQ(audio.events()[2].action, "pause");
+    world.audio().setGlobalVolume(0.0f);
+    EXPECT_EQ(audio.globalVolume(), 0.0f);
+}
+
+}  // namespace
+}  // namespace dj::testing
