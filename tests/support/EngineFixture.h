@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -43,9 +44,14 @@ protected:
         world.input().release();
     }
 
-    World world;
+    // The world goes in TearDown, before the members of derived fixtures that
+    // its components may still write to while they are destroyed.
+    void TearDown() override { worldOwner.reset(); }
+
     BasicDevice device;
     SilentAudio audio;
+    std::unique_ptr<World> worldOwner = std::make_unique<World>();
+    World& world = *worldOwner;
     std::filesystem::path dataDir;
 
 private:
