@@ -16,7 +16,7 @@ using namespace dj;
 
 // Drifts to and fro like a platform.
 class Drifter : public Component {
-protected:
+  protected:
     void update() override {
         SceneObject& o = sceneObject();
         if (o.position().x > 2.5f) direction_ = -1.0f;
@@ -24,15 +24,15 @@ protected:
         o.translate({direction_ * 6.0f * world().clock().deltaTime, 0.0f});
     }
 
-private:
+  private:
     float direction_ = 1.0f;
 };
 
 class Pulse : public Component {
-protected:
+  protected:
     void start() override { startRoutine(run()); }
 
-private:
+  private:
     Routine run() {
         for (;;) {
             co_await waitSeconds(world().random().range(0.05f, 0.3f));

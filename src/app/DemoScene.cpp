@@ -12,13 +12,13 @@ namespace {
 
 // Drops a new box every half second of game time, up to a limit.
 class BoxDropper : public Component {
-public:
+  public:
     int dropped = 0;
 
-protected:
+  protected:
     void start() override { startRoutine(drop()); }
 
-private:
+  private:
     Routine drop() {
         while (dropped < 12) {
             co_await waitSeconds(0.5);
@@ -47,6 +47,8 @@ void buildDemo(World& world) {
 
 }  // namespace
 
-void registerDemoScene(World& world) { world.registerScene("EngineDemo", buildDemo); }
+void registerDemoScene(World& world) {
+    world.registerScene("EngineDemo", buildDemo);
+}
 
 }  // namespace dj

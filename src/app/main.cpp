@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     const long frames = options->frames >= 0 ? options->frames : 600;
     std::size_t nextTap = 0;
     for (long frame = 0; frame < frames; ++frame) {
-        while (nextTap < options->tapFrames.size() && options->tapFrames[nextTap] <= static_cast<double>(frame)) {
+        while (nextTap < options->tapFrames.size() &&
+               options->tapFrames[nextTap] <= static_cast<double>(frame)) {
             world.input().press({270.0f, 480.0f});
             world.input().release();
             ++nextTap;

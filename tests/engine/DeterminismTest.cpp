@@ -10,14 +10,14 @@ namespace {
 
 // Boxes with random sizes rain onto a floor; a tap kicks the last one up.
 class Rain : public Component {
-protected:
+  protected:
     void start() override { startRoutine(rain()); }
     void update() override {
         if (world().input().pointerDown() && last_)
             last_->getComponent<RigidBody>()->addForce({world().random().range(-50.0f, 50.0f), 400.0f});
     }
 
-private:
+  private:
     Routine rain() {
         for (int i = 0; i < 40; ++i) {
             co_await waitSeconds(world().random().range(0.05f, 0.2f));

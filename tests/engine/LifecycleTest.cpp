@@ -9,7 +9,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public EngineFixture {
-protected:
+  protected:
     Journal journal;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class PhysicsTest : public EngineFixture {
-protected:
+  protected:
     PhysicsTest() { world.clock().fixedDeltaTime = 0.02f; }
 
     SceneObject& box(const std::string& name, Vec2 at, Vec2 size, bool trigger = false) {
@@ -101,8 +101,8 @@ TEST_F(PhysicsTest, TriggerReportsEnterAndExitAndAnyWayOfLeaving) {
     c.setActive(false);
     d.setPosition({0.0f, 0.5f});
     step(2);
-    EXPECT_EQ(areaLines(), (Journal{"A.triggerExit:Disabled", "A.triggerExit:Deactivated", "A.triggerEnter:Moved",
-                                    "A.triggerExit:Destroyed"}));
+    EXPECT_EQ(areaLines(), (Journal{"A.triggerExit:Disabled", "A.triggerExit:Deactivated",
+                                    "A.triggerEnter:Moved", "A.triggerExit:Destroyed"}));
 }
 
 TEST_F(PhysicsTest, CollidersOnOneBodyDoNotMeetTheirOwnTriggers) {
@@ -114,7 +114,8 @@ TEST_F(PhysicsTest, CollidersOnOneBodyDoNotMeetTheirOwnTriggers) {
     left.addComponent<Recorder>(journal, "L");
     box("Platform", {-0.6f, 0.0f}, {0.4f, 0.2f});
     step(2);
-    EXPECT_EQ(withoutFrames(journal), (Journal{"L.awake", "L.onEnable", "L.start", "L.triggerEnter:Platform"}));
+    EXPECT_EQ(withoutFrames(journal),
+              (Journal{"L.awake", "L.onEnable", "L.start", "L.triggerEnter:Platform"}));
 }
 
 TEST_F(PhysicsTest, OverlapQuerySeesAMoveAtOnceAndSkipsTriggers) {

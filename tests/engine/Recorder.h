@@ -10,11 +10,11 @@ namespace dj::testing {
 
 // Writes down every step it receives, prefixed with its label.
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& journal, std::string label = "R")
         : journal_(journal), label_(std::move(label)) {}
 
-protected:
+  protected:
     void awake() override { note("awake"); }
     void onEnable() override { note("onEnable"); }
     void start() override { note("start"); }
@@ -27,7 +27,7 @@ protected:
     void onDisable() override { note("onDisable"); }
     void onDestroy() override { note("onDestroy"); }
 
-private:
+  private:
     void note(const std::string& step) { journal_.push_back(label_ + "." + step); }
     std::vector<std::string>& journal_;
     std::string label_;

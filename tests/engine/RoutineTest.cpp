@@ -7,7 +7,7 @@ namespace {
 
 // Runs a routine that writes its progress into `log`.
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> log;
 
     Routine gameWait(double seconds) {
@@ -33,7 +33,7 @@ public:
 };
 
 class RoutineTest : public EngineFixture {
-protected:
+  protected:
     Waiter& waiter = world.createObject("W").addComponent<Waiter>();
 };
 

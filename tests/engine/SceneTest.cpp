@@ -11,7 +11,7 @@ struct Marker : Component {
 };
 
 class SceneTest : public EngineFixture {
-protected:
+  protected:
     std::vector<std::string> journal;
 };
 
@@ -88,7 +88,8 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceWhenAsked) {
     EXPECT_NEAR(child.position().x, 4.0f, 1e-5f);
     EXPECT_NEAR(child.position().y, 3.0f, 1e-5f);
     EXPECT_NEAR(child.localPosition().x, 0.0f, 1e-5f);
-    EXPECT_NEAR(child.localPosition().y, -1.0f, 1e-5f);  // 2 units right = 1 unit down in the turned, doubled frame
+    EXPECT_NEAR(child.localPosition().y, -1.0f,
+                1e-5f);  // 2 units right = 1 unit down in the turned, doubled frame
 
     parent.translate({1.0f, 0.0f});
     EXPECT_NEAR(child.position().x, 5.0f, 1e-5f);

@@ -17,7 +17,7 @@ namespace dj::testing {
 // A World with a silent audio backend, a basic device over a fresh temporary
 // data folder, a quiet log and a fixed frame time. Steps frames, taps.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     EngineFixture() {
         world.log().quiet = true;
         dataDir = std::filesystem::temp_directory_path() /
@@ -54,7 +54,7 @@ protected:
     World& world = *worldOwner;
     std::filesystem::path dataDir;
 
-private:
+  private:
     static int& counter() {
         static int n = 0;
         return n;

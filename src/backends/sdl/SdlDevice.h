@@ -10,7 +10,7 @@ namespace dj {
 // (unless a folder is given), SDL's preferred locale for the language, and the
 // system's browser for addresses.
 class SdlDevice : public BasicDevice {
-public:
+  public:
     // dataDir and language override the system's when not empty.
     SdlDevice(const std::string& dataDir, const std::string& assetsDir, const std::string& language);
     void openUrl(const std::string& url) override;

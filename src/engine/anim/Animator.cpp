@@ -17,7 +17,9 @@ void Animator::addState(AnimState state) {
     }
 }
 
-void Animator::addTransition(AnimTransition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::addTransition(AnimTransition transition) {
+    transitions_.push_back(std::move(transition));
+}
 
 void Animator::setDefaultState(const std::string& name) {
     defaultState_ = name;
@@ -31,7 +33,9 @@ const AnimState* Animator::find(const std::string& name) const {
     return nullptr;
 }
 
-bool Animator::hasState(const std::string& name) const { return find(name) != nullptr; }
+bool Animator::hasState(const std::string& name) const {
+    return find(name) != nullptr;
+}
 
 void Animator::enter(const AnimState& state) {
     current_ = static_cast<int>(&state - states_.data());
@@ -47,7 +51,8 @@ void Animator::awake() {
 void Animator::play(const std::string& state) {
     const AnimState* s = find(state);
     if (!s) {
-        if (isActiveAndEnabled()) world().log().error("Animator on " + sceneObject().name() + " has no state " + state);
+        if (isActiveAndEnabled())
+            world().log().error("Animator on " + sceneObject().name() + " has no state " + state);
         return;
     }
     enter(*s);
@@ -58,7 +63,9 @@ void Animator::setTrigger(const std::string& trigger) {
     consumeTriggers();
 }
 
-void Animator::resetTrigger(const std::string& trigger) { std::erase(pendingTriggers_, trigger); }
+void Animator::resetTrigger(const std::string& trigger) {
+    std::erase(pendingTriggers_, trigger);
+}
 
 bool Animator::consumeTriggers() {
     const std::string& now = currentState();

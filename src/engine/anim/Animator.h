@@ -27,7 +27,7 @@ struct AnimTransition {
 // The timing model of an animation controller. It advances with game time in
 // its frame step; what a state looks like is up to whoever listens to it.
 class Animator : public Component {
-public:
+  public:
     void addState(AnimState state);
     void addTransition(AnimTransition transition);
     void setDefaultState(const std::string& name);
@@ -53,11 +53,11 @@ public:
     std::function<void(Animator&, const AnimState&)> onStateEntered;
     float speed = 1.0f;
 
-protected:
+  protected:
     void awake() override;
     void update() override;
 
-private:
+  private:
     const AnimState* find(const std::string& name) const;
     void enter(const AnimState& state);
     bool consumeTriggers();

@@ -11,7 +11,7 @@ namespace dj {
 // Where audio sources send their sound. One voice per source id plays its main
 // clip; one-shots mix on top. The global volume scales everything.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) = 0;
     virtual void pause(std::uint64_t source) = 0;
@@ -28,14 +28,16 @@ public:
 // Plays nothing and writes down what it was asked, for tests and machines
 // without an audio device.
 class SilentAudio : public AudioBackend {
-public:
+  public:
     struct Event {
         std::string action;  // "play", "pause", "resume", "stop", "oneshot"
         std::uint64_t source;
         std::string clip;
     };
 
-    void play(std::uint64_t source, const ClipPtr& clip, bool, float) override { record("play", source, clip); }
+    void play(std::uint64_t source, const ClipPtr& clip, bool, float) override {
+        record("play", source, clip);
+    }
     void pause(std::uint64_t source) override { record("pause", source, nullptr); }
     void resume(std::uint64_t source) override { record("resume", source, nullptr); }
     void stop(std::uint64_t source) override { record("stop", source, nullptr); }
@@ -54,7 +56,7 @@ public:
     }
     void clear() { events_.clear(); }
 
-private:
+  private:
     void record(const char* action, std::uint64_t source, const ClipPtr& clip) {
         if (events_.size() > 100000) events_.clear();
         events_.push_back({action, source, clip ? clip->name : std::string()});

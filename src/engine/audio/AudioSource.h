@@ -10,7 +10,7 @@ namespace dj {
 // Plays a clip, looping or once, and one-shot clips on top, through the World's
 // audio backend.
 class AudioSource : public Component {
-public:
+  public:
     ClipPtr clip;
     bool loop = false;
     bool playOnAwake = false;
@@ -24,12 +24,12 @@ public:
     void setVolume(float volume);
     std::uint64_t id() const { return id_; }
 
-protected:
+  protected:
     void awake() override;
     void onDisable() override;
     void onEnable() override;
 
-private:
+  private:
     std::uint64_t id_ = 0;
     float volume_ = 1.0f;
     double startedAt_ = -1.0;  // real time the main clip started, while playing

@@ -23,7 +23,9 @@ struct Vec2 {
 };
 
 // Component-wise product, for scales.
-constexpr Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vec2 scaled(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 inline Vec2 rotated(Vec2 v, float degrees) {
     const float r = degrees * 3.14159265358979f / 180.0f;

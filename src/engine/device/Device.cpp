@@ -17,7 +17,9 @@ std::optional<std::string> BasicDevice::readResource(const std::string& path) co
     return text.str();
 }
 
-LocalDateTime BasicDevice::localNow() const { return fixedNow_ ? *fixedNow_ : systemLocalNow(); }
+LocalDateTime BasicDevice::localNow() const {
+    return fixedNow_ ? *fixedNow_ : systemLocalNow();
+}
 
 LocalDateTime BasicDevice::systemLocalNow() {
     using namespace std::chrono;
@@ -40,9 +42,10 @@ LocalDateTime BasicDevice::systemLocalNow() {
     constexpr std::int64_t kDaysFromYear1ToUnixEpoch = 719162;
     constexpr std::int64_t kTicksPerSecond = 10'000'000;
     const auto subsecond = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
-    out.ticks = ((days + kDaysFromYear1ToUnixEpoch) * 86400 + out.hour * 3600 + out.minute * 60 + out.second) *
-                    kTicksPerSecond +
-                subsecond * 10;
+    out.ticks =
+        ((days + kDaysFromYear1ToUnixEpoch) * 86400 + out.hour * 3600 + out.minute * 60 + out.second) *
+            kTicksPerSecond +
+        subsecond * 10;
     return out;
 }
 

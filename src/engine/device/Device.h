@@ -17,7 +17,7 @@ struct LocalDateTime {
 // What the game asks of the phone. The desktop backend answers from SDL and
 // the file system; tests use BasicDevice with folders of their own.
 class Device {
-public:
+  public:
     virtual ~Device() = default;
 
     // The app's persistent data folder, without a trailing slash.
@@ -33,7 +33,7 @@ public:
 
 // A device made of plain settings; also the base of the desktop one.
 class BasicDevice : public Device {
-public:
+  public:
     std::string dataPath() const override { return dataPath_; }
     std::optional<std::string> readResource(const std::string& path) const override;
     std::string systemLanguage() const override { return language_; }
@@ -52,7 +52,7 @@ public:
 
     static LocalDateTime systemLocalNow();
 
-private:
+  private:
     std::string dataPath_ = ".";
     std::string assetsPath_ = "assets";
     std::string language_ = "en";

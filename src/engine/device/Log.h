@@ -12,7 +12,7 @@ enum class LogLevel { Info, Error };
 // Plain-text log lines at information or error level. Lines are echoed to
 // standard error (unless quiet) and the most recent ones kept for tests.
 class Log {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -21,8 +21,9 @@ public:
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text) {
-        if (!quiet) std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Info ? "info" : "error",
-                                 static_cast<int>(text.size()), text.data());
+        if (!quiet)
+            std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Info ? "info" : "error",
+                         static_cast<int>(text.size()), text.data());
         if (lines_.size() >= kKept) lines_.erase(lines_.begin(), lines_.begin() + kKept / 2);
         lines_.push_back({level, std::string(text)});
     }
@@ -42,7 +43,7 @@ public:
 
     bool quiet = false;
 
-private:
+  private:
     static constexpr std::size_t kKept = 4096;
     std::vector<Line> lines_;
 };

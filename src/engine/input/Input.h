@@ -8,7 +8,7 @@ namespace dj {
 // any time; beginFrame latches them, so a press released within one frame still
 // counts as "went down in this frame". Positions are in window pixels, y down.
 class Input {
-public:
+  public:
     void press(Vec2 windowPosition) {
         position_ = windowPosition;
         ++pressesSinceFrame_;
@@ -32,7 +32,7 @@ public:
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
 
-private:
+  private:
     Vec2 position_;
     int pressesSinceFrame_ = 0;
     int releasesSinceFrame_ = 0;

@@ -7,8 +7,12 @@
 
 namespace dj {
 
-void BoxCollider::onEnable() { world().physics().colliderEnabled(*this); }
-void BoxCollider::onDisable() { world().physics().colliderDisabled(*this); }
+void BoxCollider::onEnable() {
+    world().physics().colliderEnabled(*this);
+}
+void BoxCollider::onDisable() {
+    world().physics().colliderDisabled(*this);
+}
 
 void BoxCollider::refresh() {
     if (registered_) world().physics().colliderChanged(*this);

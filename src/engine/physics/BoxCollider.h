@@ -12,9 +12,10 @@ namespace dj {
 // A box shape on its scene object. A solid box is a Box2D shape and produces
 // contacts; a trigger box is an area that reports colliders entering and leaving.
 class BoxCollider : public Component {
-public:
+  public:
     BoxCollider() = default;
-    BoxCollider(Vec2 size, Vec2 offset = {}, bool trigger = false) : size_(size), offset_(offset), trigger_(trigger) {}
+    BoxCollider(Vec2 size, Vec2 offset = {}, bool trigger = false)
+        : size_(size), offset_(offset), trigger_(trigger) {}
 
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
@@ -27,11 +28,11 @@ public:
     Rect bounds() const;
     std::uint64_t serial() const { return serial_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class Physics;
     void refresh();
 

@@ -50,7 +50,7 @@ struct Physics::Entry {
 // Box2D calls these from inside its step (or while a fixture is destroyed);
 // they only write the event down.
 class Physics::Listener : public b2ContactListener {
-public:
+  public:
     struct Event {
         Ref<BoxCollider> a, b;
         bool begin;
@@ -59,27 +59,35 @@ public:
     void EndContact(b2Contact* contact) override { record(contact, false); }
     std::vector<Event> events;
 
-private:
+  private:
     void record(b2Contact* contact, bool begin) {
         events.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()), begin});
     }
 };
 
 Physics::Physics(World& world)
-    : world_(world), box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), listener_(std::make_unique<Listener>()) {
+    : world_(world),
+      box2d_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      listener_(std::make_unique<Listener>()) {
     box2d_->SetContactListener(listener_.get());
 }
 
-Physics::~Physics() { box2d_->SetContactListener(nullptr); }
+Physics::~Physics() {
+    box2d_->SetContactListener(nullptr);
+}
 
 Vec2 Physics::gravity() const {
     const b2Vec2 g = box2d_->GetGravity();
     return {g.x, g.y};
 }
 
-void Physics::setGravity(Vec2 gravity) { box2d_->SetGravity({gravity.x, gravity.y}); }
+void Physics::setGravity(Vec2 gravity) {
+    box2d_->SetGravity({gravity.x, gravity.y});
+}
 
-int Physics::bodyCount() const { return box2d_->GetBodyCount(); }
+int Physics::bodyCount() const {
+    return box2d_->GetBodyCount();
+}
 
 // ---------------------------------------------------------------- bodies and shapes
 
@@ -90,10 +98,12 @@ Physics::Entry* Physics::entryFor(SceneObject& object) {
 }
 
 void Physics::dropEntry(SceneObject& object) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->object == &object; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->object == &object; });
     if (it == entries_.end()) return;
     if ((*it)->body) {
-        for (b2Fixture* f = (*it)->body->GetFixtureList(); f; f = f->GetNext()) colliderOf(f)->fixture_ = nullptr;
+        for (b2Fixture* f = (*it)->body->GetFixtureList(); f; f = f->GetNext())
+            colliderOf(f)->fixture_ = nullptr;
         if ((*it)->rigidBody) (*it)->rigidBody->body_ = nullptr;
         box2d_->DestroyBody((*it)->body);
     }
@@ -103,7 +113,8 @@ void Physics::dropEntry(SceneObject& object) {
 // Makes the object's Box2D body match its enabled rigid body and solid boxes.
 void Physics::rebuild(SceneObject& object) {
     RigidBody* rb = nullptr;
-    if (auto* candidate = object.getComponent<RigidBody>(); candidate && candidate->isActiveAndEnabled()) rb = candidate;
+    if (auto* candidate = object.getComponent<RigidBody>(); candidate && candidate->isActiveAndEnabled())
+        rb = candidate;
     std::vector<BoxCollider*> solids;
     for (auto* c : object.getComponents<BoxCollider>())
         if (c->registered_ && !c->trigger_) solids.push_back(c);
@@ -192,7 +203,9 @@ void Physics::colliderChanged(BoxCollider& collider) {
     deliverContacts();
 }
 
-void Physics::bodyEnabled(RigidBody& body) { rebuild(body.sceneObject()); }
+void Physics::bodyEnabled(RigidBody& body) {
+    rebuild(body.sceneObject());
+}
 
 void Physics::bodyDisabled(RigidBody& body) {
     if (body.body_) {
@@ -289,7 +302,8 @@ void Physics::deliverTrigger(BoxCollider& a, BoxCollider& b, bool enter) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
             if (c.isDestroyed()) continue;
-            world_.guarded(c, enter ? "onTriggerEnter" : "onTriggerExit", [&] { Access::call(c, other, enter); });
+            world_.guarded(c, enter ? "onTriggerEnter" : "onTriggerExit",
+                           [&] { Access::call(c, other, enter); });
         }
     };
     Ref<BoxCollider> keepB(b);
@@ -318,12 +332,14 @@ void Physics::updateTriggers() {
                 now.push_back({t.collider, o.collider, t.collider->serial_, o.collider->serial_});
         }
     }
-    auto byKey = [](const Pair& x, const Pair& y) { return std::tie(x.keyA, x.keyB) < std::tie(y.keyA, y.keyB); };
+    auto byKey = [](const Pair& x, const Pair& y) {
+        return std::tie(x.keyA, x.keyB) < std::tie(y.keyA, y.keyB);
+    };
     std::sort(now.begin(), now.end(), byKey);
 
     std::vector<Pair> left, entered;
-    std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), now.begin(), now.end(), std::back_inserter(left),
-                        byKey);
+    std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), now.begin(), now.end(),
+                        std::back_inserter(left), byKey);
     std::set_difference(now.begin(), now.end(), triggerPairs_.begin(), triggerPairs_.end(),
                         std::back_inserter(entered), byKey);
     triggerPairs_ = std::move(now);

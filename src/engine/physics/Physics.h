@@ -22,7 +22,7 @@ class BoxCollider;
 // can meet one. Contacts and trigger events are collected and delivered after
 // the step, never from inside Box2D's callbacks.
 class Physics {
-public:
+  public:
     explicit Physics(World& world);
     ~Physics();
     Physics(const Physics&) = delete;
@@ -48,7 +48,7 @@ public:
     void bodyEnabled(RigidBody& body);
     void bodyDisabled(RigidBody& body);
 
-private:
+  private:
     struct Entry;
     struct Pair {
         Ref<BoxCollider> a, b;

@@ -7,8 +7,12 @@
 
 namespace dj {
 
-void RigidBody::onEnable() { world().physics().bodyEnabled(*this); }
-void RigidBody::onDisable() { world().physics().bodyDisabled(*this); }
+void RigidBody::onEnable() {
+    world().physics().bodyEnabled(*this);
+}
+void RigidBody::onDisable() {
+    world().physics().bodyDisabled(*this);
+}
 
 void RigidBody::applySettings() {
     if (!body_) return;

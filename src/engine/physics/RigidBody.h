@@ -16,7 +16,7 @@ enum class ForceMode {
 // A Box2D body for its scene object; the object's box colliders are its shapes.
 // Settings made before the body exists are kept and applied when it is made.
 class RigidBody : public Component {
-public:
+  public:
     BodyType bodyType() const { return type_; }
     void setBodyType(BodyType type);
     float mass() const { return mass_; }
@@ -32,11 +32,11 @@ public:
     void setVelocity(Vec2 velocity);
     void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class Physics;
     void applySettings();
 

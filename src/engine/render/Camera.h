@@ -8,7 +8,7 @@ namespace dj {
 // An orthographic camera: it sees `orthographicSize` world units above and
 // below its centre, and `orthographicSize * aspect` to either side.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.0f;
     float aspect = 9.0f / 16.0f;  // width / height, set from the window
     Color background = Color::rgb(0x203050);

@@ -3,16 +3,15 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/TextAlign.h"
 #include "engine/scene/Component.h"
 
 namespace dj {
 
-enum class TextAlign { Left, Center, Right };
-
 // Text drawn in the world, `characterSize` world units high, centred on its
 // object (or aligned to it).
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     Color color;
     int sortingOrder = 0;

@@ -6,11 +6,17 @@
 
 namespace dj {
 
-Component::Component() : anchor_(std::make_shared<detail::Anchor>()) { anchor_->target = this; }
+Component::Component() : anchor_(std::make_shared<detail::Anchor>()) {
+    anchor_->target = this;
+}
 
-Component::~Component() { anchor_->target = nullptr; }
+Component::~Component() {
+    anchor_->target = nullptr;
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,9 +34,13 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return world().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineHandle handle) { world().scheduler().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) {
+    world().scheduler().stop(handle);
+}
 
-void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() {
+    world().scheduler().stopAll(*this);
+}
 
 void Component::invoke(const std::string& method, float delay) {
     world().scheduler().invoke(*this, method, delay, -1.0);
@@ -40,7 +50,9 @@ void Component::invokeRepeating(const std::string& method, float delay, float ra
     world().scheduler().invoke(*this, method, delay, rate);
 }
 
-void Component::cancelInvoke(const std::string& method) { world().scheduler().cancelInvoke(*this, method); }
+void Component::cancelInvoke(const std::string& method) {
+    world().scheduler().cancelInvoke(*this, method);
+}
 
 bool Component::isInvoking(const std::string& method) const {
     return world().scheduler().isInvoking(*this, method);
@@ -51,7 +63,8 @@ void Component::bindNamedCall(std::string name, std::function<void()> method) {
 }
 
 bool Component::callByName(const std::string& method) {
-    auto it = std::find_if(namedCalls_.begin(), namedCalls_.end(), [&](const auto& e) { return e.first == method; });
+    auto it = std::find_if(namedCalls_.begin(), namedCalls_.end(),
+                           [&](const auto& e) { return e.first == method; });
     if (it == namedCalls_.end()) return false;
     world().guarded(*this, method.c_str(), it->second);
     return true;

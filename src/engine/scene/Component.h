@@ -25,7 +25,7 @@ class BoxCollider;
 //   onDisable  when it stops being enabled and active
 //   onDestroy  when it is destroyed, if it ever came alive
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -56,7 +56,7 @@ public:
 
     const detail::AnchorPtr& anchor() const { return anchor_; }
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -71,7 +71,7 @@ protected:
 
     void bindNamedCall(std::string name, std::function<void()> method);
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
     friend class Physics;

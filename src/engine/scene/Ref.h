@@ -27,7 +27,7 @@ using RefBase = std::conditional_t<std::is_base_of_v<Component, T>, Component, S
 // destroyed: `if (ref)` is the "does it still exist?" test.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {  // NOLINT: implicit, like a pointer
@@ -52,7 +52,7 @@ public:
 
     const detail::AnchorPtr& anchor() const { return anchor_; }
 
-private:
+  private:
     detail::AnchorPtr anchor_;
 };
 

@@ -6,8 +6,12 @@
 
 namespace dj {
 
-const detail::AnchorPtr& detail::anchorOf(const SceneObject* object) { return object->anchor(); }
-const detail::AnchorPtr& detail::anchorOf(const Component* component) { return component->anchor(); }
+const detail::AnchorPtr& detail::anchorOf(const SceneObject* object) {
+    return object->anchor();
+}
+const detail::AnchorPtr& detail::anchorOf(const Component* component) {
+    return component->anchor();
+}
 
 SceneObject::SceneObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), anchor_(std::make_shared<detail::Anchor>()) {
@@ -15,7 +19,9 @@ SceneObject::SceneObject(World& world, std::string name)
     localVersion_ = world_.nextTransformVersion();
 }
 
-SceneObject::~SceneObject() { anchor_->target = nullptr; }
+SceneObject::~SceneObject() {
+    anchor_->target = nullptr;
+}
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
@@ -104,9 +110,13 @@ Vec2 SceneObject::worldToLocal(Vec2 worldPoint) const {
             localScale_.y != 0 ? unrotated.y / localScale_.y : 0.0f};
 }
 
-Vec2 SceneObject::position() const { return parent_ ? parent_->localToWorld(localPosition_) : localPosition_; }
+Vec2 SceneObject::position() const {
+    return parent_ ? parent_->localToWorld(localPosition_) : localPosition_;
+}
 
-void SceneObject::setPosition(Vec2 p) { setLocalPosition(parent_ ? parent_->worldToLocal(p) : p); }
+void SceneObject::setPosition(Vec2 p) {
+    setLocalPosition(parent_ ? parent_->worldToLocal(p) : p);
+}
 
 float SceneObject::rotation() const {
     float r = 0.0f;
@@ -114,7 +124,9 @@ float SceneObject::rotation() const {
     return r;
 }
 
-void SceneObject::setRotation(float degrees) { setLocalRotation(degrees - (parent_ ? parent_->rotation() : 0.0f)); }
+void SceneObject::setRotation(float degrees) {
+    setLocalRotation(degrees - (parent_ ? parent_->rotation() : 0.0f));
+}
 
 Vec2 SceneObject::lossyScale() const {
     Vec2 s{1, 1};
@@ -128,7 +140,9 @@ unsigned SceneObject::transformVersion() const {
     return v;
 }
 
-void SceneObject::onTransformChanged() { localVersion_ = world_.nextTransformVersion(); }
+void SceneObject::onTransformChanged() {
+    localVersion_ = world_.nextTransformVersion();
+}
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;

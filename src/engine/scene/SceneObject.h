@@ -16,7 +16,7 @@ class World;
 // hierarchy, a local transform and the components attached to it. Owned by its
 // World; everything else holds it through a Ref.
 class SceneObject {
-public:
+  public:
     SceneObject(World& world, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -80,7 +80,7 @@ public:
 
     const detail::AnchorPtr& anchor() const { return anchor_; }
 
-private:
+  private:
     friend class World;
     void attach(std::unique_ptr<Component> component);
     void onTransformChanged();

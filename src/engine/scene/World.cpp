@@ -32,11 +32,19 @@ World::~World() {
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World* World::current() { return currentWorld; }
-void World::makeCurrent() { currentWorld = this; }
+World* World::current() {
+    return currentWorld;
+}
+void World::makeCurrent() {
+    currentWorld = this;
+}
 
-void World::setDevice(Device* device) { device_ = device ? device : ownDevice_.get(); }
-void World::setAudio(AudioBackend* audio) { audio_ = audio ? audio : ownAudio_.get(); }
+void World::setDevice(Device* device) {
+    device_ = device ? device : ownDevice_.get();
+}
+void World::setAudio(AudioBackend* audio) {
+    audio_ = audio ? audio : ownAudio_.get();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -47,7 +55,8 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject& World::instantiate(const Template& blueprint, Vec2 position, float rotation, SceneObject* parent) {
+SceneObject& World::instantiate(const Template& blueprint, Vec2 position, float rotation,
+                                SceneObject* parent) {
     Batch batch(*this);
     SceneObject& object = createObject(blueprint.name + "(Clone)", parent);
     object.setPosition(position);
@@ -76,7 +85,9 @@ void World::destroy(Component& component, float delay) {
     doomedComponents_.push_back(&component);
 }
 
-void World::destroyNow(SceneObject& object) { destroyObjectNow(object); }
+void World::destroyNow(SceneObject& object) {
+    destroyObjectNow(object);
+}
 
 void World::keepAcrossLoads(SceneObject& object) {
     SceneObject* root = &object;
@@ -284,7 +295,8 @@ void World::destroyObjectNow(SceneObject& object) {
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != objects_.end()) objects_.erase(it);  // frees the object and its components
 }
 

@@ -26,7 +26,7 @@ class AudioBackend;
 // drives them one frame at a time. The most recently created World is the
 // current one, which the game's static lookups go through.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -84,13 +84,13 @@ public:
     // While a batch is open, new components wait to come alive until it closes,
     // so a scene or template is complete before any of its components awake.
     class Batch {
-    public:
+      public:
         explicit Batch(World& world) : world_(world) { ++world_.batchDepth_; }
         ~Batch() { world_.closeBatch(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -103,7 +103,7 @@ public:
     template <class F>
     void guarded(Component& component, const char* step, F&& call);
 
-private:
+  private:
     void bringAlive(Component& component);
     void enable(Component& component);
     void disable(Component& component);

@@ -22,14 +22,16 @@ struct RoutineHandle {
 // waitSeconds, waitRealSeconds, nextFrame and endOfFrame. Give it to
 // Component::startRoutine, which runs it up to its first wait at once.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0.0;
         const Clock* clock = nullptr;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -55,7 +57,7 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -70,12 +72,20 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Continue after this many seconds of game time (stands still at time scale 0).
-inline detail::WaitAwaiter waitSeconds(double seconds) { return {WaitKind::GameSeconds, seconds}; }
+inline detail::WaitAwaiter waitSeconds(double seconds) {
+    return {WaitKind::GameSeconds, seconds};
+}
 // Continue after this many seconds of real time, whatever the time scale.
-inline detail::WaitAwaiter waitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds}; }
+inline detail::WaitAwaiter waitRealSeconds(double seconds) {
+    return {WaitKind::RealSeconds, seconds};
+}
 // Continue in the next frame.
-inline detail::WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0.0}; }
+inline detail::WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
 // Continue at the end of this frame, after drawing.
-inline detail::WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
+inline detail::WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0};
+}
 
 }  // namespace dj

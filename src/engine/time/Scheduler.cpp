@@ -160,8 +160,9 @@ void Scheduler::cancelAllInvokes(const Component& owner) {
 }
 
 bool Scheduler::isInvoking(const Component& owner, const std::string& method) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const Call& c) { return c.owner == &owner && c.method == method && !c.cancelled; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return c.owner == &owner && c.method == method && !c.cancelled;
+    });
 }
 
 }  // namespace dj

@@ -16,7 +16,7 @@ class Component;
 // Stopping a routine that is running right now is safe: its frame is freed once
 // it next suspends.
 class Scheduler {
-public:
+  public:
     using ErrorSink = std::function<void(const std::string&)>;
 
     Scheduler(const Clock& clock, ErrorSink onError);
@@ -40,7 +40,7 @@ public:
     void cancelAllInvokes(const Component& owner);
     bool isInvoking(const Component& owner, const std::string& method) const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Routine::Handle handle;
