@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace dj::nrbf {
+
+// Bounds-checked little-endian reads over a byte span. Every read either
+// succeeds or returns false and records one message naming the offset; after
+// the first failure every read fails, so callers may check once per record.
+class ByteCursor {
+  public:
+    explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::size_t offset() const { return pos_; }
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Records `message` at `offset` unless an earlier failure was recorded.
+    // Always returns false so callers can `return cursor.fail(...)`.
+    bool fail(std::size_t offset, const std::string& message);
+
+    bool u8(std::uint8_t& out);
+    bool i32(std::int32_t& out);
+    bool u64(std::uint64_t& out);
+    // An unsigned little-endian value of `size` bytes (1 to 8).
+    bool uint(std::size_t size, std::uint64_t& out);
+    // `count` raw bytes appended to `out`; fails before reading when they are not there.
+    bool raw(std::size_t count, std::string& out);
+    // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, at most 2^31-1.
+    bool lps(std::string& out);
+    // One UTF-8 encoded character (the Char primitive).
+    bool utf8Char(std::string& out);
+
+  private:
+    bool need(std::size_t count, const char* what);
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+}  // namespace dj::nrbf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace dj::nrbf {
+
+// The error side of a Result: one message that says what went wrong and where.
+struct Failure {
+    std::string message;
+};
+
+// Either a value or a Failure. Nothing in this library throws to its callers;
+// every operation that can fail returns one of these.
+template <class T>
+class Result {
+  public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Failure failure) : state_(std::move(failure)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    // Only valid when ok().
+    const T& value() const& { return std::get<0>(state_); }
+    T& value() & { return std::get<0>(state_); }
+    T&& value() && { return std::get<0>(std::move(state_)); }
+
+    // Only valid when !ok().
+    const std::string& error() const { return std::get<1>(state_).message; }
+
+  private:
+    std::variant<T, Failure> state_;
+};
+
+// Success without a value.
+struct Done {};
+using Status = Result<Done>;
+
+}  // namespace dj::nrbf
