@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace dj {
+
+class DefeatManager;
+
+// Decides that the player has fallen: it counts the platform colliders inside
+// its trigger area (which travels with the view), and when the last one leaves,
+// the run is lost unless a jetpack flight is under way.
+class FallManager : public Component {
+  public:
+    bool IsPowerUpActive() const { return isPowerUpActive_; }
+    void IsPowerUpActive(bool active) { isPowerUpActive_ = active; }
+
+    std::int32_t triggerCount = 0;
+    DefeatManager* defeatManager = nullptr;
+
+    std::int32_t OnObjectNumCanged() const { return triggerCount; }
+    void OnObjectNumCanged(std::int32_t value);
+
+    // Falls seen so far, for the run summary.
+    int fallsDetected() const { return falls_; }
+
+    // Any collider whose object's name holds "platform" in any case.
+    static bool isPlatformCollider(const std::string& objectName);
+
+  protected:
+    void onTriggerEnter(BoxCollider& other) override;
+    void onTriggerExit(BoxCollider& other) override;
+
+  private:
+    void CheckForFall(std::int32_t triggerCountParam);
+
+    bool isPowerUpActive_ = false;
+    int falls_ = 0;
+};
+
+}  // namespace dj
