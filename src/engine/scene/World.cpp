@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/AdService.h"
 
 namespace dj {
 
@@ -16,9 +17,11 @@ World::World()
     : scheduler_(clock_, [this](const std::string& message) { log_.error(message); }),
       physics_(std::make_unique<Physics>(*this)),
       ownDevice_(std::make_unique<BasicDevice>()),
-      ownAudio_(std::make_unique<SilentAudio>()) {
+      ownAudio_(std::make_unique<SilentAudio>()),
+      ownAds_(std::make_unique<NoAdService>()) {
     device_ = ownDevice_.get();
     audio_ = ownAudio_.get();
+    ads_ = ownAds_.get();
     currentWorld = this;
 }
 
@@ -44,6 +47,9 @@ void World::setDevice(Device* device) {
 }
 void World::setAudio(AudioBackend* audio) {
     audio_ = audio ? audio : ownAudio_.get();
+}
+void World::setAds(AdService* ads) {
+    ads_ = ads ? ads : ownAds_.get();
 }
 
 // ---------------------------------------------------------------- objects
@@ -356,6 +362,10 @@ void World::reloadScene(int buildIndex) {
         return;
     }
     pendingScene_ = buildIndex;
+}
+
+bool World::hasScene(const std::string& name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
 }
 
 void World::loadSceneNow(const std::string& name) {

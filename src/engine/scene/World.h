@@ -21,6 +21,7 @@ namespace dj {
 class Physics;
 class Device;
 class AudioBackend;
+class AdService;
 
 // Owns the scene objects of the loaded scene (and those that survive loads) and
 // drives them one frame at a time. The most recently created World is the
@@ -61,6 +62,7 @@ class World {
     void loadScene(const std::string& name);  // takes effect after this frame
     void reloadScene(int buildIndex);         // takes effect after this frame
     void loadSceneNow(const std::string& name);
+    bool hasScene(const std::string& name) const;
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 
@@ -78,8 +80,10 @@ class World {
     Random& random() { return random_; }
     Device& device() { return *device_; }
     AudioBackend& audio() { return *audio_; }
+    AdService& ads() { return *ads_; }
     void setDevice(Device* device);
     void setAudio(AudioBackend* audio);
+    void setAds(AdService* ads);  // null: none, nothing is ever ready
 
     // While a batch is open, new components wait to come alive until it closes,
     // so a scene or template is complete before any of its components awake.
@@ -126,8 +130,10 @@ class World {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Device> ownDevice_;
     std::unique_ptr<AudioBackend> ownAudio_;
+    std::unique_ptr<AdService> ownAds_;
     Device* device_ = nullptr;
     AudioBackend* audio_ = nullptr;
+    AdService* ads_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // in the order they were attached; null once gone

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace dj {
+
+// Every key that the game's code and scene look up in the translation table.
+// Each translation file holds all of them.
+namespace textid {
+// Heads-up display
+inline constexpr std::string_view TapToStart = "tap_to_start";  // the tap-to-start hint
+inline constexpr std::string_view MoveHint = "move_hint";       // the hint after the first tap
+inline constexpr std::string_view ScoreTop = "score_top";       // best-score line; "%s" is the score
+inline constexpr std::string_view Best = "best";                // caption of the best score
+inline constexpr std::string_view Stars = "stars";
+inline constexpr std::string_view Paused = "paused";
+inline constexpr std::string_view Play = "play";
+inline constexpr std::string_view Loading = "loading";
+// Score markers in the world
+inline constexpr std::string_view NewHighscore = "score_label_new_highscore";
+inline constexpr std::string_view AbovePrevious = "score_label_above_previous";
+// Continue offer and defeat
+inline constexpr std::string_view ContinueTitle = "continue_title";
+inline constexpr std::string_view WatchVideo = "watch_video";
+inline constexpr std::string_view NoThanks = "no_thanks";
+inline constexpr std::string_view CountdownGo = "countdown_go";
+inline constexpr std::string_view GameOver = "game_over";
+inline constexpr std::string_view Score = "score";
+inline constexpr std::string_view NewBest = "new_best";
+inline constexpr std::string_view Restart = "restart";
+inline constexpr std::string_view CharacterChange = "character_change";  // every character owned
+inline constexpr std::string_view CharacterUnlock = "character_unlock";  // enough stars for the next one
+// Character and level carousels
+inline constexpr std::string_view Characters = "characters";
+inline constexpr std::string_view Levels = "levels";
+inline constexpr std::string_view Select = "select";
+inline constexpr std::string_view Locked = "locked";
+inline constexpr std::string_view Unlock = "unlock";  // the buy button; the price is shown beside it
+// Rate-the-game prompt
+inline constexpr std::string_view RateTitle = "rate_title";
+inline constexpr std::string_view RateBody = "rate_body";
+inline constexpr std::string_view RateYes = "rate_yes";
+inline constexpr std::string_view RateLater = "rate_later";
+// Reminder notifications
+inline constexpr std::string_view NotificationTitleJumpHigh = "notification_title_jump_high";
+inline constexpr std::string_view NotificationBodyMakingPerfect = "notification_body_making_perfect";
+inline constexpr std::string_view NotificationTitleNewLevels = "notification_title_new_levels";
+inline constexpr std::string_view NotificationBodyCollectStars = "notification_body_collect_stars";
+inline constexpr std::string_view NotificationTitleMissYou = "notification_title_miss_you";
+inline constexpr std::string_view NotificationBodyJumpHigh = "notification_body_jump_high";
+}  // namespace textid
+
+// The box a text has to fit, in pixels of the reference screen (1080 x 1920):
+// its width, the font's em height and the most lines it may wrap to. Labels
+// are laid out at least this large; the translations are written to fit them.
+struct TextBox {
+    float width;
+    float fontPixels;
+    int lines;
+};
+
+struct TranslationKey {
+    std::string_view id;
+    TextBox box;
+};
+
+inline constexpr std::array kTranslationKeys{
+    TranslationKey{textid::TapToStart, {900, 64, 2}},
+    TranslationKey{textid::MoveHint, {900, 52, 2}},
+    TranslationKey{textid::ScoreTop, {520, 48, 1}},
+    TranslationKey{textid::Best, {320, 40, 1}},
+    TranslationKey{textid::Stars, {320, 40, 1}},
+    TranslationKey{textid::Paused, {900, 96, 1}},
+    TranslationKey{textid::Play, {440, 72, 1}},
+    TranslationKey{textid::Loading, {800, 56, 1}},
+    TranslationKey{textid::NewHighscore, {960, 72, 1}},
+    TranslationKey{textid::AbovePrevious, {960, 64, 2}},
+    TranslationKey{textid::ContinueTitle, {900, 96, 1}},
+    TranslationKey{textid::WatchVideo, {620, 48, 2}},
+    TranslationKey{textid::NoThanks, {620, 44, 1}},
+    TranslationKey{textid::CountdownGo, {960, 180, 1}},
+    TranslationKey{textid::GameOver, {900, 96, 2}},
+    TranslationKey{textid::Score, {420, 44, 1}},
+    TranslationKey{textid::NewBest, {800, 64, 1}},
+    TranslationKey{textid::Restart, {600, 56, 1}},
+    TranslationKey{textid::CharacterChange, {440, 36, 2}},
+    TranslationKey{textid::CharacterUnlock, {440, 36, 2}},
+    TranslationKey{textid::Characters, {520, 48, 1}},
+    TranslationKey{textid::Levels, {520, 48, 1}},
+    TranslationKey{textid::Select, {440, 52, 1}},
+    TranslationKey{textid::Locked, {440, 44, 1}},
+    TranslationKey{textid::Unlock, {440, 52, 1}},
+    TranslationKey{textid::RateTitle, {900, 64, 2}},
+    TranslationKey{textid::RateBody, {860, 44, 3}},
+    TranslationKey{textid::RateYes, {400, 52, 1}},
+    TranslationKey{textid::RateLater, {400, 52, 1}},
+    // A phone's notification row: title on one line, the big-text body on up to three.
+    TranslationKey{textid::NotificationTitleJumpHigh, {960, 42, 1}},
+    TranslationKey{textid::NotificationBodyMakingPerfect, {960, 38, 3}},
+    TranslationKey{textid::NotificationTitleNewLevels, {960, 42, 1}},
+    TranslationKey{textid::NotificationBodyCollectStars, {960, 38, 3}},
+    TranslationKey{textid::NotificationTitleMissYou, {960, 42, 1}},
+    TranslationKey{textid::NotificationBodyJumpHigh, {960, 38, 3}},
+};
+
+}  // namespace dj

@@ -1,0 +1,86 @@
+#include "game/services/AdsManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace dj {
+
+const std::string AdsManager::storeID = DRIFTJUMP_AD_GAME_ID;
+
+AdService& AdsManager::service() const {
+    return world().ads();
+}
+
+void AdsManager::awake() {
+    if (instance && instance.get() != this) {
+        // A copy sharing the live manager's object must not take that object with it.
+        if (&instance->sceneObject() == &sceneObject())
+            world().destroy(*this);
+        else
+            world().destroy(sceneObject());
+        return;
+    }
+    instance = this;
+    world().keepAcrossLoads(sceneObject());
+    service().setListener(this);
+    service().initialise(storeID, testMode);
+}
+
+void AdsManager::onDestroy() {
+    if (instance.get() == this) service().setListener(nullptr);
+}
+
+void AdsManager::ShowStandardAd() {
+    if (!instance) return;
+    if (instance->service().isReady(videoID)) instance->service().show(videoID);
+}
+
+void AdsManager::ShowBanner() {
+    if (instance) instance->startRoutine(instance->ShowBannerWhenReady());
+}
+
+Routine AdsManager::ShowBannerWhenReady() {
+    // Game time: while the game is frozen a banner that is not ready stays pending.
+    while (!service().isReady(bannerID)) co_await waitSeconds(0.5);
+    service().setBannerPosition(BannerPosition::BottomCenter);
+    service().showBanner(bannerID);
+}
+
+void AdsManager::HideBanner() {
+    if (instance) instance->service().hideBanner();
+}
+
+bool AdsManager::ShowRewardedAd(std::function<void()> success, std::function<void()> skipped,
+                                std::function<void()> failed) {
+    if (!instance) return false;
+    instance->adSuccess = std::move(success);
+    instance->adSkipped = std::move(skipped);
+    instance->adFailed = std::move(failed);
+    if (!instance->service().isReady(rewardedID)) return false;
+    instance->service().show(rewardedID);
+    return true;
+}
+
+void AdsManager::onAdReady(const std::string& /*placement*/) {}
+void AdsManager::onAdError(const std::string& /*message*/) {}
+void AdsManager::onAdStart(const std::string& /*placement*/) {}
+
+void AdsManager::onAdFinish(const std::string& placement, ShowResult result) {
+    if (placement != rewardedID) return;
+    // Copied first: a callback may start a new request, which replaces the members.
+    std::function<void()> callback;
+    switch (result) {
+        case ShowResult::Failed:
+            callback = adFailed;
+            break;
+        case ShowResult::Skipped:
+            callback = adSkipped;
+            break;
+        case ShowResult::Finished:
+            callback = adSuccess;
+            break;
+    }
+    if (callback) world().guarded(*this, "onAdFinish", callback);
+}
+
+}  // namespace dj

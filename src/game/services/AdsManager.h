@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/services/AdService.h"
+
+namespace dj {
+
+// The game's contact with the advertising service (World::ads()): it
+// initialises the service once per app run, shows the bottom banner once it
+// is ready, shows videos, and routes a rewarded video's end to the callbacks
+// of the latest request. The first manager created takes the role and
+// survives scene loads; later copies remove their own scene object.
+class AdsManager : public Component, public AdListener {
+  public:
+    static const std::string storeID;  // the service's game identifier, a setting of the build
+    static inline const std::string videoID = "video";
+    static inline const std::string rewardedID = "rewardedVideo";
+    static inline const std::string bannerID = "banner";
+    static constexpr bool testMode = false;
+
+    inline static Ref<AdsManager> instance;
+
+    std::function<void()> adSuccess;
+    std::function<void()> adSkipped;
+    std::function<void()> adFailed;
+
+    // Each operation acts through `instance` and does nothing without one.
+    static void ShowStandardAd();
+    // Shows the banner once it is ready, testing every 0.5 s of game time.
+    static void ShowBanner();
+    static void HideBanner();
+    // False, calling nothing, when no rewarded video is ready.
+    static bool ShowRewardedAd(std::function<void()> success, std::function<void()> skipped,
+                               std::function<void()> failed);
+
+    void onAdReady(const std::string& placement) override;
+    void onAdError(const std::string& message) override;
+    void onAdStart(const std::string& placement) override;
+    void onAdFinish(const std::string& placement, ShowResult result) override;
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    Routine ShowBannerWhenReady();
+    AdService& service() const;
+};
+
+}  // namespace dj

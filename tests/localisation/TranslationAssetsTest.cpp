@@ -1,0 +1,219 @@
+// Checks the packaged translation files: complete, well-formed, loadable, in
+// scripts the installed fonts draw, and short enough for their labels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/SdlRenderBackend.h"
+#include "engine/render/FontCatalog.h"
+#include "engine/ui/TextLayout.h"
+#include "game/core/SystemLanguage.h"
+#include "game/core/TranslationFile.h"
+#include "game/core/TranslationKeys.h"
+
+namespace dj {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = DRIFTJUMP_TEST_ASSETS_DIR;
+constexpr Vec2 kReferenceScreen{1080.0f, 1920.0f};
+
+struct LanguageFile {
+    std::string code;
+    std::string text;
+    std::vector<TranslationEntry> entries;
+};
+
+std::vector<LanguageFile> readAll() {
+    std::vector<LanguageFile> files;
+    for (const auto& item : fs::directory_iterator(kAssets / "Translations")) {
+        std::ifstream in(item.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        files.push_back({item.path().stem().string(), text.str(), parseTranslations(text.str())});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+    return files;
+}
+
+const std::vector<LanguageFile>& files() {
+    static const std::vector<LanguageFile> all = readAll();
+    return all;
+}
+
+// Code points of valid UTF-8; false on any malformed sequence.
+bool decodeUtf8(std::string_view text, std::u32string& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        out += cp;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+// Latin, Greek, Cyrillic and common punctuation: what fonts-noto-core and
+// the rounded title font draw. No CJK, Thai, Arabic or Hebrew font is installed.
+bool drawable(char32_t c) {
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0x24F) || (c >= 0x370 && c <= 0x3FF) ||
+           (c >= 0x400 && c <= 0x4FF) || (c >= 0x2010 && c <= 0x203A) || c == '\n';
+}
+
+// A deterministic width, in em, of text in the wide rounded title font, rounded up.
+float estimateEm(std::string_view line) {
+    std::u32string cps;
+    if (!decodeUtf8(line, cps)) return 1e9f;
+    const std::u32string narrow = U"iljI!.,:;'|()[]\u00ed\u00ec\u00ee\u00ef\u0131\u0456\u0457\u0458";
+    const std::u32string semi = U"frt\u00a1\u00bf-";
+    const std::u32string wideLower = U"mw\u0448\u0449\u0436\u044b\u044e\u043c\u0444\u03c9\u03c8";
+    const std::u32string wideUpper =
+        U"MWOQ\u0416\u0428\u0429\u042e\u042b\u0424\u03a6\u03a8\u03a9\u0414\u2026\u2014%";
+    float em = 0.0f;
+    for (const char32_t c : cps) {
+        if (c == ' ' || c == 0xA0)
+            em += 0.3f;
+        else if (narrow.find(c) != std::u32string::npos)
+            em += 0.33f;
+        else if (semi.find(c) != std::u32string::npos)
+            em += 0.48f;
+        else if (wideUpper.find(c) != std::u32string::npos)
+            em += 1.12f;
+        else if (wideLower.find(c) != std::u32string::npos)
+            em += 0.98f;
+        else if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE) || (c >= 0x386 && c <= 0x3AB) ||
+                 (c >= 0x400 && c <= 0x42F))
+            em += 0.78f;
+        else if (c >= 0x3AC && c <= 0x3CE)  // Greek lower case is narrower than Latin
+            em += 0.66f;
+        else if (c >= 0x430 && c <= 0x45F)  // Cyrillic lower case is wider
+            em += 0.72f;
+        else
+            em += 0.7f;
+    }
+    return em;
+}
+
+// Widths by the real title font through the software renderer, where the
+// fonts are installed; otherwise by the estimate.
+class Measure {
+  public:
+    Measure() {
+        auto fonts = FontCatalog::load((kAssets / "fonts" / "fonts.conf").string());
+        if (fonts.resolve("title").empty()) return;
+        SdlRenderBackend::Settings settings;
+        settings.fonts = std::move(fonts);
+        renderer_ = SdlRenderBackend::offscreen(64, 64, std::move(settings));
+    }
+    float width(std::string_view line, float pixels) {
+        if (!renderer_) return estimateEm(line) * pixels;
+        TextStyle style;
+        style.font = "title";
+        style.pixelSize = pixels;
+        return renderer_->measureText(line, style).x;
+    }
+    const char* name() const { return renderer_ ? "the title font" : "the estimate"; }
+
+  private:
+    std::unique_ptr<SdlRenderBackend> renderer_;
+};
+
+std::set<std::string> keyIds() {
+    std::set<std::string> ids;
+    for (const auto& key : kTranslationKeys) ids.emplace(key.id);
+    return ids;
+}
+
+TEST(TranslationAssets, ThereIsEnglishAndEveryFileIsNamedByACodeTheGameAsksFor) {
+    std::set<std::string> asked;
+    for (int l = 0; l <= static_cast<int>(SystemLanguage::Unknown); ++l) {
+        std::string code(translationCode(static_cast<SystemLanguage>(l)));
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        asked.insert(code);
+    }
+    std::set<std::string> present;
+    for (const auto& file : files()) {
+        EXPECT_TRUE(asked.contains(file.code)) << file.code << ".txt would never be loaded";
+        present.insert(file.code);
+    }
+    for (const char* code : {"en", "de", "fr", "es", "sw", "cz", "ru", "el"})
+        EXPECT_TRUE(present.contains(code)) << "no " << code << ".txt";
+}
+
+TEST(TranslationAssets, EveryFileHoldsEveryKeyOnceWithAText) {
+    const auto ids = keyIds();
+    ASSERT_EQ(ids.size(), kTranslationKeys.size()) << "a key is listed twice";
+    for (const auto& file : files()) {
+        std::map<std::string, std::string> seen;
+        for (const auto& entry : file.entries) {
+            EXPECT_TRUE(seen.emplace(entry.key, entry.text).second)
+                << file.code << ": " << entry.key << " twice";
+            EXPECT_TRUE(ids.contains(entry.key)) << file.code << ": unknown key \"" << entry.key << "\"";
+            EXPECT_NE(entry.text.find_first_not_of(" \n"), std::string::npos)
+                << file.code << ": " << entry.key;
+        }
+        for (const auto& id : ids) EXPECT_TRUE(seen.contains(id)) << file.code << " lacks " << id;
+        const auto score = seen.find(std::string(textid::ScoreTop));
+        if (score != seen.end()) {
+            const auto at = score->second.find("%s");
+            EXPECT_TRUE(at != std::string::npos && score->second.find("%s", at + 1) == std::string::npos)
+                << file.code << ": score_top needs one %s: " << score->second;
+        }
+    }
+}
+
+TEST(TranslationAssets, FilesAreCleanUtf8InScriptsTheFontsDraw) {
+    for (const auto& file : files()) {
+        EXPECT_FALSE(file.text.starts_with("\xEF\xBB\xBF")) << file.code;
+        EXPECT_EQ(file.text.find('\r'), std::string::npos) << file.code << ": line ends are plain line feeds";
+        std::u32string cps;
+        ASSERT_TRUE(decodeUtf8(file.text, cps)) << file.code << " is not UTF-8";
+        for (const char32_t c : cps)
+            EXPECT_TRUE(drawable(c)) << file.code << ": U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+TEST(TranslationAssets, EveryTextFitsItsLabelOnTheReferenceScreen) {
+    ASSERT_GE(kReferenceScreen.x, 1080.0f);
+    Measure measure;
+    for (const auto& file : files()) {
+        for (const auto& entry : file.entries) {
+            const auto key = std::find_if(kTranslationKeys.begin(), kTranslationKeys.end(),
+                                          [&](const auto& k) { return k.id == entry.key; });
+            if (key == kTranslationKeys.end()) continue;
+            std::string text = entry.text;
+            if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, "99999");
+            const TextBox box = key->box;
+            const auto lines = ui::breakLines(
+                text, box.width, [&](std::string_view line) { return measure.width(line, box.fontPixels); });
+            float widest = 0.0f;
+            for (const auto& line : lines) widest = std::max(widest, measure.width(line, box.fontPixels));
+            EXPECT_LE(static_cast<int>(lines.size()), box.lines)
+                << file.code << ": " << entry.key << " takes " << lines.size() << " lines by "
+                << measure.name();
+            EXPECT_LE(widest, box.width) << file.code << ": " << entry.key << " by " << measure.name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dj
