@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/services/LocalAdService.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,15 @@ std::string usage() {
            "  --scene NAME        scene to start with\n"
            "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s)\n"
            "  --summary           print one line of JSON about the run at exit\n"
+           "  --window WxH        window size in pixels (default 540x960; also the headless size)\n"
+           "  --fullscreen        start in full screen (F11 switches)\n"
+           "  --no-vsync          do not wait for the display; --fps caps the rate instead\n"
+           "  --fps N             frame-rate cap without vsync (default 60)\n"
+           "  --screenshot PATH   write the last frame (with --frames N: frame N) as a PNG\n"
+           "  --fonts DIR         folder of the font files (or DRIFTJUMP_FONTS)\n"
+           "  --autoplay          a bot plays the game\n"
+           "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
+           "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
            "  --help, --version\n";
 }
 
@@ -26,6 +37,19 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0';
+}
+
+// "540x960": both sides whole numbers from 1 to 16384.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    double w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384 || w != static_cast<int>(w) || h != static_cast<int>(h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 }  // namespace
 
@@ -60,6 +84,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     std::string taps;
     if (const char* dir = std::getenv("DRIFTJUMP_DATA_DIR")) o.dataDir = dir;
     if (const char* dir = std::getenv("DRIFTJUMP_ASSETS")) o.assetsDir = dir;
+    if (const char* dir = std::getenv("DRIFTJUMP_FONTS")) o.fontsDir = dir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -102,6 +127,40 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.scene)) return std::nullopt;
         } else if (arg == "--taps") {
             if (!value(taps)) return std::nullopt;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--no-vsync") {
+            o.vsync = false;
+        } else if (arg == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.windowWidth, o.windowHeight)) {
+                error = "bad value for --window: " + v + " (expected WxH, such as 540x960)";
+                return std::nullopt;
+            }
+        } else if (arg == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.fpsCap) || o.fpsCap < 1) {
+                error = "bad value for --fps: " + v;
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (arg == "--fonts") {
+            if (!value(o.fontsDir)) return std::nullopt;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--ads") {
+            if (!value(o.adsMode)) return std::nullopt;
+            if (!LocalAdSettings::parseMode(o.adsMode)) {
+                error = "bad value for --ads: " + o.adsMode + " (expected ok, never, fail or skip)";
+                return std::nullopt;
+            }
+        } else if (arg == "--ads-ready-after") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.adsReadyAfter) || o.adsReadyAfter < 0) {
+                error = "bad value for --ads-ready-after: " + v;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

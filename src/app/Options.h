@@ -19,6 +19,16 @@ struct Options {
     std::string scene;
     std::vector<double> tapFrames;  // frame numbers of scripted taps
     bool summary = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    bool vsync = true;
+    double fpsCap = 60.0;    // frames per second when vsync is off
+    std::string screenshot;  // PNG of the last frame (frame --frames)
+    std::string fontsDir;    // replaces the fonts' installed folders
+    bool autoplay = false;   // a bot plays, through the same input as a finger
+    std::string adsMode = "ok";  // the local ad service: ok, never, fail or skip
+    double adsReadyAfter = 1.5;  // seconds until its placements are ready
     bool help = false;
     bool version = false;
 };

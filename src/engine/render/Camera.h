@@ -9,8 +9,12 @@ namespace dj {
 // below its centre, and `orthographicSize * aspect` to either side.
 class Camera : public Component {
   public:
+    // Width / height of the screen, which new cameras take; the renderer keeps
+    // it and every camera's aspect equal to the window's.
+    static inline float screenAspect = 9.0f / 16.0f;
+
     float orthographicSize = 5.0f;
-    float aspect = 9.0f / 16.0f;  // width / height, set from the window
+    float aspect = screenAspect;  // width / height
     Color background = Color::rgb(0x203050);
 
     Vec2 viewSize() const { return {orthographicSize * 2.0f * aspect, orthographicSize * 2.0f}; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Look.h"
 #include "engine/scene/Component.h"
 
 namespace dj {
@@ -17,6 +18,7 @@ class SpriteRenderer : public Component {
     bool flipX = false;
     bool flipY = false;
     int sortingOrder = 0;
+    Look look;  // set by animation looks
 };
 
 }  // namespace dj

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Look.h"
 #include "engine/render/TextAlign.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +20,7 @@ class TextMesh : public Component {
     float characterSize = 0.5f;
     std::string font = "title";
     bool outline = true;
+    Look look;  // set by animation looks
 };
 
 }  // namespace dj

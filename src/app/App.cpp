@@ -1,0 +1,134 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "app/Autoplay.h"
+#include "app/DemoScene.h"
+#include "app/FrameLoop.h"
+#include "app/GalleryScene.h"
+#include "app/RunSummary.h"
+#include "app/UiOverlay.h"
+#include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/SdlMixerAudio.h"
+#include "backends/sdl/SdlRenderBackend.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/FontCatalog.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/StateHash.h"
+#include "engine/scene/World.h"
+#include "engine/services/LocalAdService.h"
+#include "game/scene/GameScene.h"
+
+namespace dj {
+
+namespace {
+// SDL_Quit after everything made with SDL is gone.
+struct SdlSession {
+    bool ok = false;
+    explicit SdlSession(Uint32 flags) { ok = SDL_Init(flags) == 0; }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+}  // namespace
+
+// The game's scenes come first: "GameScene" has build index 0, which a new
+// run reloads.
+void registerAllScenes(World& world) {
+    registerGameScenes(world);
+    registerDemoScene(world);
+    registerGalleryScene(world);
+}
+
+const char* defaultScene(const World& world) {
+    return world.hasScene("GameScene") ? "GameScene" : "Gallery";
+}
+
+int runApp(const Options& options) {
+    // Headless: SDL's dummy video driver, no sound device at all.
+    if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.ok) {
+        std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    const std::string assets = options.assetsDir.empty() ? DRIFTJUMP_ASSETS_DIR : options.assetsDir;
+    std::unique_ptr<SdlMixerAudio> sound;  // outlives the world, whose sources talk to it
+    LocalAdSettings adSettings;
+    adSettings.mode = LocalAdSettings::parseMode(options.adsMode).value_or(LocalAdSettings::Mode::Ok);
+    adSettings.readyAfter = options.adsReadyAfter;
+    LocalAdService ads(adSettings);  // outlives the world, whose AdsManager listens to it
+    World world;
+    world.setAds(&ads);
+    world.random().seed(options.seedGiven ? options.seed : 1);
+    SdlDevice device(options.dataDir, assets, options.language);
+    world.setDevice(&device);
+    if (!options.headless) {
+        sound = SdlMixerAudio::open(world.log());
+        if (sound) world.setAudio(sound.get());
+    }
+
+    SdlRenderBackend::Settings settings;
+    settings.artFolder = assets + "/art";
+    settings.fonts = FontCatalog::load(assets + "/fonts/fonts.conf");
+    if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
+    settings.log = &world.log();
+
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SdlRenderBackend> target;
+    if (options.headless) {
+        target = SdlRenderBackend::offscreen(options.windowWidth, options.windowHeight, std::move(settings));
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window.reset(SDL_CreateWindow("Driftjump", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.windowWidth, options.windowHeight, flags));
+        if (window) target = SdlRenderBackend::forWindow(window.get(), options.vsync, std::move(settings));
+    }
+    if (!target) {
+        std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    SceneRenderer renderer;
+    installUiOverlay(renderer);
+    registerAllScenes(world);
+    const std::string scene = options.scene.empty() ? defaultScene(world) : options.scene;
+    if (!world.hasScene(scene)) {
+        std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
+        return 2;
+    }
+    syncScreenSize(world, target->size());
+    world.loadSceneNow(scene);
+
+    RunSummary summary;
+    summary.attach(world);
+    std::optional<Autoplay> bot;
+    if (options.autoplay) bot.emplace(world);
+
+    FrameLoop loop(world, *target, renderer, options);
+    loop.setWindow(window.get());
+    loop.setAudio(sound.get());
+    loop.setAds(&ads);
+    loop.setVsync(options.vsync && target->vsync());
+    loop.beforeFrame = [&] {
+        if (bot) bot->beforeFrame();
+    };
+    loop.afterFrame = [&] { summary.afterFrame(world); };
+    const bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
+
+    if (options.summary) std::printf("%s\n", summary.json(world).c_str());
+    return ok ? 0 : 1;
+}
+
+}  // namespace dj

@@ -1,0 +1,168 @@
+#include "app/FrameLoop.h"
+
+#include "app/UiOverlay.h"
+#include "backends/sdl/SdlEvents.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/services/LocalAdService.h"
+
+namespace dj {
+
+FrameLoop::FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options)
+    : world_(world), target_(target), renderer_(renderer), options_(options) {
+    world_.onDraw = [this](World& w) { draw(w); };
+}
+
+FrameLoop::~FrameLoop() {
+    world_.onDraw = nullptr;
+}
+
+void FrameLoop::draw(World& world) {
+    const bool shotDue = !options_.screenshot.empty() && options_.frames >= 0 &&
+                         world.clock().frameCount == static_cast<std::uint64_t>(options_.frames);
+    if (!drawEveryFrame_ && !shotDue) return;
+    target_.beginFrame(SceneRenderer::clearColor(world_));
+    renderer_.draw(world, target_);
+    if (ads_) ads_->draw(target_);
+    if (shotDue && !shotWritten_) {
+        shotOk_ = target_.savePng(options_.screenshot);
+        shotWritten_ = true;
+    }
+    target_.endFrame();
+}
+
+// A press the ad service takes (a playing video, the banner) never reaches the
+// game, and neither does its release.
+void FrameLoop::press(Vec2 position) {
+    pressTaken_ = ads_ && ads_->pointerPressed(position, target_.size());
+    if (!pressTaken_) world_.input().press(position);
+}
+
+void FrameLoop::release() {
+    const bool taken = ads_ && ads_->pointerReleased();
+    if (!taken && !pressTaken_) world_.input().release();
+    pressTaken_ = false;
+}
+
+void FrameLoop::step(double delta) {
+    if (beforeFrame) beforeFrame();
+    if (ads_) ads_->tick(delta);
+    world_.frame(delta);
+    if (afterFrame) afterFrame();
+}
+
+void FrameLoop::feedTaps() {
+    const double frame = static_cast<double>(world_.clock().frameCount);
+    while (nextTap_ < options_.tapFrames.size() && options_.tapFrames[nextTap_] <= frame) {
+        press(target_.size() * 0.5f);
+        release();
+        ++nextTap_;
+    }
+}
+
+// A run that ends before its screenshot frame (a closed window, --frames 0)
+// still saves what the world looks like at the end.
+bool FrameLoop::finish() {
+    if (!options_.screenshot.empty() && !shotWritten_) {
+        target_.beginFrame(SceneRenderer::clearColor(world_));
+        renderer_.draw(world_, target_);
+        if (ads_) ads_->draw(target_);
+        shotOk_ = target_.savePng(options_.screenshot);
+        shotWritten_ = true;
+        target_.endFrame();
+    }
+    return shotOk_;
+}
+
+bool FrameLoop::runHeadless() {
+    drawEveryFrame_ = false;
+    const long frames = options_.frames >= 0 ? options_.frames : 600;
+    for (long frame = 0; frame < frames; ++frame) {
+        feedTaps();
+        step(options_.fixedDt);
+    }
+    return finish();
+}
+
+void FrameLoop::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (audio_) audio_->setSuspended(paused);
+}
+
+void FrameLoop::handle(const SDL_Event& event) {
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    const AppEvent e =
+        translateEvent(event, {static_cast<float>(ww), static_cast<float>(wh)}, target_.size());
+    using Kind = AppEvent::Kind;
+    switch (e.kind) {
+        case Kind::Press:
+            press(e.keyed ? world_.input().pointerPosition() : e.position);
+            break;
+        case Kind::Release:
+            release();
+            break;
+        case Kind::Move:
+            world_.input().move(e.position);
+            break;
+        case Kind::Quit:
+            running_ = false;
+            break;
+        case Kind::Pause:
+            setPaused(true);
+            break;
+        case Kind::Resume:
+            setPaused(false);
+            break;
+        case Kind::ToggleFullscreen:
+            if (window_) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        case Kind::Resized:
+            syncScreenSize(world_, target_.size());
+            break;
+        case Kind::None:
+            break;
+    }
+}
+
+bool FrameLoop::runWindowed() {
+    drawEveryFrame_ = true;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto seconds = [&](Uint64 ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(frequency);
+    };
+    // Without vsync the loop paces itself.
+    const double minFrame = vsync_ ? 0.0 : 1.0 / options_.fpsCap;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_ &&
+           (options_.frames < 0 || world_.clock().frameCount < static_cast<std::uint64_t>(options_.frames))) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+        if (!running_) break;
+        if (paused_) {
+            // The clock stands still: wait for the window to come back, and do
+            // not count the wait as game time.
+            if (SDL_WaitEventTimeout(&event, 100)) handle(event);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double delta = seconds(start - last);
+        last = start;
+        feedTaps();
+        step(delta);
+        if (minFrame > 0.0) {
+            const double spent = seconds(SDL_GetPerformanceCounter() - start);
+            if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+        }
+    }
+    return finish();
+}
+
+}  // namespace dj

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <functional>
+
+#include "app/Options.h"
+#include "engine/core/Math.h"
+
+namespace dj {
+
+class World;
+class RenderBackend;
+class SceneRenderer;
+class AudioBackend;
+class LocalAdService;
+
+// Drives the World frame by frame and draws it in the World's draw phase.
+// Windowed: real time, SDL events as input, paused while minimised or
+// unfocused. Headless: the fixed frame time, drawing only the frame that is
+// saved. Either way scripted taps land on their frames and --screenshot saves
+// the last frame.
+class FrameLoop {
+  public:
+    FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    void setWindow(SDL_Window* window) { window_ = window; }
+    void setAudio(AudioBackend* audio) { audio_ = audio; }
+    // Whether presenting waits for the display; if not, the loop caps the rate.
+    void setVsync(bool synced) { vsync_ = synced; }
+    // The ad service ticks in real time, draws over the game and takes the
+    // presses that land on it.
+    void setAds(LocalAdService* ads) { ads_ = ads; }
+    // Called around every frame of the world, in both modes.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
+
+    // False when the screenshot could not be written.
+    bool runHeadless();
+    bool runWindowed();
+
+    bool paused() const { return paused_; }
+
+  private:
+    void draw(World& world);
+    void feedTaps();
+    void handle(const SDL_Event& event);
+    void setPaused(bool paused);
+    void press(Vec2 position);
+    void release();
+    void step(double delta);
+    bool finish();
+
+    World& world_;
+    RenderBackend& target_;
+    SceneRenderer& renderer_;
+    const Options& options_;
+    SDL_Window* window_ = nullptr;
+    AudioBackend* audio_ = nullptr;
+    LocalAdService* ads_ = nullptr;
+    bool pressTaken_ = false;
+    std::size_t nextTap_ = 0;
+    bool running_ = true;
+    bool paused_ = false;
+    bool drawEveryFrame_ = true;
+    bool vsync_ = false;
+    bool shotWritten_ = false;
+    bool shotOk_ = true;
+};
+
+}  // namespace dj

@@ -1,0 +1,65 @@
+#include "app/RunSummary.h"
+
+#include <cstdio>
+
+#include "engine/scene/StateHash.h"
+#include "engine/scene/World.h"
+#include "game/core/EventManager.h"
+
+namespace dj {
+
+namespace {
+// Counts the landings the platforms announce on the bus. It outlives scene
+// loads and joins each new scene's bus once the scene has found it.
+class LandingTally : public Component {
+  public:
+    explicit LandingTally(std::shared_ptr<int> count) : count_(std::move(count)) {}
+    void OnPlayerDetected(SceneObject* /*platform*/, const std::string& param) {
+        if (param == "true") ++*count_;
+    }
+
+  protected:
+    void start() override { join(); }
+    void update() override {
+        if (EventManager::instance && EventManager::instance != joined_) join();
+    }
+    void onDestroy() override { EventManager::StopListening("OnPlayerDetected", listener()); }
+
+  private:
+    void join() {
+        EventManager::StartListening("OnPlayerDetected", listener());
+        joined_ = EventManager::instance;
+    }
+    EventListener listener() { return EventListener::of<&LandingTally::OnPlayerDetected>(*this); }
+    std::shared_ptr<int> count_;
+    Ref<EventManager> joined_;
+};
+
+float playerHeight(World& world) {
+    SceneObject* player = world.findWithTag("Player");
+    return player ? player->position().y : 0.0f;
+}
+}  // namespace
+
+void RunSummary::attach(World& world) {
+    SceneObject& tally = world.createObject("RunSummary");
+    tally.addComponent<LandingTally>(landings_);
+    world.keepAcrossLoads(tally);
+    maxHeight_ = playerHeight(world);
+}
+
+void RunSummary::afterFrame(World& world) {
+    if (world.findWithTag("Player")) maxHeight_ = std::max(maxHeight_, playerHeight(world));
+}
+
+std::string RunSummary::json(World& world) const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "{\"frames\":%llu,\"landings\":%d,\"height\":%.3f,\"maxHeight\":%.3f,\"objects\":%zu,"
+                  "\"hash\":\"%016llx\"}",
+                  static_cast<unsigned long long>(world.clock().frameCount), *landings_, playerHeight(world),
+                  maxHeight_, world.objects().size(), static_cast<unsigned long long>(stateHash(world)));
+    return line;
+}
+
+}  // namespace dj

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace dj {
+
+class World;
+
+// What a run did, for --summary: frames, landings (every "OnPlayerDetected"
+// on the scene's bus) and how high the player got. Attach it after the scene
+// is loaded and call afterFrame once per frame.
+class RunSummary {
+  public:
+    void attach(World& world);
+    void afterFrame(World& world);
+    // One line of JSON, without the line break.
+    std::string json(World& world) const;
+
+    int landings() const { return *landings_; }
+    float maxHeight() const { return maxHeight_; }
+
+  private:
+    std::shared_ptr<int> landings_ = std::make_shared<int>(0);
+    float maxHeight_ = -1e9f;
+};
+
+}  // namespace dj

@@ -1,0 +1,146 @@
+#include "backends/sdl/SdlMixerAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/device/Log.h"
+
+namespace dj {
+
+namespace {
+constexpr int kChannels = 24;
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.info(std::string("no audio device (") + SDL_GetError() + "); playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log.info(std::string("no audio device (") + Mix_GetError() + "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(frequency, format, channels));
+}
+
+SdlMixerAudio::SdlMixerAudio(int frequency, Uint16 format, int channels)
+    : frequency_(frequency), format_(format), channels_(channels) {}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerAudio::chunk(const ClipPtr& clip) {
+    if (!clip || clip->samples.empty()) return nullptr;
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+    // Mono 16-bit at the clip's rate, converted once to the device's format.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_),
+                          frequency_) < 0)
+        return nullptr;
+    const int bytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
+    cvt.len = bytes;
+    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(bytes) * std::max(1, cvt.len_mult)));
+    if (!cvt.buf) return nullptr;
+    SDL_memcpy(cvt.buf, clip->samples.data(), static_cast<std::size_t>(bytes));
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    Mix_Chunk* made = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes));
+    if (!made) {
+        SDL_free(cvt.buf);
+        return nullptr;
+    }
+    made->allocated = 1;  // Mix_FreeChunk frees the buffer too
+    chunks_[clip.get()] = {clip, made};
+    return made;
+}
+
+int SdlMixerAudio::channelOf(std::uint64_t source) const {
+    auto it = voices_.find(source);
+    if (it == voices_.end() || it->second.channel < 0) return -1;
+    const int ch = it->second.channel;
+    return Mix_GetChunk(ch) == it->second.chunk && (Mix_Playing(ch) || Mix_Paused(ch)) ? ch : -1;
+}
+
+void SdlMixerAudio::play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) {
+    if (const int ch = channelOf(source); ch >= 0) Mix_HaltChannel(ch);
+    voices_.erase(source);
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0) return;
+    Mix_Volume(ch, mixVolume(volume));
+    voices_[source] = {ch, c};
+    if (suspended_) {
+        Mix_Pause(ch);
+        suspendedChannels_.push_back(ch);
+    }
+}
+
+void SdlMixerAudio::pause(std::uint64_t source) {
+    if (const int ch = channelOf(source); ch >= 0) {
+        Mix_Pause(ch);
+        std::erase(suspendedChannels_, ch);  // stays paused when the app comes back
+    }
+}
+
+void SdlMixerAudio::resume(std::uint64_t source) {
+    if (const int ch = channelOf(source); ch >= 0 && !suspended_) Mix_Resume(ch);
+}
+
+void SdlMixerAudio::stop(std::uint64_t source) {
+    if (const int ch = channelOf(source); ch >= 0) Mix_HaltChannel(ch);
+    voices_.erase(source);
+}
+
+void SdlMixerAudio::playOneShot(std::uint64_t, const ClipPtr& clip, float volume) {
+    if (suspended_) return;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    const int ch = Mix_PlayChannel(-1, c, 0);
+    if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void SdlMixerAudio::setSourceVolume(std::uint64_t source, float volume) {
+    if (const int ch = channelOf(source); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void SdlMixerAudio::setGlobalVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Mix_MasterVolume(mixVolume(volume_));
+}
+
+void SdlMixerAudio::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    if (suspended) {
+        // Only what is playing now; channels the game paused stay paused after.
+        suspendedChannels_.clear();
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+                Mix_Pause(ch);
+                suspendedChannels_.push_back(ch);
+            }
+    } else {
+        for (int ch : suspendedChannels_) Mix_Resume(ch);
+        suspendedChannels_.clear();
+    }
+}
+
+}  // namespace dj

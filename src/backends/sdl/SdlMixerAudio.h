@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace dj {
+
+class Log;
+
+// Sound through SDL_mixer. Each clip becomes one chunk in the device's format
+// the first time it plays; each source plays its main clip on a channel of its
+// own and one-shots on free channels; the global volume is the mixer's master
+// volume.
+class SdlMixerAudio : public AudioBackend {
+  public:
+    // Opens the audio device; null (and a logged line) when there is none.
+    static std::unique_ptr<SdlMixerAudio> open(Log& log);
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) override;
+    void pause(std::uint64_t source) override;
+    void resume(std::uint64_t source) override;
+    void stop(std::uint64_t source) override;
+    void playOneShot(std::uint64_t source, const ClipPtr& clip, float volume) override;
+    void setSourceVolume(std::uint64_t source, float volume) override;
+    void setGlobalVolume(float volume) override;
+    float globalVolume() const override { return volume_; }
+    void setSuspended(bool suspended) override;
+
+  private:
+    SdlMixerAudio(int frequency, Uint16 format, int channels);
+    Mix_Chunk* chunk(const ClipPtr& clip);
+    // The source's channel, if it still plays the source's clip.
+    int channelOf(std::uint64_t source) const;
+
+    struct Chunk {
+        ClipPtr clip;  // keeps the key alive
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        Mix_Chunk* chunk = nullptr;
+    };
+    int frequency_;
+    Uint16 format_;
+    int channels_;
+    float volume_ = 1.0f;
+    bool suspended_ = false;
+    std::map<const AudioClip*, Chunk> chunks_;
+    std::map<std::uint64_t, Voice> voices_;
+    std::vector<int> suspendedChannels_;
+};
+
+}  // namespace dj

@@ -1,0 +1,490 @@
+#include "backends/sdl/SdlRenderBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/device/Log.h"
+
+namespace dj {
+
+namespace {
+constexpr std::uint64_t kKeepRasterFrames = 180;  // a raster unused this long is dropped
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// A cached raster serves sizes within a pixel or 2% of its own.
+bool closeEnough(int have, int want) {
+    return std::abs(have - want) <= std::max(1, want / 50);
+}
+
+SDL_FRect toSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+bool isOpaque(SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
+std::string circleSvg(int radius) {
+    const int d = radius * 2;
+    std::ostringstream s;
+    s << "<svg xmlns='http://www.w3.org/2000/svg' width='" << d << "' height='" << d << "' viewBox='0 0 " << d
+      << ' ' << d << "'><circle cx='" << radius << "' cy='" << radius << "' r='" << radius
+      << "' fill='#ffffff'/></svg>";
+    return s.str();
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window, bool vsync,
+                                                              Settings settings) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, std::move(settings)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int height, Settings settings) {
+    SurfacePtr target = makeSurface(width, height);
+    if (!target) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    if (!renderer) return nullptr;
+    return std::unique_ptr<SdlRenderBackend>(
+        new SdlRenderBackend(renderer, std::move(target), std::move(settings)));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Settings settings)
+    : renderer_(renderer),
+      target_(std::move(target)),
+      settings_(std::move(settings)),
+      text_(renderer, settings_.fonts) {
+    text_.setLog(settings_.log);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    textures_.clear();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderBackend::setLog(Log* log) {
+    settings_.log = log;
+    text_.setLog(log);
+}
+
+void SdlRenderBackend::logError(const std::string& text) {
+    if (settings_.log)
+        settings_.log->error(text);
+    else
+        std::fprintf(stderr, "[error] %s\n", text.c_str());
+}
+
+int SdlRenderBackend::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+bool SdlRenderBackend::accelerated() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+bool SdlRenderBackend::vsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void SdlRenderBackend::beginFrame(Color clear) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::endFrame() {
+    SDL_RenderPresent(renderer_);
+    ++frame_;
+    text_.endFrame();
+    for (auto& [name, entry] : art_) {
+        std::erase_if(entry.rasters, [&](const Raster& r) {
+            if (r.pinned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
+            textures_[r.handle - 1] = Texture{};
+            return true;
+        });
+    }
+}
+
+// ---------------------------------------------------------------- textures
+
+SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
+    auto it = art_.find(name);
+    if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
+    Art& entry = it->second;
+    if (!entry.looked && entry.svg.empty()) {
+        entry.looked = true;
+        const std::string path = settings_.artFolder + "/" + std::string(name) + ".svg";
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        if (file) text << file.rdbuf();
+        entry.svg = text.str();
+        if (entry.svg.empty()) {
+            entry.missing = true;
+            logError("missing art '" + std::string(name) + "': no file " + path);
+        }
+    }
+    return entry;
+}
+
+bool SdlRenderBackend::hasArt(std::string_view name) const {
+    if (auto it = art_.find(name); it != art_.end()) return !it->second.missing;
+    std::ifstream file(settings_.artFolder + "/" + std::string(name) + ".svg");
+    return static_cast<bool>(file);
+}
+
+void SdlRenderBackend::defineSvg(std::string_view name, std::string svg) {
+    Art& entry = art_[std::string(name)];
+    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
+    entry = Art{};
+    entry.svg = std::move(svg);
+    entry.looked = true;
+}
+
+TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artName, bool keepSource) {
+    Texture t;
+    t.color.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!t.color) return kNoTexture;
+    SDL_SetTextureBlendMode(t.color.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.color.get(), SDL_ScaleModeLinear);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.opaque = isOpaque(*surface);
+    t.art = std::move(artName);
+    if (keepSource) t.source = std::move(surface);
+    // Handles are never reused, so a stale one can only miss, not show another texture.
+    textures_.push_back(std::move(t));
+    return static_cast<TextureHandle>(textures_.size());
+}
+
+TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
+    if (name.empty()) return whiteSquare();
+    pixelWidth = std::clamp(pixelWidth, 1, 8192);
+    pixelHeight = std::clamp(pixelHeight, 1, 8192);
+    Art& entry = art(name);
+    if (entry.missing) return placeholder();
+    for (Raster& r : entry.rasters) {
+        if (entry.svg.empty() || (closeEnough(r.width, pixelWidth) && closeEnough(r.height, pixelHeight))) {
+            r.lastUsed = frame_;
+            return r.handle;
+        }
+    }
+    SurfacePtr surface = rasterizeSvg(entry.svg, pixelWidth, pixelHeight);
+    ++rasterCount_;
+    TextureHandle handle = surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
+    if (!handle) {
+        entry.missing = true;
+        logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
+        return placeholder();
+    }
+    entry.rasters.push_back({pixelWidth, pixelHeight, handle, frame_});
+    return handle;
+}
+
+TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, int height,
+                                              const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)
+        return kNoTexture;
+    SurfacePtr surface = makeSurface(width, height);
+    if (!surface) return kNoTexture;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
+        }
+    }
+    Art& entry = art_[std::string(name)];
+    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
+    entry = Art{};
+    entry.looked = true;
+    const TextureHandle handle = addTexture(std::move(surface), std::string(name), true);
+    // Pixels have one size: this raster serves every size and is never dropped.
+    if (handle) entry.rasters.push_back({width, height, handle, frame_, true});
+    return handle;
+}
+
+TextureHandle SdlRenderBackend::placeholder() {
+    if (placeholder_ && textures_[placeholder_ - 1].color) return placeholder_;
+    // Magenta with dark checks: impossible to mistake for art.
+    std::vector<std::uint8_t> rgba(8 * 8 * 4);
+    for (int i = 0; i < 64; ++i) {
+        const bool dark = ((i % 8) / 4 + (i / 8) / 4) % 2;
+        rgba[i * 4 + 0] = dark ? 0x60 : 0xff;
+        rgba[i * 4 + 1] = 0x00;
+        rgba[i * 4 + 2] = dark ? 0x60 : 0xff;
+        rgba[i * 4 + 3] = 0xff;
+    }
+    placeholder_ = createTexture("#placeholder", 8, 8, rgba);
+    if (placeholder_) SDL_SetTextureScaleMode(textures_[placeholder_ - 1].color.get(), SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+TextureHandle SdlRenderBackend::whiteSquare() {
+    if (white_ && textures_[white_ - 1].color) return white_;
+    white_ = createTexture("#white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0xff));
+    return white_;
+}
+
+Vec2 SdlRenderBackend::textureSize(TextureHandle handle) const {
+    if (handle == kNoTexture || handle > textures_.size()) return {};
+    const Texture& t = textures_[handle - 1];
+    return {static_cast<float>(t.width), static_cast<float>(t.height)};
+}
+
+SDL_Texture* SdlRenderBackend::sdlTexture(TextureHandle handle, bool grayscale) {
+    if (handle == kNoTexture || handle > textures_.size()) return nullptr;
+    Texture& t = textures_[handle - 1];
+    if (!t.color || !grayscale) return t.color.get();
+    if (!t.gray) {
+        SurfacePtr gray;
+        if (t.source) {
+            gray.reset(SDL_DuplicateSurface(t.source.get()));
+        } else if (auto it = art_.find(t.art); it != art_.end()) {
+            gray = rasterizeSvg(it->second.svg, t.width, t.height);
+        }
+        if (!gray) return t.color.get();
+        makeGrayscale(*gray);
+        t.gray.reset(SDL_CreateTextureFromSurface(renderer_, gray.get()));
+        if (!t.gray) return t.color.get();
+        SDL_SetTextureBlendMode(t.gray.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.gray.get(), SDL_ScaleModeLinear);
+    }
+    return t.gray.get();
+}
+
+void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
+                                       const DrawStyle& style) {
+    SDL_Texture* t = sdlTexture(handle, style.grayscale);
+    if (!t || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
+    SDL_SetTextureColorMod(t, channel(style.tint.r), channel(style.tint.g), channel(style.tint.b));
+    SDL_SetTextureAlphaMod(t, channel(style.tint.a));
+    // Opaque art drawn straight is copied, not blended: much cheaper for backgrounds
+    // in software. Turned, it has empty corners, so it blends.
+    const bool copy = textures_[handle - 1].opaque && style.tint.a >= 1.0f && style.rotation == 0.0f;
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect rect = toSdl(dst);
+    const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (style.rotation == 0.0f && flip == 0) {
+        SDL_RenderCopyF(renderer_, t, src, &rect);
+    } else {
+        // SDL turns clockwise on screen; ours is counter-clockwise.
+        SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderBackend::drawTexture(TextureHandle handle, const PixelRect& dst, const DrawStyle& style) {
+    drawTexturePart(handle, nullptr, dst, style);
+}
+
+void SdlRenderBackend::drawTextureRegion(TextureHandle handle, const PixelRect& src, const PixelRect& dst,
+                                         const DrawStyle& style) {
+    const SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                     static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    if (s.w <= 0 || s.h <= 0) return;
+    drawTexturePart(handle, &s, dst, style);
+}
+
+// ---------------------------------------------------------------- shapes
+
+void SdlRenderBackend::fillRect(const PixelRect& rect, Color color) {
+    if (rect.w <= 0.0f || rect.h <= 0.0f || color.a <= 0.0f) return;
+    if (target_ && color.a < 1.0f) return blendRect(rect, color);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// SDL's software renderer blends a flat colour one channel at a time; this does
+// two channels per multiply straight on the target's pixels, several times faster.
+void SdlRenderBackend::blendRect(const PixelRect& rect, Color color) {
+    SDL_Rect area{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)), 0, 0};
+    area.w = static_cast<int>(std::lround(rect.x + rect.w)) - area.x;
+    area.h = static_cast<int>(std::lround(rect.y + rect.h)) - area.y;
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return;
+    SDL_RenderFlush(renderer_);  // what was queued goes under this
+
+    const Uint32 a = channel(color.a), keep = 255 - a;
+    const Uint32 addRB = (Uint32{channel(color.r)} * a) << 16 | (Uint32{channel(color.b)} * a);
+    const Uint32 addAG = (255 * a) << 16 | (Uint32{channel(color.g)} * a);
+    // x / 255, rounded, in each 16-bit lane.
+    const auto div255 = [](Uint32 x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    if (SDL_MUSTLOCK(target_.get())) SDL_LockSurface(target_.get());
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = row[x];
+            const Uint32 rb = div255((d & 0x00ff00ffu) * keep + addRB);
+            const Uint32 ag = div255(((d >> 8) & 0x00ff00ffu) * keep + addAG);
+            row[x] = (ag << 8) | rb;
+        }
+    }
+    if (SDL_MUSTLOCK(target_.get())) SDL_UnlockSurface(target_.get());
+}
+
+void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Color color) {
+    // Whole pixels, so the nine parts meet without seams or overlaps.
+    const float x = std::round(rect.x), y = std::round(rect.y);
+    const float w = std::round(rect.x + rect.w) - x, h = std::round(rect.y + rect.h) - y;
+    const float r = std::floor(std::clamp(radius, 0.0f, std::min(w, h) * 0.5f));
+    if (w <= 0.0f || h <= 0.0f || color.a <= 0.0f) return;
+    if (r < 1.0f) return fillRect({x, y, w, h}, color);
+
+    const int ri = static_cast<int>(r);
+    const std::string name = "#circle/" + std::to_string(ri);
+    if (!art_.count(name)) defineSvg(name, circleSvg(ri));
+    const TextureHandle circle = texture(name, 2 * ri, 2 * ri);
+    DrawStyle tint;
+    tint.tint = color;
+    drawTextureRegion(circle, {0, 0, r, r}, {x, y, r, r}, tint);
+    drawTextureRegion(circle, {r, 0, r, r}, {x + w - r, y, r, r}, tint);
+    drawTextureRegion(circle, {0, r, r, r}, {x, y + h - r, r, r}, tint);
+    drawTextureRegion(circle, {r, r, r, r}, {x + w - r, y + h - r, r, r}, tint);
+    fillRect({x + r, y, w - 2 * r, r}, color);
+    fillRect({x, y + r, w, h - 2 * r}, color);
+    fillRect({x + r, y + h - r, w - 2 * r, r}, color);
+}
+
+// ---------------------------------------------------------------- text
+
+Vec2 SdlRenderBackend::measureText(std::string_view text, const TextStyle& style) {
+    return text_.measure(text, style);
+}
+
+void SdlRenderBackend::drawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
+    const SdlText::Block* block = text_.block(text, style);
+    if (!block || style.color.a <= 0.0f) return;
+    const float w = static_cast<float>(block->width), h = static_cast<float>(block->height);
+    float left = anchor.x - w * 0.5f;
+    if (style.align == TextAlign::Left) left = anchor.x;
+    if (style.align == TextAlign::Right) left = anchor.x - w;
+    const float top = anchor.y - h * 0.5f;
+
+    auto draw = [&](SDL_Texture* t, float dx, float dy, float grow, Color c) {
+        if (!t || c.a <= 0.0f) return;
+        SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+        SDL_SetTextureAlphaMod(t, channel(c.a));
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        const SDL_FRect dst{left - grow + dx, top - grow + dy, static_cast<float>(tw),
+                            static_cast<float>(th)};
+        if (style.rotation == 0.0f) {
+            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        } else {
+            const SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
+            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -style.rotation, &pivot, SDL_FLIP_NONE);
+        }
+    };
+    const float grow = static_cast<float>(block->outlinePixels);
+    SDL_Texture* body = block->outline ? block->outline.get() : block->fill.get();
+    if (style.shadowOffset.x != 0.0f || style.shadowOffset.y != 0.0f) {
+        Color shadow = style.shadowColor;
+        shadow.a *= style.color.a;
+        draw(body, style.shadowOffset.x, style.shadowOffset.y, block->outline ? grow : 0.0f, shadow);
+    }
+    if (block->outline) draw(block->outline.get(), 0.0f, 0.0f, grow, style.outlineColor);
+    draw(block->fill.get(), 0.0f, 0.0f, 0.0f, style.color);
+}
+
+// ---------------------------------------------------------------- clipping
+
+void SdlRenderBackend::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& c = clips_.back();
+    const SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                     std::max(0, static_cast<int>(std::ceil(c.x + c.w) - std::floor(c.x))),
+                     std::max(0, static_cast<int>(std::ceil(c.y + c.h) - std::floor(c.y)))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::pushClip(const PixelRect& rect) {
+    PixelRect clip = rect;
+    if (!clips_.empty()) {
+        const PixelRect& outer = clips_.back();
+        const float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+        const float x1 = std::min(clip.x + clip.w, outer.x + outer.w),
+                    y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void SdlRenderBackend::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+// ---------------------------------------------------------------- reading back
+
+Image SdlRenderBackend::capture() {
+    Image image;
+    image.width = width();
+    image.height = height();
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (image.rgba.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   image.rgba.data(), image.width * 4) != 0)
+        return {};
+    // What is on screen is opaque; blending leaves the target's own alpha a little short of full.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+bool SdlRenderBackend::savePng(const std::string& path) {
+    const Image image = capture();
+    if (image.rgba.empty()) {
+        logError("cannot read the frame back for " + path + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) logError("cannot write " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace dj

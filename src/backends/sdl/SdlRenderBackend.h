@@ -1,0 +1,116 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/SdlSurface.h"
+#include "backends/sdl/SdlText.h"
+#include "engine/render/FontCatalog.h"
+#include "engine/render/RenderBackend.h"
+
+namespace dj {
+
+// RenderBackend over an SDL renderer: the window's (accelerated where the
+// system has it) or SDL's software renderer drawing into a memory surface.
+// Art is SVG from `artFolder`, rasterised at the size asked for and cached per
+// size; text goes through SdlText.
+class SdlRenderBackend : public RenderBackend {
+  public:
+    struct Settings {
+        std::string artFolder = "assets/art";
+        FontCatalog fonts = FontCatalog::builtIn();
+        Log* log = nullptr;
+    };
+
+    // The window's renderer; null (with SDL's error) if none can be made.
+    static std::unique_ptr<SdlRenderBackend> forWindow(SDL_Window* window, bool vsync, Settings settings);
+    // A software renderer into a width x height memory surface.
+    static std::unique_ptr<SdlRenderBackend> offscreen(int width, int height, Settings settings);
+    ~SdlRenderBackend() override;
+
+    int width() const override;
+    int height() const override;
+    void beginFrame(Color clear) override;
+    void endFrame() override;
+
+    TextureHandle texture(std::string_view name, int pixelWidth, int pixelHeight) override;
+    void defineSvg(std::string_view name, std::string svg) override;
+    TextureHandle createTexture(std::string_view name, int width, int height,
+                                const std::vector<std::uint8_t>& rgba) override;
+    bool hasArt(std::string_view name) const override;
+    Vec2 textureSize(TextureHandle texture) const override;
+    void drawTexture(TextureHandle texture, const PixelRect& dst, const DrawStyle& style = {}) override;
+    void drawTextureRegion(TextureHandle texture, const PixelRect& src, const PixelRect& dst,
+                           const DrawStyle& style = {}) override;
+    void fillRect(const PixelRect& rect, Color color) override;
+    void fillRoundedRect(const PixelRect& rect, float radius, Color color) override;
+    Vec2 measureText(std::string_view text, const TextStyle& style) override;
+    void drawText(std::string_view text, Vec2 anchor, const TextStyle& style) override;
+    void pushClip(const PixelRect& rect) override;
+    void popClip() override;
+    Image capture() override;
+    bool savePng(const std::string& path) override;
+    void setLog(Log* log) override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool accelerated() const;
+    bool vsync() const;  // presenting waits for the display
+    // Rasterisations of art so far, for the benchmark and tests of the cache.
+    int rasterCount() const { return rasterCount_; }
+
+  private:
+    SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Settings settings);
+
+    struct Raster {
+        int width = 0;
+        int height = 0;
+        TextureHandle handle = kNoTexture;
+        std::uint64_t lastUsed = 0;
+        bool pinned = false;  // made from pixels: never dropped
+    };
+    struct Art {
+        std::string svg;      // empty: not loaded (yet), or given as pixels
+        bool looked = false;  // the file was looked for
+        bool missing = false;
+        std::vector<Raster> rasters;
+    };
+    struct Texture {
+        TexturePtr color;
+        TexturePtr gray;      // made when first drawn in grayscale
+        SurfacePtr source;    // kept only for textures made from pixels, to make gray from
+        std::string art;      // the art it was rasterised from (for gray)
+        bool opaque = false;  // every pixel: drawn unturned and untinted, it needs no blending
+        int width = 0;
+        int height = 0;
+    };
+
+    Art& art(std::string_view name);
+    TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
+    TextureHandle placeholder();
+    TextureHandle whiteSquare();
+    SDL_Texture* sdlTexture(TextureHandle handle, bool grayscale);
+    void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
+                         const DrawStyle& style);
+    void blendRect(const PixelRect& rect, Color color);
+    void logError(const std::string& text);
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    SurfacePtr target_;  // the software target; null for a window
+    Settings settings_;
+    SdlText text_;
+    std::map<std::string, Art, std::less<>> art_;
+    std::vector<Texture> textures_;  // handle = index + 1; freed slots have no colour texture
+    std::vector<TextureHandle> freeHandles_;
+    std::vector<PixelRect> clips_;
+    TextureHandle placeholder_ = kNoTexture;
+    TextureHandle white_ = kNoTexture;
+    std::uint64_t frame_ = 0;
+    int rasterCount_ = 0;
+};
+
+}  // namespace dj

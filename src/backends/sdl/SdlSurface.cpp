@@ -1,0 +1,92 @@
+#include "backends/sdl/SdlSurface.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace dj {
+
+SurfacePtr makeSurface(int width, int height) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSurfaceFormat));
+}
+
+SurfacePtr toSurfaceFormat(SDL_Surface* surface) {
+    if (!surface || surface->format->format == kSurfaceFormat) return SurfacePtr(surface);
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, kSurfaceFormat, 0));
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+namespace {
+// Value of attribute `name` in the tag text, or empty.
+std::string attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
+                                       tag[at - 1] == '\r');
+        std::size_t eq = at + name.size();
+        while (eq < tag.size() && tag[eq] == ' ') ++eq;
+        if (!starts || eq >= tag.size() || tag[eq] != '=') continue;
+        std::size_t open = eq + 1;
+        while (open < tag.size() && tag[open] == ' ') ++open;
+        if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) continue;
+        const std::size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) return {};
+        return std::string(tag.substr(open + 1, close - open - 1));
+    }
+    return {};
+}
+
+// The document with its root element resized to width x height pixels and told
+// to stretch its view box to fill them (SDL_image alone keeps the aspect).
+std::string sizedSvg(std::string_view svg, int width, int height) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::string(svg);
+    const std::string_view tag = svg.substr(start, end - start);
+    std::string viewBox = attribute(tag, "viewBox");
+    if (viewBox.empty()) {
+        const std::string w = attribute(tag, "width"), h = attribute(tag, "height");
+        if (w.empty() || h.empty()) return std::string(svg);
+        viewBox = "0 0 " + std::to_string(std::atof(w.c_str())) + " " + std::to_string(std::atof(h.c_str()));
+    }
+    std::string root =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    root += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
+    root += " viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\"";
+    const bool selfClosing = end > 0 && svg[end - 1] == '/';
+    return std::string(svg.substr(0, start)) + root + (selfClosing ? "/" : "") + std::string(svg.substr(end));
+}
+}  // namespace
+
+SurfacePtr rasterizeSvg(std::string_view svg, int width, int height) {
+    if (svg.find("<svg") == std::string_view::npos || width <= 0 || height <= 0) return nullptr;
+    const std::string sized = sizedSvg(svg, width, height);
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+    SurfacePtr raster = toSurfaceFormat(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWclose(rw);
+    if (!raster || (raster->w == width && raster->h == height)) return raster;
+    // Rounding in the rasteriser can add a pixel; crop or pad to the asked size.
+    SurfacePtr exact = makeSurface(width, height);
+    if (!exact) return raster;
+    SDL_FillRect(exact.get(), nullptr, 0);
+    SDL_SetSurfaceBlendMode(raster.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(raster.get(), nullptr, exact.get(), nullptr);
+    return exact;
+}
+
+void makeGrayscale(SDL_Surface& surface) {
+    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            const Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
+            row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
+}  // namespace dj

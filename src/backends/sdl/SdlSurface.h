@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace dj {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// Every surface the backend keeps is ARGB8888, the software target's format, so
+// that blits take SDL's fast paths.
+inline constexpr Uint32 kSurfaceFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SurfacePtr makeSurface(int width, int height);
+// Converts (and frees) a surface of any format; null stays null.
+SurfacePtr toSurfaceFormat(SDL_Surface* surface);
+// SVG text rasterised, anti-aliased, to exactly width x height pixels; null if
+// the text is not SVG.
+SurfacePtr rasterizeSvg(std::string_view svg, int width, int height);
+// Replaces each pixel's colour by its luminance, keeping its alpha.
+void makeGrayscale(SDL_Surface& surface);
+
+}  // namespace dj

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace dj {
+
+enum class Wave { Sine, Square, Triangle, Saw, Noise };
+
+// Attack, decay, sustain, release: the loudness of a tone over time, 0..1.
+struct Envelope {
+    float attack = 0.005f;  // seconds to full
+    float decay = 0.06f;    // seconds from full down to sustain
+    float sustain = 0.7f;   // level while held
+    float release = 0.08f;  // seconds from the level at release to silence
+
+    // Gain `t` seconds after the start of a tone held for `held` seconds.
+    float gain(float t, float held) const;
+};
+
+// One sound: a wave whose pitch sweeps exponentially from startHz to endHz over
+// the tone's whole length (held time plus release). For noise the frequencies
+// are the cutoff of a low-pass filter, so a sweep darkens or brightens it.
+struct Tone {
+    Wave wave = Wave::Sine;
+    float startHz = 440.0f;
+    float endHz = 0.0f;  // 0: no sweep
+    float held = 0.15f;  // seconds before the release starts
+    float volume = 0.5f;
+    Envelope envelope;
+    float duty = 0.5f;       // of the square wave
+    float vibratoHz = 0.0f;  // pitch wobble
+    float vibratoSemitones = 0.0f;
+    std::uint32_t seed = 1;  // of the noise
+
+    float length() const { return held + envelope.release; }
+};
+
+// Frequency of a MIDI note number (69 is A4, 440 Hz).
+float noteHz(float midiNote);
+
+// Renders tones into a mono float buffer and turns it into an AudioClip. In
+// loop mode the buffer has a fixed length and whatever sounds past its end
+// wraps to its start, so the clip loops without a click.
+class Synth {
+  public:
+    explicit Synth(int sampleRate = 44100) : sampleRate_(sampleRate) {}
+
+    void add(const Tone& tone, float at = 0.0f);
+    // Another synth's sound, scaled by gain, from `at` seconds.
+    void mix(const Synth& other, float at = 0.0f, float gain = 1.0f);
+    // Fixes the length and wraps sound past it to the start (for loops).
+    void setLoopLength(float seconds);
+    // Silence up to `seconds` (a clip never ends before this).
+    void extendTo(float seconds);
+
+    int sampleRate() const { return sampleRate_; }
+    float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
+    const std::vector<float>& samples() const { return samples_; }
+    float peak() const;
+
+    // 16-bit clip, scaled down if needed so the loudest sample is at most `ceiling`.
+    ClipPtr clip(std::string name, float ceiling = 0.9f) const;
+
+  private:
+    void addSample(std::size_t index, float value);
+
+    int sampleRate_;
+    std::vector<float> samples_;
+    bool loop_ = false;
+};
+
+// A step sequencer: each track plays one instrument on a grid of steps; a note
+// is a MIDI number, or kRest. A note followed by kHold steps sounds longer.
+struct Track {
+    static constexpr int kRest = -1;
+    static constexpr int kHold = -2;
+    Tone instrument;
+    std::vector<int> notes;
+    float gate = 0.8f;  // part of its steps a note is held
+    float volume = 1.0f;
+};
+
+struct Sequence {
+    float bpm = 120.0f;
+    int stepsPerBeat = 4;
+    std::vector<Track> tracks;
+
+    float stepSeconds() const { return 60.0f / (bpm * static_cast<float>(stepsPerBeat)); }
+    int steps() const;  // the longest track's
+    float length() const { return stepSeconds() * static_cast<float>(steps()); }
+};
+
+// The sequence as one seamless loop: its length is exactly its steps, and notes
+// that ring past the end carry over into the start.
+ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate = 44100);
+
+}  // namespace dj

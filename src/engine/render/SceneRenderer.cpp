@@ -1,0 +1,121 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenMapping.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+
+namespace dj {
+
+namespace {
+// Destroyed this frame, itself or with a parent: gone before anyone sees it.
+bool doomed(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->isBeingDestroyed()) return true;
+    return false;
+}
+
+bool drawable(const Component& c) {
+    return c.enabled() && !c.isDestroyed();
+}
+}  // namespace
+
+Camera* SceneRenderer::mainCamera(World& world) {
+    if (SceneObject* tagged = world.findWithTag("MainCamera"))
+        if (auto* camera = tagged->getComponent<Camera>()) return camera;
+    return world.findComponent<Camera>();
+}
+
+Color SceneRenderer::clearColor(World& world) {
+    const Camera* camera = mainCamera(world);
+    return camera ? camera->background : Color::rgb(0x000000);
+}
+
+void SceneRenderer::fitCameras(World& world, Vec2 targetSize) {
+    if (targetSize.x <= 0.0f || targetSize.y <= 0.0f) return;
+    Camera::screenAspect = targetSize.x / targetSize.y;
+    for (Camera* camera : world.findComponents<Camera>()) camera->aspect = Camera::screenAspect;
+}
+
+void SceneRenderer::draw(World& world, RenderBackend& target) {
+    const Vec2 targetSize = target.size();
+    lastDrawCount_ = 0;
+    fitCameras(world, targetSize);
+    Camera* camera = mainCamera(world);
+    if (camera) {
+        const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f));
+
+        items_.clear();
+        for (const auto& object : world.objects()) {
+            if (!object->activeInHierarchy() || doomed(*object)) continue;
+            for (const auto& component : object->components()) {
+                if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                    if (drawable(*sprite)) items_.push_back({sprite->sortingOrder, sprite, nullptr});
+                } else if (const auto* text = dynamic_cast<const TextMesh*>(component.get())) {
+                    if (drawable(*text) && !text->text.empty())
+                        items_.push_back({text->sortingOrder, nullptr, text});
+                }
+            }
+        }
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const Item& a, const Item& b) { return a.order < b.order; });
+        for (const Item& item : items_) {
+            if (item.sprite) drawSprite(*item.sprite, target, *camera, targetSize, pixelsPerUnit);
+            if (item.text) drawText(*item.text, target, *camera, targetSize, pixelsPerUnit);
+        }
+    }
+    if (drawOverlay) drawOverlay(world, target);
+}
+
+void SceneRenderer::drawSprite(const SpriteRenderer& sprite, RenderBackend& target, const Camera& camera,
+                               Vec2 targetSize, float pixelsPerUnit) {
+    const SceneObject& object = sprite.sceneObject();
+    const Look& look = sprite.look;
+    const Vec2 scale = scaled(object.lossyScale(), look.scale);
+    const Vec2 signedSize = scaled(sprite.size, scale);
+    const Vec2 size{std::abs(signedSize.x) * pixelsPerUnit, std::abs(signedSize.y) * pixelsPerUnit};
+    const float alpha = sprite.color.a * look.alpha;
+    if (size.x < 0.5f || size.y < 0.5f || alpha <= 0.0f) return;
+    const Vec2 centre = worldToWindow(camera, object.position() + look.offset, targetSize);
+    // A rotated sprite stays within the circle through its corners.
+    const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
+    if (centre.x + reach < 0.0f || centre.y + reach < 0.0f || centre.x - reach > targetSize.x ||
+        centre.y - reach > targetSize.y)
+        return;
+    DrawStyle style;
+    style.tint = sprite.color;
+    style.tint.a = alpha;
+    style.rotation = object.rotation() + look.rotation;
+    style.flipX = sprite.flipX != (signedSize.x < 0.0f);
+    style.flipY = sprite.flipY != (signedSize.y < 0.0f);
+    target.drawSprite(sprite.sprite, PixelRect::centered(centre, size), style);
+    ++lastDrawCount_;
+}
+
+void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const Camera& camera,
+                             Vec2 targetSize, float pixelsPerUnit) {
+    const SceneObject& object = text.sceneObject();
+    const Look& look = text.look;
+    const float pixels = text.characterSize * std::abs(object.lossyScale().y * look.scale.y) * pixelsPerUnit;
+    const float alpha = text.color.a * look.alpha;
+    if (pixels < 1.0f || alpha <= 0.0f) return;
+    TextStyle style;
+    style.font = text.font;
+    style.pixelSize = pixels;
+    style.color = text.color;
+    style.color.a = alpha;
+    style.align = text.alignment;
+    style.rotation = object.rotation() + look.rotation;
+    if (text.outline) {
+        style.outline = std::max(1.0f, std::round(pixels * 0.08f));
+        style.outlineColor = Color{0.1f, 0.07f, 0.18f, 0.9f * alpha};
+    }
+    target.drawText(text.text, worldToWindow(camera, object.position() + look.offset, targetSize), style);
+    ++lastDrawCount_;
+}
+
+}  // namespace dj

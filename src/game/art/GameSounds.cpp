@@ -1,0 +1,63 @@
+#include "game/art/GameSounds.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/Synth.h"
+
+namespace dj {
+
+namespace {
+// A tone that sweeps from `fromHz` to `toHz`, with a quick attack and the given tail.
+Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float decay, float sustain,
+          float release) {
+    Tone t;
+    t.wave = wave;
+    t.startHz = fromHz;
+    t.endHz = toHz;
+    t.held = held;
+    t.volume = volume;
+    t.envelope.attack = 0.004f;
+    t.envelope.decay = decay;
+    t.envelope.sustain = sustain;
+    t.envelope.release = release;
+    return t;
+}
+
+// A springy "bloop": a sine that swoops up an octave and a half, with a soft
+// square an octave above for some bite.
+ClipPtr jumpSound() {
+    Synth s;
+    s.add(tone(Wave::Sine, 330.0f, 880.0f, 0.10f, 0.6f, 0.05f, 0.6f, 0.07f));
+    Tone bite = tone(Wave::Square, 660.0f, 1500.0f, 0.06f, 0.12f, 0.04f, 0.4f, 0.05f);
+    bite.duty = 0.25f;
+    s.add(bite);
+    return s.clip("jump", 0.8f);
+}
+
+// A soft jelly splat: a burst of noise that darkens quickly, over a plip
+// that drops in pitch. Each variant has its own pitch and colour.
+ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave plipWave, std::uint32_t seed) {
+    Synth s;
+    Tone splat = tone(Wave::Noise, noiseHz, 350.0f, 0.09f, 0.55f, 0.05f, 0.35f, 0.14f);
+    splat.seed = seed;
+    s.add(splat);
+    s.add(tone(plipWave, plipHz, plipHz * 0.55f, 0.07f, 0.45f, 0.04f, 0.5f, 0.12f), 0.01f);
+    s.add(tone(Wave::Sine, plipHz * 1.5f, plipHz, 0.04f, 0.18f, 0.03f, 0.3f, 0.08f), 0.06f);
+    return s.clip(name, 0.8f);
+}
+}  // namespace
+
+const GameSounds& GameSounds::get() {
+    static const GameSounds sounds = [] {
+        GameSounds s;
+        s.jump = jumpSound();
+        s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
+                      splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
+                      splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
+        return s;
+    }();
+    return sounds;
+}
+
+}  // namespace dj

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace dj {
+
+// The game's sound effects, made once from code recipes and shared.
+struct GameSounds {
+    ClipPtr jump;
+    std::vector<ClipPtr> splashes;  // one of them plays at each landing
+
+    static const GameSounds& get();
+};
+
+}  // namespace dj

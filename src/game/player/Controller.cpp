@@ -1,0 +1,94 @@
+#include "game/player/Controller.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/device/Device.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Raycast.h"
+#include "game/core/DataManager.h"
+#include "game/core/EventManager.h"
+
+namespace dj {
+
+void Controller::start() {
+    world().device().setSleepTimeout(-1);
+    rb2d = sceneObject().getComponent<RigidBody>();
+    if (rb2d) {
+        rb2d->setGravityScale(0.0f);
+        rb2d->setVelocity({0.0f, 0.0f});
+    }
+    audioSource = sceneObject().getComponent<AudioSource>();
+    // labelsManager, levelElementSpawner and the DefeatManager of the object
+    // tagged "UiManager" are taken here once those features are in the scene.
+    EventManager::StartListening("OnPlayerDetected", landingListener());
+}
+
+void Controller::update() {
+    const bool pressed = world().input().pointerDown();
+    if (pressed && !isStarted && !UserUiClick() && !IsRateMeActive() && world().clock().timeScale > 0.0f)
+        startRun();
+    if (!isStarted || !pressed) return;
+    if (!mayJump()) return;
+    rb2d->addForce({0.0f, kJumpForce});
+    if (auto* animator = sceneObject().getComponent<Animator>()) animator->setTrigger("jump");
+}
+
+void Controller::startRun() {
+    isStarted = true;
+    if (DataManager* data = DataManager::instance.get(); data && !data->progress.isTutorialTapShown) {
+        // The tap and move hints belong to the heads-up display; with none in
+        // the scene they are left alone and only the flag is recorded.
+        data->progress.isTutorialTapShown = true;
+        data->SaveGameProgress();
+    }
+    if (rb2d) rb2d->setGravityScale(kGravityScale);
+}
+
+bool Controller::mayJump() const {
+    // Defeat (IsDead) and the continue offer (canJump) join this test with
+    // their components; without them the player is alive and free to jump.
+    return rb2d && rb2d->velocity().y <= 0.0f && isGrounded;
+}
+
+void Controller::fixedUpdate() {
+    if (!isStarted) return;
+    if (moveInput >= -0.15f && moveInput <= 0.15f) MoveInput(0.0f);
+    if (rb2d) rb2d->setVelocity({moveInput * speed, rb2d->velocity().y});
+}
+
+void Controller::MoveInput(float value) {
+    // A carried jetpack is placed beside the player here once pick-ups exist;
+    // jetPackInstance stays empty until then.
+    moveInput = value;
+}
+
+bool Controller::UserUiClick() {
+    // Every element under the pointer counts, whatever lies in front of it.
+    const auto hits = ui::raycastAll(world(), world().input().pointerPosition());
+    return ui::anyHitNamed(hits, "PausePlay") || ui::anyHitNamed(hits, "SoundOnOff");
+}
+
+bool Controller::IsRateMeActive() const {
+    if (!rateMe || rateMe->childCount() == 0) return false;
+    return rateMe->child(0)->activeSelf();
+}
+
+void Controller::OnPlayerDetected(SceneObject* /*obj*/, const std::string& param) {
+    if (param != "true") return;
+    // Scoring and combo effects of a landing hang off this handler.
+}
+
+void Controller::onCollisionEnter(SceneObject& other) {
+    if (other.nameStartsWith("Platform")) isGrounded = true;
+}
+
+void Controller::onCollisionExit(SceneObject& other) {
+    if (other.nameStartsWith("Platform")) isGrounded = false;
+}
+
+void Controller::onDestroy() {
+    EventManager::StopListening("OnPlayerDetected", landingListener());
+}
+
+}  // namespace dj

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "game/core/EventListener.h"
+
+namespace dj {
+
+class SceneObject;
+class LabelsManager;
+class LevelElementSpawner;
+class DefeatManager;
+class UiManager;
+class AdDefeatManager;
+
+// The player's component. It holds the player still until the first tap of a
+// run, then switches gravity on; after that every tap is a jump attempt, granted
+// while the player stands on a platform and is not rising. The player moves only
+// up and down: the horizontal velocity is reset in every physics step.
+//
+// References to components of later features (labels, decoration spawner,
+// defeat, heads-up display, continue offer) stay null while the scene holds
+// none; every read of one is then skipped and the player counts as alive and
+// free to jump.
+class Controller : public Component {
+  public:
+    static constexpr float kGravityScale = 5.0f;
+    static constexpr float kJumpForce = 500.0f;
+
+    Ref<RigidBody> rb2d;
+    LabelsManager* labelsManager = nullptr;
+    float moveInput = 0.0f;
+    float speed = 10.0f;
+    bool isStarted = false;
+    float topScore = 0.0f;
+    Ref<SceneObject> jetPackInstance;
+    bool isGrounded = false;
+    Ref<SceneObject> lastJumpedPlatform;
+    std::int32_t counterPerfectJump = 1;
+    Ref<SceneObject> topScorePrefabInstantiated;
+    Ref<SceneObject> lastScorePrefabInstantiated;
+    LevelElementSpawner* levelElementSpawner = nullptr;
+    Ref<AudioSource> audioSource;
+    DefeatManager* defeatManager = nullptr;
+    UiManager* uiManager = nullptr;
+    Ref<SceneObject> rateMe;
+    AdDefeatManager* adDefeatManager = nullptr;
+    Template comboJumpScorePrefab;
+    std::vector<Ref<SceneObject>> spawnedPlatformsList;
+    Template comboStarsPrefab;
+    Template comboFadePlatfromPrefab;
+    std::vector<ClipPtr> comboClips;
+
+    // The pointer is over the pause or the sound control.
+    bool UserUiClick();
+    // The rate-the-game prompt is open.
+    bool IsRateMeActive() const;
+    // The landing handler, registered under "OnPlayerDetected".
+    void OnPlayerDetected(SceneObject* obj, const std::string& param);
+
+  protected:
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(SceneObject& other) override;
+    void onCollisionExit(SceneObject& other) override;
+    void onDestroy() override;
+
+  private:
+    float MoveInput() const { return moveInput; }
+    void MoveInput(float value);
+    void startRun();
+    bool mayJump() const;
+    EventListener landingListener() { return EventListener::of<&Controller::OnPlayerDetected>(*this); }
+};
+
+}  // namespace dj

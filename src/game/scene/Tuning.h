@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+// The numbers that make "GameScene" play: the physics step, the player's body
+// and side areas, platform shapes and the view. Chosen together, see the notes.
+namespace dj::tuning {
+
+// One physics step per 60 Hz frame: smoother than 0.02 s and no beat between
+// steps and frames.
+inline constexpr float kFixedDeltaTime = 1.0f / 60.0f;
+
+// The jump is a plain force of 500 over one step, so its speed is
+// 500 * dt / mass = 15.15 units per second. At gravity 9.81 x 5 the feet rise
+// about 2.2 units: clear of the next platform's top 1.82 above with 0.4 to
+// spare, and the head (0.9 higher) stays under the platform after that.
+inline constexpr float kPlayerMass = 0.55f;
+inline constexpr Vec2 kPlayerBox{0.8f, 0.9f};
+inline constexpr Vec2 kPlayerSprite{1.25f, 1.25f};
+inline constexpr Vec2 kPlayerSpriteOffset{0.0f, 0.14f};
+
+// Side areas "Left" and "Right": thin, reaching 0.25 beyond the box (twice a
+// platform's travel in one frame), from 0.2 above the feet to the top of the
+// head. A landing sinks far less than 0.2 into its platform, so it never meets
+// them; a platform that slides in any higher than that always does.
+inline constexpr Vec2 kSideAreaSize{0.3f, 0.7f};
+inline constexpr Vec2 kSideAreaOffset{0.5f, 0.1f};  // x mirrored for "Left"
+
+// Box2D keeps resting boxes this far apart (two skins of 0.01 less its linear
+// slop of 0.005); a player placed this high above a platform already stands.
+inline constexpr float kContactGap = 0.015f;
+
+// Drifting platforms: the box the player stands on and its drawing.
+inline constexpr Vec2 kPlatformBox{1.6f, 0.36f};
+inline constexpr Vec2 kPlatformSprite{1.9f, 0.75f};
+inline constexpr Vec2 kPlatformSpriteOffset{0.0f, -0.08f};
+
+// The still platform the run starts on, one step below the spawner's first.
+inline constexpr Vec2 kStartPlatformBox{2.2f, 0.36f};
+inline constexpr Vec2 kStartPlatformSprite{2.6f, 0.8f};
+
+// The view: the camera rides on the player, 1.5 above it, so the player stands
+// in the lower third with three steps of platforms visible above and two below.
+inline constexpr float kOrthographicSize = 5.0f;
+inline constexpr Vec2 kCameraOffset{0.0f, 1.5f};
+inline constexpr Vec2 kBackgroundSize{7.5f, 10.0f};
+
+// The spawner's trigger area, below the view and riding with it. Its top lies
+// 1 unit under the view's bottom edge, so the platform the player jumps from
+// stays clear of it even at the top of a jump.
+inline constexpr Vec2 kSpawnerAreaOffset{0.0f, -7.0f};  // from the camera
+inline constexpr Vec2 kSpawnerAreaSize{30.0f, 2.0f};
+
+}  // namespace dj::tuning

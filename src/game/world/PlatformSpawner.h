@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace dj {
+
+// Creates a drifting platform every one to two seconds of game time, each
+// 1.82 units higher than the last, far to the left or right of the view. Its
+// own trigger area removes platforms and background elements that reach it.
+class PlatformSpawner : public Component {
+  public:
+    static constexpr float kFirstHeight = -3.58f;
+    static constexpr float kStep = 1.82f;
+    static constexpr float kSideX = 10.5f;
+
+    float instantiationTimer = 0.0f;
+    float ySpawnLocation = kFirstHeight;
+    bool isFirstUpdate = false;
+    std::vector<Template> platfromPrefabs;
+
+  protected:
+    void start() override;
+    void update() override;
+    void onTriggerEnter(BoxCollider& other) override;
+
+  private:
+    const Template* getRandomPlatform();
+    void spawnPlatform();
+};
+
+}  // namespace dj

@@ -1,0 +1,63 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dj {
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "driftjump");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(Options, WindowAndPresentationOptions) {
+    std::string error;
+    auto o = parse({"--window", "720x1280", "--fullscreen", "--no-vsync", "--fps", "30", "--screenshot",
+                    "a.png", "--fonts", "/f", "--headless", "--frames", "5"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_FALSE(o->vsync);
+    EXPECT_DOUBLE_EQ(o->fpsCap, 30.0);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->fontsDir, "/f");
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 5);
+
+    auto defaults = parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->windowWidth, 540);
+    EXPECT_EQ(defaults->windowHeight, 960);
+    EXPECT_TRUE(defaults->vsync);
+    EXPECT_FALSE(defaults->fullscreen);
+}
+
+TEST(Options, BadPresentationValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window", "540"},      {"--window", "540x"},   {"--window", "x960"}, {"--window", "0x960"},
+        {"--window", "54.5x960"}, {"--window", "-5x960"}, {"--window"},         {"--fps", "0"},
+        {"--fps", "fast"},        {"--screenshot"},       {"--fonts"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
+    setenv("DRIFTJUMP_FONTS", "/env/fonts", 1);
+    std::string error;
+    EXPECT_EQ(parse({}, error)->fontsDir, "/env/fonts");
+    EXPECT_EQ(parse({"--fonts", "/cli"}, error)->fontsDir, "/cli");
+    unsetenv("DRIFTJUMP_FONTS");
+}
+
+}  // namespace
+}  // namespace dj

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/RunSummary.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/StateHash.h"
+#include "game/core/DataManager.h"
+#include "game/core/EventManager.h"
+#include "game/player/Controller.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/Tuning.h"
+#include "game/world/PlatformMovement.h"
+#include "support/EngineFixture.h"
+
+namespace dj::testing {
+namespace {
+
+// Judges every landing as the landing score does: perfect within 0.3 of the
+// platform landed on before (of x = 0 for the first).
+class LandingJudge : public Component {
+  public:
+    int landings = 0;
+    int perfect = 0;
+    void OnPlayerDetected(SceneObject* platform, const std::string&) {
+        const float x = platform->position().x;
+        perfect += std::abs(x - last_) <= 0.3f;
+        ++landings;
+        last_ = x;
+    }
+
+  protected:
+    void start() override {
+        EventManager::StartListening("OnPlayerDetected",
+                                     EventListener::of<&LandingJudge::OnPlayerDetected>(*this));
+    }
+
+  private:
+    float last_ = 0.0f;
+};
+
+class GameSceneTest : public EngineFixture {
+  protected:
+    GameSceneTest() {
+        registerGameScenes(world);
+        world.loadSceneNow("GameScene");
+        judge = &world.createObject("Judge").addComponent<LandingJudge>();
+    }
+
+    Controller& controller() { return *world.findWithTag("Player")->getComponent<Controller>(); }
+    float playerFeet() {
+        return world.findWithTag("Player")->position().y - tuning::kPlayerBox.y * 0.5f - tuning::kContactGap;
+    }
+    SceneObject* drifting(int k) {
+        const float y = -3.58f + 1.82f * static_cast<float>(k);
+        for (const auto& o : world.objects())
+            if (o->nameStartsWith("Platform_") && std::abs(o->position().y - y) < 1e-3f) return o.get();
+        return nullptr;
+    }
+
+    static constexpr float kStartFeet = -3.58f - 1.82f + 0.18f;
+    LandingJudge* judge = nullptr;
+};
+
+TEST_F(GameSceneTest, IsBuildIndexZeroAndWaitsOnTheStartPlatformForTheFirstTap) {
+    EXPECT_EQ(world.activeSceneIndex(), 0);
+    SceneObject* camera = world.findWithTag("MainCamera");
+    ASSERT_TRUE(camera && camera->getComponent<Camera>());
+    EXPECT_EQ(camera->parent(), world.findWithTag("Player"));
+    EXPECT_FLOAT_EQ(camera->getComponent<Camera>()->orthographicSize, 5.0f);
+    EXPECT_EQ(world.findWithTag("Player")->name(), "Player");
+    EXPECT_TRUE(world.findWithTag("Music"));
+
+    step(240);
+    EXPECT_FALSE(controller().isStarted);
+    EXPECT_TRUE(controller().isGrounded);
+    EXPECT_NEAR(playerFeet(), kStartFeet, 1e-4f);
+    ASSERT_TRUE(drifting(0));  // the first platform drifts at -3.58 ...
+    EXPECT_TRUE(drifting(1));  // ... and more keep coming
+    EXPECT_TRUE(drifting(0)->getComponent<PlatformMovement>());
+    EXPECT_LE(std::abs(drifting(0)->position().x), 2.5f + 0.2f);
+}
+
+TEST_F(GameSceneTest, ATimedTapLandsOnTheNextPlatform) {
+    Autoplay eye(world);
+    int frames = 0;
+    for (; frames < 1200; ++frames) {
+        eye.beforeFrame();
+        const auto landing = eye.landingIfTapped(0);
+        if (drifting(0) && landing && std::abs(*landing) <= 0.3f) break;
+        step();
+    }
+    ASSERT_LT(frames, 1200) << "platform 0 never came round";
+    tap();
+    step(60);
+    SceneObject* first = drifting(0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getComponent<PlatformMovement>());  // landed: it splashed and stopped
+    EXPECT_NEAR(playerFeet(), -3.58f + tuning::kPlatformBox.y * 0.5f, 0.02f);
+    EXPECT_TRUE(controller().isGrounded);
+    EXPECT_EQ(judge->landings, 1);
+    EXPECT_EQ(judge->perfect, 1);
+}
+
+TEST_F(GameSceneTest, AMistimedTapMissesAndFallsBackOntoTheStartPlatform) {
+    step();
+    tap();  // platform 0 is still far out at the side of the view
+    step(90);
+    EXPECT_TRUE(controller().isStarted);
+    EXPECT_NEAR(playerFeet(), kStartFeet, 0.02f);
+    ASSERT_TRUE(drifting(0));
+    EXPECT_TRUE(drifting(0)->getComponent<PlatformMovement>());
+    EXPECT_EQ(judge->landings, 0);
+}
+
+TEST_F(GameSceneTest, TheCameraRidesWithThePlayer) {
+    SceneObject& camera = *world.findWithTag("MainCamera");
+    const float offset = camera.position().y - world.findWithTag("Player")->position().y;
+    step();
+    tap();
+    step(12);
+    EXPECT_GT(playerFeet(), kStartFeet + 1.0f);
+    EXPECT_NEAR(camera.position().y - world.findWithTag("Player")->position().y, offset, 1e-4f);
+}
+
+TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
+    Autoplay bot(world);
+    RunSummary summary;
+    summary.attach(world);
+    for (int frame = 0; frame < 10800; ++frame) {
+        bot.beforeFrame();
+        step();
+        summary.afterFrame(world);
+    }
+    std::printf("autoplay: %d taps, %d landings (%d perfect), height %.2f\n", bot.taps(), summary.landings(),
+                judge->perfect, world.findWithTag("Player")->position().y);
+    RecordProperty("landings", summary.landings());
+    RecordProperty("perfect", judge->perfect);
+    EXPECT_GE(summary.landings(), 50);
+    EXPECT_EQ(judge->landings, summary.landings());
+    EXPECT_FALSE(world.log().contains("Side hit", LogLevel::Info));
+    EXPECT_GT(playerFeet(), kStartFeet + 1.82f * 49.0f);
+
+    // What fell below the view went: the start platform, and every platform
+    // more than the area's depth under the view.
+    EXPECT_FALSE(world.find("Platform_Start"));
+    const float viewBottom = world.findWithTag("MainCamera")->position().y - tuning::kOrthographicSize;
+    for (const auto& o : world.objects()) {
+        if (!o->nameStartsWith("Platform")) continue;
+        EXPECT_GT(o->position().y, viewBottom - 4.0f) << o->name();
+    }
+}
+
+TEST_F(GameSceneTest, SameSeedSameRun) {
+    auto run = [](std::uint64_t seed) {
+        World w;
+        w.log().quiet = true;
+        w.random().seed(seed);
+        registerGameScenes(w);
+        w.loadSceneNow("GameScene");
+        Autoplay bot(w);
+        for (int frame = 0; frame < 1500; ++frame) {
+            bot.beforeFrame();
+            w.frame(1.0 / 60.0);
+        }
+        return stateHash(w);
+    };
+    EXPECT_EQ(run(5), run(5));
+    EXPECT_NE(run(5), run(6));
+    world.makeCurrent();
+}
+
+TEST_F(GameSceneTest, AReloadStartsAFreshRunAndKeepsTheOneProgressRecord) {
+    DataManager* record = DataManager::instance.get();
+    ASSERT_TRUE(record);
+    RunSummary summary;
+    summary.attach(world);
+    step();
+    EventManager::TriggerEvent("OnPlayerDetected", world.find("Platform_Start"), "true");
+    tap();
+    step(30);
+    ASSERT_TRUE(controller().isStarted);
+    world.reloadScene(0);
+    step();
+    step(10);
+    EXPECT_EQ(DataManager::instance.get(), record);
+    EXPECT_EQ(world.findComponents<DataManager>().size(), 1u);
+    EXPECT_FALSE(controller().isStarted);
+    EXPECT_NEAR(playerFeet(), kStartFeet, 1e-4f);
+    // The new player found the new bus.
+    ASSERT_TRUE(EventManager::instance);
+    EXPECT_EQ(EventManager::instance->eventDictionary.at("OnPlayerDetected").listenerCount(), 2);
+    // The run summary kept counting: it joined the new bus beside the player.
+    EventManager::TriggerEvent("OnPlayerDetected", world.find("Platform_Start"), "true");
+    EXPECT_EQ(summary.landings(), 2);
+}
+
+}  // namespace
+}  // namespace dj::testing

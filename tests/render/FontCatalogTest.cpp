@@ -1,0 +1,85 @@
+#include "engine/render/FontCatalog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dj {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FontCatalogTest : public ::testing::Test {
+  protected:
+    FontCatalogTest() {
+        dir = fs::temp_directory_path() / ("driftjump-fonts-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "a");
+        fs::create_directories(dir / "b");
+    }
+    ~FontCatalogTest() override { fs::remove_all(dir); }
+    void touch(const fs::path& p) { std::ofstream(p) << "font"; }
+
+    fs::path dir;
+};
+
+TEST_F(FontCatalogTest, ResolvesARoleToItsExistingFilesInOrder) {
+    touch(dir / "a" / "Round.ttf");
+    touch(dir / "b" / "Plain.ttf");
+    touch(dir / "b" / "Round.ttf");
+    const FontCatalog catalog = FontCatalog::parse(
+        "# role file package folder\n"
+        "title Round.ttf fonts-round " +
+        (dir / "a").string() +
+        "   # preferred\n"
+        "title Missing.ttf fonts-missing " +
+        (dir / "a").string() +
+        "\n"
+        "title Plain.ttf fonts-plain " +
+        (dir / "b").string() +
+        "\n"
+        "body Plain.ttf fonts-plain " +
+        (dir / "b").string() +
+        "\n"
+        "half a line\n");
+    EXPECT_EQ(catalog.faces().size(), 4u);
+    EXPECT_EQ(catalog.resolve("title"), (std::vector<std::string>{(dir / "a" / "Round.ttf").string(),
+                                                                  (dir / "b" / "Plain.ttf").string()}));
+    // An unknown role reads as body text.
+    EXPECT_EQ(catalog.resolve("caption"), (std::vector<std::string>{(dir / "b" / "Plain.ttf").string()}));
+
+    // The override folder stands in for every installed folder.
+    FontCatalog moved = catalog;
+    moved.setOverrideFolder((dir / "b").string());
+    EXPECT_EQ(moved.resolve("title"), (std::vector<std::string>{(dir / "b" / "Round.ttf").string(),
+                                                                (dir / "b" / "Plain.ttf").string()}));
+}
+
+TEST_F(FontCatalogTest, TheMessageForAMissingRoleNamesItsPackagesAndFolders) {
+    FontCatalog catalog = FontCatalog::builtIn();
+    catalog.setOverrideFolder((dir / "empty").string());
+    EXPECT_TRUE(catalog.resolve("title").empty());
+    const std::string message = catalog.missingMessage("title");
+    for (const char* part :
+         {"Comfortaa-Bold.ttf", "fonts-comfortaa", "fonts-dejavu-core", "empty", "--fonts"})
+        EXPECT_NE(message.find(part), std::string::npos) << part << " in: " << message;
+}
+
+TEST_F(FontCatalogTest, TheConfigFileFallsBackToTheBuiltInTable) {
+    EXPECT_EQ(FontCatalog::load((dir / "none.conf").string()).faces().size(),
+              FontCatalog::builtIn().faces().size());
+    std::ofstream(dir / "comments.conf") << "# nothing but comments\n";
+    EXPECT_EQ(FontCatalog::load((dir / "comments.conf").string()).faces().size(),
+              FontCatalog::builtIn().faces().size());
+    std::ofstream(dir / "one.conf") << "body Plain.ttf fonts-plain /x\n";
+    EXPECT_EQ(FontCatalog::load((dir / "one.conf").string()).faces().size(), 1u);
+    // The shipped config agrees with the built-in table.
+    const FontCatalog shipped = FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf");
+    ASSERT_EQ(shipped.faces().size(), FontCatalog::builtIn().faces().size());
+    for (std::size_t i = 0; i < shipped.faces().size(); ++i)
+        EXPECT_EQ(shipped.faces()[i].file, FontCatalog::builtIn().faces()[i].file);
+}
+
+}  // namespace
+}  // namespace dj

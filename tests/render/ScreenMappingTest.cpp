@@ -1,0 +1,83 @@
+// A click in the window lands on the same spot of the canvas and of the world
+// that is drawn under it, whatever the window's shape.
+#include "engine/render/ScreenMapping.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace dj {
+namespace {
+
+class ScreenMappingTest : public testing::EngineFixture {
+  protected:
+    Camera& makeCamera(Vec2 position, float size) {
+        SceneObject& o = world.createObject("Main Camera");
+        o.setTag("MainCamera");
+        o.setPosition(position);
+        auto& c = o.addComponent<Camera>();
+        c.orthographicSize = size;
+        return c;
+    }
+    void TearDown() override {
+        SceneRenderer::fitCameras(world, {540.0f, 960.0f});
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ScreenMappingTest, WindowPointsMapToTheWorldUnderThem) {
+    struct Case {
+        Vec2 window;
+        Vec2 click;
+        Vec2 world;
+    };
+    // A camera at (1, 2) seeing 8 units up and down.
+    const Case cases[] = {
+        {{540, 960}, {270, 480}, {1.0f, 2.0f}},                           // centre
+        {{540, 960}, {0, 0}, {-3.5f, 10.0f}},                             // top left: 4.5 units left, 8 up
+        {{540, 960}, {540, 960}, {5.5f, -6.0f}},                          // bottom right
+        {{1080, 1920}, {1080, 0}, {5.5f, 10.0f}},                         // same view at twice the pixels
+        {{960, 540}, {960, 270}, {1.0f + 8.0f * 960.0f / 540.0f, 2.0f}},  // landscape sees wider
+        {{960, 540}, {480, 540}, {1.0f, -6.0f}},
+    };
+    for (const Case& c : cases) {
+        Camera& camera = makeCamera({1.0f, 2.0f}, 8.0f);
+        SceneRenderer::fitCameras(world, c.window);
+        const Vec2 w = windowToWorld(camera, c.click, c.window);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f)
+            << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f)
+            << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;
+        const Vec2 back = worldToWindow(camera, w, c.window);
+        EXPECT_NEAR(back.x, c.click.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.click.y, 1e-3f);
+        world.destroyNow(camera.sceneObject());
+    }
+}
+
+TEST(CanvasMapping, WindowPointsMapToTheCanvasLetterboxedToTheReference) {
+    struct Case {
+        Vec2 window;
+        Vec2 click;
+        Vec2 canvas;
+    };
+    const Vec2 reference{1080.0f, 1920.0f};
+    const Case cases[] = {
+        {{540, 960}, {0, 960}, {0, 0}},        // bottom left is the canvas origin
+        {{540, 960}, {270, 480}, {540, 960}},  // same shape: half scale
+        {{540, 960}, {540, 0}, {1080, 1920}},
+        {{1080, 960}, {1080, 0}, {2160, 1920}},  // wider: the height fits, the canvas grows sideways
+        {{540, 1920}, {540, 0}, {1080, 3840}},   // taller: the width fits, the canvas grows upwards
+        {{270, 480}, {135, 120}, {540, 1440}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 p = windowToCanvas(c.click, c.window, reference);
+        EXPECT_NEAR(p.x, c.canvas.x, 1e-3f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(p.y, c.canvas.y, 1e-3f) << c.window.x << "x" << c.window.y;
+    }
+}
+
+}  // namespace
+}  // namespace dj

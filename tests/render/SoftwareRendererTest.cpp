@@ -1,0 +1,301 @@
+// The SDL backend on its software renderer, read back pixel by pixel: art is
+// stretched to its rectangle, tinted, flipped, turned, greyed and clipped as
+// the interface says; missing art and fonts show up without stopping the game.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "backends/sdl/SdlRenderBackend.h"
+#include "engine/device/Log.h"
+
+namespace dj {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Left half red, right half blue; top half red, bottom half blue.
+constexpr const char* kLeftRight =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+    "<rect x='0' y='0' width='5' height='10' fill='#ff0000'/><rect x='5' y='0' width='5' height='10' "
+    "fill='#0000ff'/>"
+    "</svg>";
+constexpr const char* kTopBottom =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+    "<rect x='0' y='0' width='10' height='5' fill='#ff0000'/><rect x='0' y='5' width='10' height='5' "
+    "fill='#0000ff'/>"
+    "</svg>";
+constexpr const char* kWhite =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' "
+    "fill='#ffffff'/></svg>";
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SoftwareRendererTest : public ::testing::Test {
+  protected:
+    SoftwareRendererTest() {
+        log.quiet = true;
+        art = fs::temp_directory_path() / ("driftjump-art-" + std::to_string(::getpid()));
+        fs::create_directories(art / "set");
+        std::ofstream(art / "leftright.svg") << kLeftRight;
+        std::ofstream(art / "set" / "topbottom.svg") << kTopBottom;
+        std::ofstream(art / "white.svg") << kWhite;
+        target = make(FontCatalog::builtIn());
+    }
+    ~SoftwareRendererTest() override {
+        target.reset();
+        fs::remove_all(art);
+    }
+
+    std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts) {
+        SdlRenderBackend::Settings settings;
+        settings.artFolder = art.string();
+        settings.fonts = std::move(fonts);
+        settings.log = &log;
+        return SdlRenderBackend::offscreen(200, 100, std::move(settings));
+    }
+
+    Rgb at(int x, int y) {
+        const Color c = target->capture().pixel(x, y);
+        return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f)};
+    }
+    void expectColor(int x, int y, Rgb want, int tolerance = 3) {
+        const Rgb got = at(x, y);
+        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+    }
+
+    Log log;
+    fs::path art;
+    std::unique_ptr<SdlRenderBackend> target;
+};
+
+TEST_F(SoftwareRendererTest, ArtStretchesToFillAnyRectangle) {
+    ASSERT_TRUE(target);
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", {20, 30, 160, 40});
+    expectColor(25, 50, {255, 0, 0});
+    expectColor(95, 50, {255, 0, 0});
+    expectColor(105, 50, {0, 0, 255});
+    expectColor(175, 35, {0, 0, 255});
+    expectColor(15, 50, {0, 0, 0});
+    expectColor(100, 25, {0, 0, 0});
+    // Art in a subfolder is named by its path; its own size does not matter.
+    target->drawSprite("set/topbottom", {0, 0, 20, 100});
+    expectColor(10, 10, {255, 0, 0});
+    expectColor(10, 90, {0, 0, 255});
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(SoftwareRendererTest, TintFlipRotationAndGrayscale) {
+    target->beginFrame(Color::rgb(0x000000));
+    DrawStyle half;
+    half.tint = Color{1.0f, 0.0f, 0.0f, 0.5f};
+    target->drawSprite("white", {0, 0, 40, 40}, half);
+    expectColor(20, 20, {128, 0, 0});
+
+    DrawStyle flipped;
+    flipped.flipX = true;
+    target->drawSprite("leftright", {50, 0, 40, 40}, flipped);
+    expectColor(55, 20, {0, 0, 255});
+    expectColor(85, 20, {255, 0, 0});
+
+    // A quarter turn counter-clockwise brings the top (red) to the left.
+    DrawStyle turned;
+    turned.rotation = 90.0f;
+    target->drawSprite("set/topbottom", {100, 0, 40, 40}, turned);
+    expectColor(105, 20, {255, 0, 0});
+    expectColor(135, 20, {0, 0, 255});
+
+    DrawStyle gray;
+    gray.grayscale = true;
+    target->drawSprite("leftright", {150, 0, 40, 40}, gray);
+    const Rgb red = at(155, 20), blue = at(185, 20);
+    EXPECT_EQ(red.r, red.g);
+    EXPECT_EQ(red.g, red.b);
+    EXPECT_NEAR(red.r, 77, 3);
+    EXPECT_NEAR(blue.r, 29, 3);
+    // The colour texture is untouched by its grey twin.
+    target->drawSprite("leftright", {150, 50, 40, 40});
+    expectColor(155, 70, {255, 0, 0});
+}
+
+TEST_F(SoftwareRendererTest, MissingArtDrawsAMagentaPlaceholderAndLogsOnce) {
+    target->beginFrame(Color::rgb(0x000000));
+    for (int i = 0; i < 3; ++i) target->drawSprite("no/such/sprite", {0, 0, 80, 80});
+    const Rgb p = at(5, 5);
+    EXPECT_GT(p.r, 200);
+    EXPECT_LT(p.g, 30);
+    EXPECT_GT(p.b, 200);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("no/such/sprite", LogLevel::Error));
+    EXPECT_FALSE(target->hasArt("no/such/sprite"));
+    EXPECT_TRUE(target->hasArt("set/topbottom"));
+    // Art that is not SVG at all is reported the same way.
+    std::ofstream(art / "broken.svg") << "not an image";
+    target->drawSprite("broken", {100, 0, 80, 80});
+    EXPECT_GT(at(105, 5).r, 200);
+    EXPECT_TRUE(log.contains("broken", LogLevel::Error));
+}
+
+TEST_F(SoftwareRendererTest, CodeMadeArtAndPixelsAndTheEmptyName) {
+    target->beginFrame(Color::rgb(0x000000));
+    target->defineSvg("made", kTopBottom);
+    target->drawSprite("made", {0, 0, 40, 40});
+    expectColor(20, 5, {255, 0, 0});
+    // Redefining replaces what was rasterised before.
+    target->defineSvg("made", kLeftRight);
+    target->drawSprite("made", {0, 0, 40, 40});
+    expectColor(5, 35, {255, 0, 0});
+    expectColor(35, 5, {0, 0, 255});
+
+    const std::vector<std::uint8_t> green{0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    const TextureHandle pixels = target->createTexture("pixels", 2, 2, green);
+    EXPECT_EQ(target->textureSize(pixels), (Vec2{2.0f, 2.0f}));
+    target->drawTexture(pixels, {50, 0, 40, 40});
+    expectColor(70, 20, {0, 255, 0});
+    target->drawSprite("pixels", {100, 0, 40, 40});  // by name, at any size
+    expectColor(120, 20, {0, 255, 0});
+
+    DrawStyle blue;
+    blue.tint = Color::rgb(0x0000ff);
+    target->drawSprite("", {150, 0, 40, 40}, blue);
+    expectColor(170, 20, {0, 0, 255});
+}
+
+TEST_F(SoftwareRendererTest, RastersAreReusedForNearlyTheSameSize) {
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", {0, 0, 100, 50});
+    const int first = target->rasterCount();
+    target->drawSprite("leftright", {10, 10, 100, 50});
+    target->drawSprite("leftright", {10, 10, 100.6f, 49.5f});
+    EXPECT_EQ(target->rasterCount(), first);
+    target->drawSprite("leftright", {0, 0, 150, 50});
+    EXPECT_EQ(target->rasterCount(), first + 1);
+    target->endFrame();
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", {0, 0, 150, 50});
+    EXPECT_EQ(target->rasterCount(), first + 1);
+}
+
+TEST_F(SoftwareRendererTest, ShapesAndNestedClips) {
+    target->beginFrame(Color::rgb(0x000000));
+    const Color half = Color::rgb(0xffffff, 0.5f);
+    target->fillRoundedRect({10, 10, 80, 60}, 20, half);
+    expectColor(11, 11, {0, 0, 0}, 10);    // the corner is cut away
+    expectColor(50, 40, {128, 128, 128});  // the middle
+    // Where the nine parts meet there is neither a gap nor a double layer.
+    for (int y : {12, 29, 30, 31, 50, 69}) expectColor(50, y, {128, 128, 128});
+    for (int x : {11, 29, 30, 31, 70, 89}) expectColor(x, 40, {128, 128, 128});
+
+    target->pushClip({100, 0, 60, 100});
+    target->pushClip({140, 20, 60, 20});  // meets the outer clip in 140..160 x 20..40
+    target->fillRect({0, 0, 200, 100}, Color::rgb(0x00ff00));
+    target->fillRect({0, 0, 200, 100}, Color::rgb(0xff0000, 0.5f));  // blended fills keep to the clip too
+    target->popClip();
+    expectColor(150, 30, {128, 128, 0});
+    expectColor(150, 50, {0, 0, 0});
+    expectColor(170, 30, {0, 0, 0});
+    target->fillRect({0, 90, 200, 10}, Color::rgb(0xff0000));
+    target->popClip();
+    expectColor(120, 95, {255, 0, 0});
+    expectColor(90, 95, {0, 0, 0});
+}
+
+TEST_F(SoftwareRendererTest, TextIsMeasuredAlignedAndOutlined) {
+    target->beginFrame(Color::rgb(0x808080));
+    TextStyle style;
+    style.font = "body";
+    style.pixelSize = 24;
+    style.color = Color::rgb(0xffffff);
+    const Vec2 size = target->measureText("Hello", style);
+    EXPECT_GT(size.x, 40.0f);
+    EXPECT_LT(size.x, 80.0f);
+    EXPECT_GT(size.y, 24.0f);
+    EXPECT_LT(size.y, 40.0f);
+    const Vec2 twoLines = target->measureText("Hello\nHello", style);
+    EXPECT_NEAR(twoLines.x, size.x, 1.0f);
+    EXPECT_GT(twoLines.y, 1.8f * size.y);
+    EXPECT_GT(target->measureText("Привет", style).x, 0.0f);  // Cyrillic has a font
+
+    // Left-aligned text starts at its anchor and is centred on it vertically.
+    style.align = TextAlign::Left;
+    target->drawText("Hello", {100, 50}, style);
+    const Image image = target->capture();
+    int minX = 200, maxX = -1, minY = 100, maxY = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (image.pixel(x, y).r > 0.9f) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_GE(minX, 100);
+    EXPECT_LT(minX, 106);
+    EXPECT_NEAR(maxX, 100 + size.x, 5);
+    EXPECT_NEAR((minY + maxY) / 2.0f, 50.0f, 5.0f);
+
+    // An outline puts dark pixels round the glyphs; right alignment ends at the anchor.
+    target->beginFrame(Color::rgb(0x808080));
+    style.align = TextAlign::Right;
+    style.outline = 3;
+    style.outlineColor = Color::rgb(0x000000);
+    target->drawText("Hello", {100, 50}, style);
+    const Image outlined = target->capture();
+    bool dark = false, rightOfAnchor = false;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            dark |= outlined.pixel(x, y).r < 0.1f;
+            rightOfAnchor |= x > 104 && outlined.pixel(x, y).r != image.pixel(199, 99).r;
+        }
+    EXPECT_TRUE(dark);
+    EXPECT_FALSE(rightOfAnchor);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(SoftwareRendererTest, MissingFontsNameTheirPackageAndDrawNothing) {
+    FontCatalog fonts = FontCatalog::builtIn();
+    fonts.setOverrideFolder((art / "no-fonts-here").string());
+    target = make(fonts);
+    target->beginFrame(Color::rgb(0x000000));
+    TextStyle style;
+    style.font = "title";
+    for (int i = 0; i < 3; ++i) target->drawText("Score", {100, 50}, style);
+    EXPECT_EQ(target->measureText("Score", style), (Vec2{}));
+    const Image image = target->capture();
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) ASSERT_EQ(image.rgba[i], 0);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("fonts-comfortaa", LogLevel::Error));
+    EXPECT_TRUE(log.contains("no-fonts-here", LogLevel::Error));
+    // Sprites still draw.
+    target->drawSprite("white", {0, 0, 10, 10});
+    expectColor(5, 5, {255, 255, 255});
+}
+
+TEST_F(SoftwareRendererTest, SavesWhatWasDrawnAsAPng) {
+    target->beginFrame(Color::rgb(0x102030));
+    target->fillRect({0, 0, 50, 100}, Color::rgb(0xff8000));
+    const fs::path png = art / "frame.png";
+    ASSERT_TRUE(target->savePng(png.string()));
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 200);
+    EXPECT_EQ(loaded->h, 100);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{0xff, 0x80, 0x00, 0xff}));
+    const auto* q = p + 150 * 4;
+    EXPECT_EQ((std::vector<int>{q[0], q[1], q[2], q[3]}), (std::vector<int>{0x10, 0x20, 0x30, 0xff}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(target->savePng((art / "no-such-folder" / "x.png").string()));
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace dj

@@ -1,0 +1,136 @@
+#include "engine/audio/Synth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dj {
+namespace {
+
+// Upward zero crossings per second over samples [from, to).
+float pitchOf(const std::vector<float>& s, int rate, std::size_t from, std::size_t to) {
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i) crossings += s[i - 1] < 0.0f && s[i] >= 0.0f;
+    return static_cast<float>(crossings) * static_cast<float>(rate) / static_cast<float>(to - from);
+}
+
+// Mean step between neighbouring samples: larger for brighter sound.
+float roughness(const std::vector<float>& s) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < s.size(); ++i) sum += std::abs(s[i] - s[i - 1]);
+    return static_cast<float>(sum / static_cast<double>(s.size()));
+}
+
+TEST(Synth, EnvelopeRisesDecaysHoldsAndReleases) {
+    const Envelope e{0.1f, 0.2f, 0.5f, 0.4f};
+    struct Case {
+        float t, gain;
+    };
+    const Case cases[] = {{-0.1f, 0.0f}, {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.2f, 0.75f},
+                          {0.3f, 0.5f},  {0.9f, 0.5f}, {1.2f, 0.25f}, {1.4f, 0.0f}, {5.0f, 0.0f}};
+    for (const Case& c : cases) EXPECT_NEAR(e.gain(c.t, 1.0f), c.gain, 1e-5f) << "t=" << c.t;
+    // Released during the attack, it fades from where it got to.
+    EXPECT_NEAR(e.gain(0.25f, 0.05f), 0.5f * 0.5f, 1e-5f);
+}
+
+TEST(Synth, TonesHaveTheirPitchAndSweep) {
+    EXPECT_FLOAT_EQ(noteHz(69.0f), 440.0f);
+    EXPECT_NEAR(noteHz(81.0f), 880.0f, 1e-3f);
+    for (Wave wave : {Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw}) {
+        Synth synth(8000);
+        Tone tone;
+        tone.wave = wave;
+        tone.startHz = 200.0f;
+        tone.held = 1.0f;
+        synth.add(tone);
+        EXPECT_NEAR(pitchOf(synth.samples(), 8000, 800, 8000), 200.0f, 4.0f) << static_cast<int>(wave);
+    }
+    Synth sweep(8000);
+    Tone up;
+    up.startHz = 100.0f;
+    up.endHz = 400.0f;
+    up.held = 1.0f;
+    up.envelope.release = 0.0f;
+    sweep.add(up);
+    EXPECT_LT(pitchOf(sweep.samples(), 8000, 0, 1600), 140.0f);
+    EXPECT_GT(pitchOf(sweep.samples(), 8000, 6400, 8000), 300.0f);
+}
+
+TEST(Synth, NoiseIsRepeatableAndItsCutoffDarkensIt) {
+    const auto noise = [](float hz, std::uint32_t seed) {
+        Synth s(8000);
+        Tone t;
+        t.wave = Wave::Noise;
+        t.startHz = hz;
+        t.seed = seed;
+        s.add(t);
+        return s.samples();
+    };
+    EXPECT_EQ(noise(2000.0f, 3), noise(2000.0f, 3));
+    EXPECT_NE(noise(2000.0f, 3), noise(2000.0f, 4));
+    EXPECT_LT(roughness(noise(200.0f, 3)), 0.5f * roughness(noise(3000.0f, 3)));
+}
+
+TEST(Synth, MixingPlacesSoundsInTimeAndTheClipNeverClips) {
+    Synth a(1000);
+    Tone loud;
+    loud.wave = Wave::Square;  // its peaks are exact
+    loud.volume = 1.0f;
+    loud.held = 0.1f;
+    loud.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    a.add(loud, 0.5f);
+    a.add(loud, 0.5f);  // two on top of each other reach 2.0
+    EXPECT_NEAR(a.length(), 0.6f, 1e-3f);
+    for (std::size_t i = 0; i < 500; ++i) ASSERT_EQ(a.samples()[i], 0.0f);
+    EXPECT_NEAR(a.peak(), 2.0f, 0.01f);
+    const ClipPtr clip = a.clip("loud", 0.9f);
+    int peak = 0;
+    for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_NEAR(peak, 0.9 * 32767, 40);
+    EXPECT_EQ(clip->name, "loud");
+    EXPECT_EQ(clip->sampleRate, 1000);
+    EXPECT_NEAR(clip->duration(), 0.6f, 1e-3f);
+
+    // A quiet sound stays quiet.
+    Synth b(1000);
+    Tone quiet = loud;
+    quiet.volume = 0.25f;
+    b.add(quiet);
+    b.mix(a, 0.2f, 0.0f);
+    EXPECT_NEAR(b.length(), 0.8f, 1e-3f);
+    int quietPeak = 0;
+    const ClipPtr quietClip = b.clip("quiet");
+    for (std::int16_t s : quietClip->samples) quietPeak = std::max(quietPeak, std::abs(static_cast<int>(s)));
+    EXPECT_NEAR(quietPeak, 0.25 * 32767, 40);
+}
+
+TEST(Synth, ASequenceLoopsSeamlesslyWithItsTailsCarriedToTheStart) {
+    Sequence song;
+    song.bpm = 120.0f;
+    song.stepsPerBeat = 2;  // 0.25 s per step
+    Track bass;
+    bass.instrument.envelope = {0.0f, 0.0f, 1.0f, 0.3f};
+    bass.gate = 1.0f;
+    bass.notes = {Track::kRest, 45, Track::kHold, Track::kRest, Track::kRest, Track::kRest, Track::kRest, 57};
+    song.tracks = {bass};
+    EXPECT_EQ(song.steps(), 8);
+    const ClipPtr loop = renderLoop(song, "theme", 8000);
+    ASSERT_EQ(loop->samples.size(), 16000u);  // exactly 8 steps of 0.25 s
+    const auto loudness = [&](float from, float to) {
+        int peak = 0;
+        for (auto i = static_cast<std::size_t>(from * 8000); i < static_cast<std::size_t>(to * 8000); ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(loop->samples[i])));
+        return peak;
+    };
+    // The last note's release rings on into the first step, which is a rest.
+    EXPECT_GT(loudness(0.0f, 0.1f), 1000);
+    EXPECT_GT(loudness(0.4f, 0.5f), 1000);  // the held note sounds over two steps
+    EXPECT_GT(loudness(0.6f, 0.7f), 1000);
+    EXPECT_LT(loudness(1.2f, 1.7f), 50);  // after its release: silence
+    EXPECT_NEAR(pitchOf(std::vector<float>(loop->samples.begin() + 2400, loop->samples.begin() + 5600), 8000,
+                        0, 3200),
+                110.0f, 6.0f);
+}
+
+}  // namespace
+}  // namespace dj
