@@ -6,6 +6,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/core/SingleInstance.h"
 #include "game/core/nrbf/DateTime.h"
 #include "game/core/nrbf/ProgressCodec.h"
 #include "game/core/nrbf/SaveFile.h"
@@ -25,18 +26,9 @@ bool mayExist(const std::string& path) {
 }  // namespace
 
 void DataManager::awake() {
-    if (instance && instance.get() != this) {
-        // A copy sharing the live manager's object must not take that object with it.
-        if (&instance->sceneObject() == &sceneObject())
-            world().destroy(*this);
-        else
-            world().destroy(sceneObject());
-        return;
-    }
+    if (!takeSingleInstance(instance, *this)) return;
     dataVersion = DataVersion{1, 0};
     progress = GameProgressData{};
-    instance = this;
-    world().keepAcrossLoads(sceneObject());
     UpdateDataVersion();
     LoadGameProgress();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/core/SingleInstance.h"
 
 namespace dj {
 
@@ -12,16 +13,7 @@ AdService& AdsManager::service() const {
 }
 
 void AdsManager::awake() {
-    if (instance && instance.get() != this) {
-        // A copy sharing the live manager's object must not take that object with it.
-        if (&instance->sceneObject() == &sceneObject())
-            world().destroy(*this);
-        else
-            world().destroy(sceneObject());
-        return;
-    }
-    instance = this;
-    world().keepAcrossLoads(sceneObject());
+    if (!takeSingleInstance(instance, *this)) return;
     service().setListener(this);
     service().initialise(storeID, testMode);
 }
