@@ -36,6 +36,15 @@ std::string SdlDevice::preferredLanguage() {
     return code.substr(0, 2);
 }
 
+void SdlDevice::setSleepTimeout(int timeout) {
+    BasicDevice::setSleepTimeout(timeout);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (timeout < 0)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void SdlDevice::openUrl(const std::string& url) {
     BasicDevice::openUrl(url);
     SDL_OpenURL(url.c_str());

@@ -14,6 +14,8 @@ class SdlDevice : public BasicDevice {
     // dataDir and language override the system's when not empty.
     SdlDevice(const std::string& dataDir, const std::string& assetsDir, const std::string& language);
     void openUrl(const std::string& url) override;
+    // -1 keeps the screen awake (the screen saver off) while the game runs.
+    void setSleepTimeout(int timeout) override;
 
     static std::string preferredLanguage();
 };
