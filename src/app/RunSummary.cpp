@@ -1,10 +1,13 @@
 #include "app/RunSummary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/StateHash.h"
 #include "engine/scene/World.h"
+#include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/player/Controller.h"
 
 namespace dj {
 
@@ -39,6 +42,11 @@ float playerHeight(World& world) {
     SceneObject* player = world.findWithTag("Player");
     return player ? player->position().y : 0.0f;
 }
+
+const Controller* playerController(World& world) {
+    SceneObject* player = world.findWithTag("Player");
+    return player ? player->getComponent<Controller>() : nullptr;
+}
 }  // namespace
 
 void RunSummary::attach(World& world) {
@@ -53,12 +61,19 @@ void RunSummary::afterFrame(World& world) {
 }
 
 std::string RunSummary::json(World& world) const {
-    char line[256];
+    // The run in play: its score and combos, and the star total of the record.
+    const Controller* run = playerController(world);
+    const long score = run ? std::lrint(run->topScore) : 0;
+    const int perfects = run ? run->perfectLandings() : 0;
+    const int comboBest = run ? run->bestCombo() : 0;
+    const int stars = DataManager::instance ? DataManager::instance->progress.currentStars : 0;
+    char line[384];
     std::snprintf(line, sizeof line,
-                  "{\"frames\":%llu,\"landings\":%d,\"height\":%.3f,\"maxHeight\":%.3f,\"objects\":%zu,"
-                  "\"hash\":\"%016llx\"}",
-                  static_cast<unsigned long long>(world.clock().frameCount), *landings_, playerHeight(world),
-                  maxHeight_, world.objects().size(), static_cast<unsigned long long>(stateHash(world)));
+                  "{\"frames\":%llu,\"landings\":%d,\"score\":%ld,\"perfects\":%d,\"combo_best\":%d,"
+                  "\"stars\":%d,\"height\":%.3f,\"maxHeight\":%.3f,\"objects\":%zu,\"hash\":\"%016llx\"}",
+                  static_cast<unsigned long long>(world.clock().frameCount), *landings_, score, perfects,
+                  comboBest, stars, playerHeight(world), maxHeight_, world.objects().size(),
+                  static_cast<unsigned long long>(stateHash(world)));
     return line;
 }
 

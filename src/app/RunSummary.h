@@ -8,8 +8,9 @@ namespace dj {
 class World;
 
 // What a run did, for --summary: frames, landings (every "OnPlayerDetected"
-// on the scene's bus) and how high the player got. Attach it after the scene
-// is loaded and call afterFrame once per frame.
+// on the scene's bus), the score, perfect landings and best combo of the run
+// in play, the saved star total and how high the player got. Attach it after
+// the scene is loaded and call afterFrame once per frame.
 class RunSummary {
   public:
     void attach(World& world);

@@ -30,6 +30,7 @@ World::~World() {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& o : objects_)
         if (!o->parent()) roots.emplace_back(o.get());
+    markDestroying(roots);
     for (auto& root : roots)
         if (root) destroyObjectNow(*root);
     if (currentWorld == this) currentWorld = nullptr;
@@ -283,6 +284,20 @@ void World::destroyComponentNow(Component& component) {
     if (it != owned.end()) owned.erase(it);  // frees the component
 }
 
+// Everything a scene unload takes goes together: no object hears of another
+// leaving its trigger area or its contacts while both are on the way out.
+void World::markDestroying(const std::vector<Ref<SceneObject>>& roots) {
+    std::vector<SceneObject*> todo;
+    for (const auto& root : roots)
+        if (root) todo.push_back(root.get());
+    while (!todo.empty()) {
+        SceneObject* object = todo.back();
+        todo.pop_back();
+        object->destroying_ = true;
+        todo.insert(todo.end(), object->children_.begin(), object->children_.end());
+    }
+}
+
 void World::destroyObjectNow(SceneObject& object) {
     object.destroying_ = true;
     // Children go first, last child first, so a parent outlives its children.
@@ -385,6 +400,7 @@ void World::processSceneLoad() {
     std::vector<Ref<SceneObject>> doomed;
     for (const auto& o : objects_)
         if (!o->parent() && !o->survivesLoad_) doomed.emplace_back(o.get());
+    markDestroying(doomed);
     for (auto& o : doomed)
         if (o) destroyObjectNow(*o);
     processDestructions();

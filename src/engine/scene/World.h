@@ -118,6 +118,7 @@ class World {
     void runDelayedDestructions();
     void processDestructions();
     void destroyObjectNow(SceneObject& object);
+    void markDestroying(const std::vector<Ref<SceneObject>>& roots);
     void destroyComponentNow(Component& component);
     void processSceneLoad();
     void logStepError(Component& component, const char* step, const char* what);

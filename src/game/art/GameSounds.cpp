@@ -46,6 +46,36 @@ ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave p
     s.add(tone(Wave::Sine, plipHz * 1.5f, plipHz, 0.04f, 0.18f, 0.03f, 0.3f, 0.08f), 0.06f);
     return s.clip(name, 0.8f);
 }
+
+// A bright chime that rises: a bell on `root` gliding up a whole tone, then
+// its fifth and its octave ringing in just after, each gliding up too.
+ClipPtr comboChime(const std::string& name, float root) {
+    Synth s;
+    s.add(tone(Wave::Sine, noteHz(root), noteHz(root + 2.0f), 0.10f, 0.5f, 0.08f, 0.45f, 0.30f));
+    s.add(tone(Wave::Triangle, noteHz(root + 7.0f), noteHz(root + 9.0f), 0.09f, 0.3f, 0.06f, 0.4f, 0.28f),
+          0.06f);
+    Tone sparkle =
+        tone(Wave::Sine, noteHz(root + 12.0f), noteHz(root + 14.0f), 0.08f, 0.22f, 0.05f, 0.3f, 0.35f);
+    sparkle.vibratoHz = 9.0f;
+    sparkle.vibratoSemitones = 0.15f;
+    s.add(sparkle, 0.12f);
+    return s.clip(name, 0.75f);
+}
+
+// A twinkling run up a major chord, for a star earned.
+ClipPtr starSound() {
+    Synth s;
+    const float notes[] = {84.0f, 88.0f, 91.0f, 96.0f};
+    for (int i = 0; i < 4; ++i) {
+        Tone t =
+            tone(Wave::Triangle, noteHz(notes[i]), noteHz(notes[i] + 0.5f), 0.06f, 0.35f, 0.04f, 0.4f, 0.22f);
+        t.vibratoHz = 11.0f;
+        t.vibratoSemitones = 0.2f;
+        s.add(t, 0.055f * static_cast<float>(i));
+    }
+    s.add(tone(Wave::Sine, noteHz(103.0f), noteHz(103.0f), 0.05f, 0.12f, 0.03f, 0.3f, 0.4f), 0.22f);
+    return s.clip("star_earned", 0.75f);
+}
 }  // namespace
 
 const GameSounds& GameSounds::get() {
@@ -55,6 +85,9 @@ const GameSounds& GameSounds::get() {
         s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
                       splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
                       splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
+        s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
+                    comboChime("combo_4", 79.0f)};
+        s.starEarned = starSound();
         return s;
     }();
     return sounds;

@@ -10,6 +10,8 @@ namespace dj {
 struct GameSounds {
     ClipPtr jump;
     std::vector<ClipPtr> splashes;  // one of them plays at each landing
+    std::vector<ClipPtr> combos;    // one of them plays at each combo landing
+    ClipPtr starEarned;             // a bonus star
 
     static const GameSounds& get();
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Raycast.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/hud/UiManager.h"
 
 namespace dj {
 
@@ -37,8 +38,15 @@ void Controller::update() {
 void Controller::startRun() {
     isStarted = true;
     if (DataManager* data = DataManager::instance.get(); data && !data->progress.isTutorialTapShown) {
-        // The tap and move hints belong to the heads-up display; with none in
-        // the scene they are left alone and only the flag is recorded.
+        // Without a heads-up display the hints are left alone and only the
+        // flag is recorded.
+        if (uiManager) {
+            if (uiManager->tutorialTap) uiManager->tutorialTap->setActive(false);
+            if (SceneObject* move = uiManager->tutorialMove.get()) {
+                move->setActive(true);
+                world().destroy(*move, 5.0f);
+            }
+        }
         data->progress.isTutorialTapShown = true;
         data->SaveGameProgress();
     }
@@ -72,11 +80,6 @@ bool Controller::UserUiClick() {
 bool Controller::IsRateMeActive() const {
     if (!rateMe || rateMe->childCount() == 0) return false;
     return rateMe->child(0)->activeSelf();
-}
-
-void Controller::OnPlayerDetected(SceneObject* /*obj*/, const std::string& param) {
-    if (param != "true") return;
-    // Scoring and combo effects of a landing hang off this handler.
 }
 
 void Controller::onCollisionEnter(SceneObject& other) {

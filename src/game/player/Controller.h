@@ -34,6 +34,10 @@ class Controller : public Component {
   public:
     static constexpr float kGravityScale = 5.0f;
     static constexpr float kJumpForce = 500.0f;
+    // A landing this close (horizontally) to the platform before is perfect.
+    static constexpr float kPerfectReach = 0.3f;
+    // The height of one platform step, which the score markers stand apart per point.
+    static constexpr float kMarkerStep = 1.82f;
 
     Ref<RigidBody> rb2d;
     LabelsManager* labelsManager = nullptr;
@@ -63,8 +67,13 @@ class Controller : public Component {
     bool UserUiClick();
     // The rate-the-game prompt is open.
     bool IsRateMeActive() const;
-    // The landing handler, registered under "OnPlayerDetected".
+    // The landing handler, registered under "OnPlayerDetected": scores the
+    // landing on `obj` when `param` is "true" (ControllerLanding.cpp).
     void OnPlayerDetected(SceneObject* obj, const std::string& param);
+
+    // Perfect landings of this run, and its best combo (0: none), for the run summary.
+    int perfectLandings() const { return perfectLandings_; }
+    int bestCombo() const { return bestCombo_; }
 
   protected:
     void start() override;
@@ -80,6 +89,15 @@ class Controller : public Component {
     void startRun();
     bool mayJump() const;
     EventListener landingListener() { return EventListener::of<&Controller::OnPlayerDetected>(*this); }
+
+    void activateComboEffect();
+    void readjustLabelYposition();
+    void destroyLabels();
+    ClipPtr getRandomComboClip();
+    static bool IsBetween(double testValue, double bound1, double bound2);
+
+    int perfectLandings_ = 0;
+    int bestCombo_ = 0;
 };
 
 }  // namespace dj

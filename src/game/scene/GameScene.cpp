@@ -14,8 +14,13 @@
 #include "game/art/GameSounds.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/player/FallManager.h"
+#include "game/scene/EffectTemplates.h"
+#include "game/scene/GameHud.h"
 #include "game/scene/Tuning.h"
+#include "game/services/AdsManager.h"
 #include "game/world/PlatformMovement.h"
 #include "game/world/PlatformSpawner.h"
 
@@ -184,12 +189,24 @@ SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms) {
     return player;
 }
 
+// The fall detector's area is the view, and travels with it.
+void buildFallArea(World& world, SceneObject& cameraObject) {
+    const Camera& camera = *cameraObject.getComponent<Camera>();
+    SceneObject& area = world.createObject("FallManager", &cameraObject);
+    area.setTag("FallManager");
+    const float s = camera.orthographicSize;
+    area.addComponent<BoxCollider>(Vec2{2.0f * s * camera.aspect, 2.0f * s}, Vec2{}, true);
+    area.addComponent<FallManager>();
+}
+
 void buildGameScene(World& world) {
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
 
     // The progress record first, so it is filled before any start step reads it.
     world.createObject("DataManager").addComponent<DataManager>();
     world.createObject("EventManager").addComponent<EventManager>();
+    // Survives loads: later copies remove themselves.
+    world.createObject("AdsManager").addComponent<AdsManager>();
 
     SceneObject& music = world.createObject("Music");
     music.setTag("Music");
@@ -202,7 +219,12 @@ void buildGameScene(World& world) {
         driftingPlatform("Platform_Peach", "platforms/platform_peach"),
         driftingPlatform("Platform_Lilac", "platforms/platform_lilac"),
     };
-    buildPlayer(world, platforms);
+    SceneObject& player = buildPlayer(world, platforms);
+    buildFallArea(world, *world.findWithTag("MainCamera"));
+
+    auto& controller = *player.getComponent<Controller>();
+    effects::dressController(controller);
+    controller.uiManager = &buildHud(world);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "game/core/EventManager.h"
+#include "game/hud/UiManager.h"
 
 namespace dj {
 
@@ -13,14 +14,14 @@ float PlatformMovement::drawSpeed(Random& random, float aspectRatio, float refer
 
 void PlatformMovement::start() {
     canvas = world().findWithTag("UiManager");
-    // DefeatManager and UiManager are taken from `canvas` once the heads-up
-    // display is in the scene.
+    // The DefeatManager is taken from `canvas` once defeat handling is in the scene.
+    uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
 }
 
 float PlatformMovement::aspectRatio() const {
-    return kDefaultAspectRatio;
+    return uiManager ? uiManager->AspectRatio() : kDefaultAspectRatio;
 }
 
 void PlatformMovement::update() {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace dj {
+
+// The heads-up display of a run, on the UI canvas tagged "UiManager": the
+// score, the best score, the star total, the sound and pause toggles, the tap
+// hint, and a bonus star for every further 10 points. It also holds what other
+// features read: the hints, the continue countdown and the camera's aspect.
+//
+// The scene sets the references; the rectangles and the camera are taken on
+// creation.
+class UiManager : public Component {
+  public:
+    static constexpr float kDefaultAspectRatio = 0.5625f;  // 9:16, until creation
+    static constexpr float kWidening = 1.2f;               // per grade of the score display
+
+    Ref<ui::Text> currentScoreText;  // its parent is the score panel
+    Ref<ui::Text> topScoreText;      // its parent is the best-score background
+    Ref<ui::Text> totalStarsTxt;     // on the object tagged "StarCounter"
+    Ref<SceneObject> continueCountdown;
+    Ref<SceneObject> tutorialTap;
+    Ref<SceneObject> tutorialMove;
+    // The bonus-star effect: an audio source, a box collider and an animator.
+    Template starEarnedPrefab;
+    Ref<SceneObject> soundOn;
+    Ref<SceneObject> soundOff;
+    int currentScoreGrade = 0;
+    Ref<ui::RectTransform> scoreCurrentTextRectTrans;
+    Ref<ui::RectTransform> scoreBckgCurrentTextRectTrans;
+    Ref<ui::RectTransform> scoreTopTextRectTrans;
+    Ref<ui::RectTransform> scoreBckgTopTextRectTrans;
+    Ref<SceneObject> player;
+    Ref<Camera> mainCam;
+    int bounsStarsGrade = 1;
+    // Shown while the pause toggle holds the game; optional.
+    Ref<SceneObject> pausePanel;
+
+    float AspectRatio() const { return aspectRatio; }
+
+    // The run's new score: its text, a bonus star at each further multiple of
+    // 10 (one per call) and the widening of the display at 100, 1000, ...
+    void SetCurrentScore(float topScore);
+    // Click handlers; `button` is the clicked button's own object, whose
+    // children 0 and 1 are its two pictures.
+    void setSoundOnOff(SceneObject* button);
+    void setPauseOnOff(SceneObject* button);
+
+    // Applies the saved sound choice: volume and icons.
+    void ManageSoundState();
+    void ActivateStarAnim();
+    Routine DestroyObyAfterAnim(Ref<Animator> starPickUpAnim);
+    // Widens the best-score line once for the digits of `topScore`.
+    void SetTopScoreSubstrateWidth(int topScore);
+
+  protected:
+    void awake() override;
+    void start() override;
+
+  private:
+    void showSoundState(bool on);
+    void widenScoreDisplay(float topScore);
+
+    float aspectRatio = kDefaultAspectRatio;
+};
+
+}  // namespace dj

@@ -1,0 +1,104 @@
+// The landing score of Controller: every landing on a drifting platform scores,
+// and perfect landings in a row build a combo with its effects.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+#include "game/hud/UiManager.h"
+#include "game/player/Controller.h"
+
+namespace dj {
+
+bool Controller::IsBetween(double testValue, double bound1, double bound2) {
+    if (bound1 > bound2) return bound2 <= testValue && testValue <= bound1;
+    return bound1 <= testValue && testValue <= bound2;
+}
+
+void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
+    if (param != "true" || !obj) return;
+
+    // Perfect: within 0.3 of the platform landed on before, in single
+    // precision; of x = 0 when there is none (or it is gone).
+    const float x = obj->position().x;
+    const float around = lastJumpedPlatform ? lastJumpedPlatform->position().x : 0.0f;
+    const bool perfect = IsBetween(x, around - kPerfectReach, around + kPerfectReach);
+    if (perfect) {
+        ++counterPerfectJump;
+        if (comboStarsPrefab) {
+            const Vec2 p = sceneObject().position();
+            world().destroy(world().instantiate(comboStarsPrefab, {p.x, p.y - 1.0f}), 1.0f);
+        }
+    } else {
+        counterPerfectJump = 1;
+    }
+    lastJumpedPlatform = obj;
+
+    for (auto i = spawnedPlatformsList.size(); i-- > 0;)
+        if (!spawnedPlatformsList[i]) spawnedPlatformsList.erase(spawnedPlatformsList.begin() + i);
+    spawnedPlatformsList.emplace_back(obj);
+
+    const int points = counterPerfectJump;
+    topScore += static_cast<float>(points);
+    const float rounded = std::nearbyint(topScore);  // halves to the even neighbour
+    if (uiManager) uiManager->SetCurrentScore(rounded);
+    if (points > 1) {
+        activateComboEffect();
+        readjustLabelYposition();
+    }
+    perfectLandings_ += perfect;
+    bestCombo_ = std::max(bestCombo_, points > 1 ? points : 0);
+    world().log().info("Landing on " + obj->name() + ": +" + std::to_string(points) +
+                       (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
+
+    // LevelElementSpawner.spawnRandomLevelElement() asks for a background
+    // decoration here once decorations are in the scene.
+    destroyLabels();
+}
+
+void Controller::activateComboEffect() {
+    const SceneObject* landed = spawnedPlatformsList.empty() ? nullptr : spawnedPlatformsList.back().get();
+    if (comboJumpScorePrefab && landed) {
+        SceneObject& label = world().instantiate(comboJumpScorePrefab, {0.0f, 0.0f});
+        if (auto* mesh = label.getComponent<TextMesh>()) {
+            mesh->text = "+" + std::to_string(counterPerfectJump);
+            mesh->sortingOrder = 11;
+        }
+        const Vec2 p = landed->position();
+        label.setPosition({p.x + 1.0f, p.y + 0.8f});
+        world().destroy(label, 1.5f);
+    }
+    if (comboFadePlatfromPrefab)
+        for (const auto& platform : spawnedPlatformsList)
+            if (platform)
+                world().destroy(world().instantiate(comboFadePlatfromPrefab, platform->position()), 1.0f);
+    if (audioSource) audioSource->playOneShot(getRandomComboClip());
+}
+
+ClipPtr Controller::getRandomComboClip() {
+    if (comboClips.empty()) return nullptr;
+    const int last = static_cast<int>(comboClips.size()) - 1;
+    return comboClips[static_cast<std::size_t>(world().random().range(0, last))];
+}
+
+void Controller::readjustLabelYposition() {
+    // The markers are read from labelsManager here once score markers exist;
+    // until then the two fields keep whatever the scene gave them.
+    // A marker stands one step higher per point, and a combo landing gives
+    // counterPerfectJump - 1 points more than the one step climbed.
+    const float drop = static_cast<float>(counterPerfectJump - 1) * -kMarkerStep;
+    for (const auto* marker : {&topScorePrefabInstantiated, &lastScorePrefabInstantiated})
+        if (*marker) (*marker)->setPosition({0.0f, (*marker)->position().y + drop});
+    destroyLabels();
+}
+
+void Controller::destroyLabels() {
+    // With score markers in the scene, this retires the best-score marker once
+    // topScore passes the record's topScore, or else the previous-score marker
+    // once it passes the record's lastScore (LabelsManager.destroyScoreLabel).
+    // The scene has no markers yet, so there is nothing to retire.
+}
+
+}  // namespace dj
