@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+
+#include <algorithm>
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineFixture.h"
@@ -126,6 +128,27 @@ TEST_F(PhysicsTest, OverlapQuerySeesAMoveAtOnceAndSkipsTriggers) {
     auto hits = world.physics().overlapBox({0.0f, 0.0f}, {1.0f, 1.0f});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(&hits[0]->sceneObject(), &wall);
+}
+
+TEST_F(PhysicsTest, OneWayBoxLetsARisingBodyThroughAndCatchesItFromAbove) {
+    SceneObject& shelf = box("Platform", {0.0f, 2.0f}, {2.0f, 0.3f});
+    shelf.getComponent<BoxCollider>()->setOneWay(true);
+    shelf.addComponent<Recorder>(journal, "S");
+    SceneObject& ball = box("Player", {0.0f, 0.0f}, {0.5f, 0.5f});
+    auto& rb = body(ball, 1.0f, 1.0f);
+    rb.setVelocity({0.0f, 9.0f});  // rises to about 4.1, through the shelf
+    float highest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        step();
+        highest = std::max(highest, ball.position().y);
+    }
+    EXPECT_GT(highest, 3.5f);
+    step(120);
+    EXPECT_NEAR(ball.position().y, 2.0f + 0.15f + 0.25f, 0.05f);  // resting on top
+    Journal contacts;
+    for (const auto& line : withoutFrames(journal))
+        if (line.find("collision") != std::string::npos) contacts.push_back(line);
+    EXPECT_EQ(contacts, (Journal{"S.collisionEnter:Player"}));  // only the landing, not the way up
 }
 
 TEST_F(PhysicsTest, MovedStaticColliderCarriesItsShape) {
