@@ -151,6 +151,16 @@ TEST_F(PhysicsTest, OneWayBoxLetsARisingBodyThroughAndCatchesItFromAbove) {
     EXPECT_EQ(contacts, (Journal{"S.collisionEnter:Player"}));  // only the landing, not the way up
 }
 
+TEST_F(PhysicsTest, OneWayBoxCatchesAFastFall) {
+    SceneObject& shelf = box("Platform", {0.0f, 0.0f}, {2.0f, 0.3f});
+    shelf.getComponent<BoxCollider>()->setOneWay(true);
+    // Falling twice as fast as a jump: the first touch, not a deep overlap, decides.
+    SceneObject& ball = box("Player", {0.0f, 3.2f}, {0.8f, 0.9f});
+    body(ball, 1.0f, 0.0f).setVelocity({0.0f, -30.0f});  // 0.6 units a step
+    step(30);
+    EXPECT_NEAR(ball.position().y, 0.15f + 0.45f, 0.05f);
+}
+
 TEST_F(PhysicsTest, MovedStaticColliderCarriesItsShape) {
     SceneObject& platform = box("Platform", {0.0f, -10.0f}, {3.0f, 0.4f});
     SceneObject& player = box("Player", {0.0f, 2.0f}, {0.5f, 0.5f});

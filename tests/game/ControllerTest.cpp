@@ -87,6 +87,27 @@ TEST_F(ControllerTest, TapsWhileRisingOrInTheAirDoNothing) {
     EXPECT_LT(velocity(c).y, 0.0f);
 }
 
+TEST_F(ControllerTest, TwoTapsBeforeOnePhysicsStepMakeOneJump) {
+    ground();
+    Controller& c = player();
+    step();
+    tap();
+    step(2);
+    const float single = velocity(c).y;
+    ASSERT_GT(single, 0.0f);
+    while (!c.isGrounded || velocity(c).y > 0.0f) step();
+    step(30);
+
+    // A fast screen: four frames to a physics step, a tap in two of them.
+    const double quarter = tuning::kFixedDeltaTime / 4.0;
+    tap();
+    step(1, quarter);
+    tap();
+    step(1, quarter);
+    step(6, quarter);
+    EXPECT_NEAR(velocity(c).y, single, 1.0f);  // not twice the speed
+}
+
 TEST_F(ControllerTest, LeavingOneOfTwoPlatformsClearsGrounding) {
     // Two platforms side by side under the feet; the player touches both.
     SceneObject& left = platform("Platform_L", {-0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Raycast.h"
@@ -32,6 +33,7 @@ void Controller::update() {
     if (!isStarted || !pressed) return;
     if (!mayJump()) return;
     rb2d->addForce({0.0f, kJumpForce});
+    jumpAskedAtStep_ = world().physics().stepCount();
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->setTrigger("jump");
 }
 
@@ -56,6 +58,10 @@ void Controller::startRun() {
 bool Controller::mayJump() const {
     // Defeat (IsDead) and the continue offer (canJump) join this test with
     // their components; without them the player is alive and free to jump.
+    // A second tap before the next physics step would add a second force to
+    // the one still waiting (a double-height jump on a fast screen): it waits
+    // for the first to show in the velocity, which then decides.
+    if (jumpAskedAtStep_ == world().physics().stepCount()) return false;
     return rb2d && rb2d->velocity().y <= 0.0f && isGrounded;
 }
 

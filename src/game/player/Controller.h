@@ -98,6 +98,9 @@ class Controller : public Component {
 
     int perfectLandings_ = 0;
     int bestCombo_ = 0;
+    // The physics step count when the last jump force was added: until that
+    // step has run, the force has not shown in the velocity yet.
+    std::uint64_t jumpAskedAtStep_ = ~std::uint64_t{0};
 };
 
 }  // namespace dj
