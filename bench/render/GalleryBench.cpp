@@ -20,10 +20,7 @@ struct Gallery {
 
     Gallery() {
         world.log().quiet = true;
-        SdlRenderBackend::Settings settings;
-        settings.artFolder = DRIFTJUMP_ASSETS_DIR "/art";
-        settings.fonts = FontCatalog::load(DRIFTJUMP_ASSETS_DIR "/fonts/fonts.conf");
-        settings.log = &world.log();
+        auto settings = SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, &world.log());
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
         installUiOverlay(renderer);
         registerGalleryScene(world);

@@ -78,11 +78,8 @@ int runApp(const Options& options) {
         if (sound) world.setAudio(sound.get());
     }
 
-    SdlRenderBackend::Settings settings;
-    settings.artFolder = assets + "/art";
-    settings.fonts = FontCatalog::load(assets + "/fonts/fonts.conf");
+    auto settings = SdlRenderBackend::Settings::fromAssets(assets, &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
-    settings.log = &world.log();
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SdlRenderBackend> target;

@@ -23,10 +23,7 @@ namespace {
 class GalleryTest : public testing::EngineFixture {
   protected:
     void SetUp() override {
-        SdlRenderBackend::Settings settings;
-        settings.artFolder = DRIFTJUMP_TEST_ASSETS_DIR "/art";
-        settings.fonts = FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf");
-        settings.log = &world.log();
+        auto settings = SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_TEST_ASSETS_DIR, &world.log());
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
         ASSERT_TRUE(target);
         installUiOverlay(renderer);

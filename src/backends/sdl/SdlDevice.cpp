@@ -15,7 +15,7 @@ SdlDevice::SdlDevice(const std::string& dataDir, const std::string& assetsDir, c
             dir = pref;
             SDL_free(pref);
         } else {
-            dir.assign(1, '.');  // not = ".": a false -Wrestrict in g++ 12 at -O2
+            dir = ".";
         }
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();

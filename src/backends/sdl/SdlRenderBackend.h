@@ -24,6 +24,11 @@ class SdlRenderBackend : public RenderBackend {
         std::string artFolder = "assets/art";
         FontCatalog fonts = FontCatalog::builtIn();
         Log* log = nullptr;
+
+        // The art and the font table of an assets folder.
+        static Settings fromAssets(const std::string& assetsDir, Log* log) {
+            return {assetsDir + "/art", FontCatalog::load(assetsDir + "/fonts/fonts.conf"), log};
+        }
     };
 
     // The window's renderer; null (with SDL's error) if none can be made.
