@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "game/core/nrbf/NrbfReader.h"
-#include "game/core/nrbf/ProgressCodec.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/ProgressCodec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The Time column is milliseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include "app/GalleryScene.h"
+#include "devscenes/GalleryScene.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SceneRenderer.h"

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "app/Autoplay.h"
-#include "app/DemoScene.h"
+#include "devscenes/DemoScene.h"
 #include "app/FrameLoop.h"
-#include "app/GalleryScene.h"
+#include "devscenes/GalleryScene.h"
 #include "app/RunSummary.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlDevice.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/nrbf/GameProgressData.h"
+#include "nrbf/GameProgressData.h"
 
 namespace dj::nrbf::test {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/nrbf/NrbfReader.h"
-#include "game/core/nrbf/ProgressCodec.h"
-#include "game/core/nrbf/ProgressText.h"
-#include "game/core/nrbf/SaveFile.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/ProgressText.h"
+#include "nrbf/SaveFile.h"
 
 namespace {
 

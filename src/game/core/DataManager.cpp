@@ -7,9 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "game/core/SingleInstance.h"
-#include "game/core/nrbf/DateTime.h"
-#include "game/core/nrbf/ProgressCodec.h"
-#include "game/core/nrbf/SaveFile.h"
+#include "nrbf/DateTime.h"
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/SaveFile.h"
 
 namespace dj {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/core/nrbf/DataVersion.h"
-#include "game/core/nrbf/GameProgressData.h"
+#include "nrbf/DataVersion.h"
+#include "nrbf/GameProgressData.h"
 
 namespace dj {
 

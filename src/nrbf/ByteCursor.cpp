@@ -1,0 +1,83 @@
+#include "nrbf/ByteCursor.h"
+
+#include "nrbf/Utf8.h"
+
+namespace dj::nrbf {
+
+bool ByteCursor::fail(std::size_t offset, const std::string& message) {
+    if (error_.empty()) error_ = "offset " + std::to_string(offset) + ": " + message;
+    return false;
+}
+
+bool ByteCursor::need(std::size_t count, const char* what) {
+    if (failed()) return false;
+    if (count <= remaining()) return true;
+    return fail(pos_, std::string("stream ends inside ") + what + " (" + std::to_string(count) +
+                          " bytes needed, " + std::to_string(remaining()) + " left)");
+}
+
+bool ByteCursor::u8(std::uint8_t& out) {
+    if (!need(1, "a byte")) return false;
+    out = bytes_[pos_++];
+    return true;
+}
+
+bool ByteCursor::i32(std::int32_t& out) {
+    if (!need(4, "a 32-bit value")) return false;
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
+    pos_ += 4;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+bool ByteCursor::u64(std::uint64_t& out) {
+    return uint(8, out);
+}
+
+bool ByteCursor::uint(std::size_t size, std::uint64_t& out) {
+    if (!need(size, "a primitive value")) return false;
+    std::uint64_t v = 0;
+    for (std::size_t k = size; k > 0; --k) v = (v << 8) | bytes_[pos_ + k - 1];
+    pos_ += size;
+    out = v;
+    return true;
+}
+
+bool ByteCursor::raw(std::size_t count, std::string& out) {
+    if (!need(count, "a string")) return false;
+    out.append(reinterpret_cast<const char*>(bytes_.data() + pos_), count);
+    pos_ += count;
+    return true;
+}
+
+bool ByteCursor::lps(std::string& out) {
+    const std::size_t start = pos_;
+    std::uint64_t length = 0;
+    for (int k = 0;; ++k) {
+        if (k == 5) return fail(start, "string length prefix is longer than 5 bytes");
+        std::uint8_t b = 0;
+        if (!u8(b)) return false;
+        length |= static_cast<std::uint64_t>(b & 0x7F) << (7 * k);
+        if ((b & 0x80) == 0) break;
+    }
+    if (length > 0x7FFFFFFF)
+        return fail(start, "string length " + std::to_string(length) + " exceeds 2^31-1");
+    out.clear();
+    if (!raw(static_cast<std::size_t>(length), out)) return false;
+    if (!isValidUtf8(out)) return fail(start, "string is not valid UTF-8");
+    return true;
+}
+
+bool ByteCursor::utf8Char(std::string& out) {
+    const std::size_t start = pos_;
+    if (!need(1, "a character")) return false;
+    const std::size_t length = utf8SequenceLength(bytes_[pos_]);
+    if (length == 0) return fail(start, "character is not valid UTF-8");
+    out.clear();
+    if (!raw(length, out)) return false;
+    if (!isValidUtf8(out)) return fail(start, "character is not valid UTF-8");
+    return true;
+}
+
+}  // namespace dj::nrbf

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "nrbf/RecordTypes.h"
+
+namespace dj::nrbf {
+
+// One member of a class layout (ClassInfo plus MemberTypeInfo).
+struct Member {
+    std::string name;
+    BinaryType type = BinaryType::Primitive;
+    PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray members
+    std::string className;                          // SystemClass and Class members
+    std::int32_t libraryId = 0;                     // Class members
+};
+
+// Member layout of a class record; a ClassWithId shares the layout of the
+// record it names.
+struct ClassLayout {
+    std::string name;
+    bool systemClass = false;    // SystemClassWithMembersAndTypes: no library
+    std::int32_t libraryId = 0;  // ClassWithMembersAndTypes only
+    std::vector<Member> members;
+};
+
+struct NullValue {
+    bool operator==(const NullValue&) const = default;
+};
+
+// A primitive member value. Boolean and the integer, float, TimeSpan and
+// DateTime types keep their raw little-endian bits; Char, Decimal and String
+// keep their text.
+struct PrimitiveValue {
+    PrimitiveType type = PrimitiveType::None;
+    std::uint64_t bits = 0;
+    std::string text;
+    bool operator==(const PrimitiveValue&) const = default;
+};
+
+// Any record-valued member: an inline record is stored as an object of its
+// own and referred to by its id, exactly like a MemberReference.
+struct Reference {
+    std::int32_t id = 0;
+    bool operator==(const Reference&) const = default;
+};
+
+using Value = std::variant<NullValue, PrimitiveValue, Reference>;
+
+struct ClassObject {
+    std::shared_ptr<const ClassLayout> layout;
+    std::vector<Value> values;  // one per layout member, in member order
+
+    const std::string& className() const { return layout->name; }
+    // Index of the member called `name`, or -1.
+    int memberIndex(std::string_view name) const;
+};
+
+struct StringObject {
+    std::string value;
+};
+
+// A run of array entries: `count` nulls when `id` is 0, else one entry that
+// names object `id` (count 1). Null runs stay compact, so a stream that claims
+// a huge array of nulls costs memory in proportion to its bytes only.
+struct ArrayRun {
+    std::int32_t id = 0;
+    std::int32_t count = 1;
+};
+
+struct StringArray {
+    std::int32_t length = 0;
+    std::vector<ArrayRun> runs;  // cover exactly `length` entries
+};
+
+using Object = std::variant<ClassObject, StringObject, StringArray>;
+
+// Everything one stream holds, with every reference already checked to name
+// an object of a fitting kind.
+struct ObjectGraph {
+    std::int32_t rootId = 0;
+    std::unordered_map<std::int32_t, Object> objects;
+    std::map<std::int32_t, std::string> libraries;
+
+    const Object* find(std::int32_t id) const;
+    const ClassObject* findClass(std::int32_t id) const;
+    const StringObject* findString(std::int32_t id) const;
+    const StringArray* findStringArray(std::int32_t id) const;
+    // The root object when it is a class object, else null.
+    const ClassObject* rootClass() const { return findClass(rootId); }
+};
+
+}  // namespace dj::nrbf

@@ -1,0 +1,197 @@
+#include <string>
+
+#include "nrbf/NrbfReader.h"
+#include "nrbf/ProgressCodec.h"
+
+namespace dj::nrbf {
+namespace {
+
+// Names shared between members can multiply a small stream into a large
+// record; a real progress record holds a few kilobytes of names.
+constexpr std::size_t kMaxNameBytes = 16u << 20;
+
+const char* primitiveName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        default:
+            return "another primitive";
+    }
+}
+
+// Reads typed members of one class object, stopping at the first problem.
+class MemberReader {
+  public:
+    MemberReader(const ObjectGraph& graph, const ClassObject& object) : graph_(graph), object_(object) {}
+
+    const std::string& error() const { return error_; }
+
+    bool int32(std::string_view name, std::int32_t& out) {
+        const PrimitiveValue* v = primitive(name, PrimitiveType::Int32);
+        if (!v) return false;
+        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->bits));
+        return true;
+    }
+
+    bool boolean(std::string_view name, bool& out) {
+        const PrimitiveValue* v = primitive(name, PrimitiveType::Boolean);
+        if (!v) return false;
+        out = v->bits != 0;
+        return true;
+    }
+
+    bool dateTime(std::string_view name, DateTime& out) {
+        const PrimitiveValue* v = primitive(name, PrimitiveType::DateTime);
+        if (!v) return false;
+        out = DateTime::fromBits(v->bits);
+        if (out.ticks > DateTime::kMaxTicks)
+            return fail(std::string(name) + " has " + std::to_string(out.ticks) +
+                        " ticks, past the largest date");
+        return true;
+    }
+
+    bool string(std::string_view name, NullableString& out) {
+        const Value* v = value(name);
+        if (!v) return false;
+        if (std::holds_alternative<NullValue>(*v)) {
+            out = NullableString();
+            return true;
+        }
+        const auto* ref = std::get_if<Reference>(v);
+        const StringObject* text = ref ? graph_.findString(ref->id) : nullptr;
+        if (!text) return fail(std::string(name) + " is not a string");
+        if (!spend(text->value.size())) return false;
+        out = NullableString(text->value);
+        return true;
+    }
+
+    // A List<string>: the first _size entries of its _items array.
+    bool stringList(std::string_view name, std::vector<std::string>& out) {
+        const Value* v = value(name);
+        if (!v) return false;
+        const auto* ref = std::get_if<Reference>(v);
+        const ClassObject* list = ref ? graph_.findClass(ref->id) : nullptr;
+        if (!list) return fail(std::string(name) + " is not a list object");
+        MemberReader inner(graph_, *list);
+        std::int32_t size = 0;
+        const Value* items = inner.value("_items");
+        if (!items || !inner.int32("_size", size)) return fail(std::string(name) + ": " + inner.error());
+        if (size < 0) return fail(std::string(name) + " has a negative _size " + std::to_string(size));
+        out.clear();
+        if (size == 0) return true;
+        const auto* itemsRef = std::get_if<Reference>(items);
+        const StringArray* array = itemsRef ? graph_.findStringArray(itemsRef->id) : nullptr;
+        if (!array) return fail(std::string(name) + "._items is not a string array");
+        if (size > array->length)
+            return fail(std::string(name) + " has _size " + std::to_string(size) + " but room for " +
+                        std::to_string(array->length));
+        for (const ArrayRun& run : array->runs) {
+            if (out.size() == static_cast<std::size_t>(size)) break;
+            if (run.id == 0)
+                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is null");
+            const StringObject* text = graph_.findString(run.id);
+            if (!text)
+                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is not a string");
+            if (!spend(text->value.size())) return false;
+            out.push_back(text->value);
+        }
+        return true;
+    }
+
+  private:
+    bool fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
+        return false;
+    }
+
+    const Value* value(std::string_view name) {
+        const int index = object_.memberIndex(name);
+        if (index < 0) {
+            fail(object_.className() + " has no member \"" + std::string(name) + "\"");
+            return nullptr;
+        }
+        return &object_.values[static_cast<std::size_t>(index)];
+    }
+
+    const PrimitiveValue* primitive(std::string_view name, PrimitiveType type) {
+        const Value* v = value(name);
+        if (!v) return nullptr;
+        const auto* p = std::get_if<PrimitiveValue>(v);
+        if (!p || p->type != type) {
+            fail(object_.className() + "." + std::string(name) + " is not " + primitiveName(type));
+            return nullptr;
+        }
+        return p;
+    }
+
+    bool spend(std::size_t bytes) {
+        spent_ += bytes;
+        if (spent_ <= kMaxNameBytes) return true;
+        return fail("names add up to more than " + std::to_string(kMaxNameBytes) + " bytes");
+    }
+
+    const ObjectGraph& graph_;
+    const ClassObject& object_;
+    std::string error_;
+    std::size_t spent_ = 0;
+};
+
+// The root object when it is a class of `name`, else a failure saying what it is.
+Result<const ClassObject*> rootOfClass(const ObjectGraph& graph, std::string_view name) {
+    const ClassObject* root = graph.rootClass();
+    if (!root) {
+        const Object* other = graph.find(graph.rootId);
+        const char* kind =
+            other && std::holds_alternative<StringObject>(*other) ? "a string" : "a string array";
+        return Failure{"root object is " + std::string(kind) + ", not a " + std::string(name)};
+    }
+    if (root->className() != name)
+        return Failure{"root object is a " + root->className() + ", not a " + std::string(name)};
+    return root;
+}
+
+}  // namespace
+
+Result<GameProgressData> progressFromGraph(const ObjectGraph& graph) {
+    const auto root = rootOfClass(graph, "GameProgressData");
+    if (!root) return Failure{root.error()};
+    MemberReader r(graph, *root.value());
+    GameProgressData p;
+    const bool ok = r.dateTime("saveTime", p.saveTime) && r.int32("currentStars", p.currentStars) &&
+                    r.int32("topScore", p.topScore) && r.int32("lastScore", p.lastScore) &&
+                    r.stringList("unlockedCharacters", p.unlockedCharacters) &&
+                    r.string("currentCharacter", p.currentCharacter) &&
+                    r.stringList("unlockedLevels", p.unlockedLevels) &&
+                    r.string("currentLevel", p.currentLevel) && r.boolean("isSoundOn", p.isSoundOn) &&
+                    r.boolean("isTutorialTapShown", p.isTutorialTapShown) &&
+                    r.int32("rateMeCount", p.rateMeCount);
+    if (!ok) return Failure{r.error()};
+    return p;
+}
+
+Result<GameProgressData> decodeProgress(std::span<const std::uint8_t> bytes) {
+    const auto graph = readStream(bytes);
+    if (!graph) return Failure{graph.error()};
+    return progressFromGraph(graph.value());
+}
+
+Result<DataVersion> dataVersionFromGraph(const ObjectGraph& graph) {
+    const auto root = rootOfClass(graph, "DataVersion");
+    if (!root) return Failure{root.error()};
+    MemberReader r(graph, *root.value());
+    DataVersion v;
+    if (!r.int32("major", v.major) || !r.int32("minor", v.minor)) return Failure{r.error()};
+    return v;
+}
+
+Result<DataVersion> decodeDataVersion(std::span<const std::uint8_t> bytes) {
+    const auto graph = readStream(bytes);
+    if (!graph) return Failure{graph.error()};
+    return dataVersionFromGraph(graph.value());
+}
+
+}  // namespace dj::nrbf

@@ -1,0 +1,156 @@
+// The heads-up display, the fall detector and the ads manager as the scene
+// assembles them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameSceneFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/ui/Graphic.h"
+#include "game/player/FallManager.h"
+#include "game/services/AdsManager.h"
+
+namespace dj::testing {
+namespace {
+
+using HudSceneTest = GameSceneFixture;
+
+TEST_F(HudSceneTest, TheTapHintShowsUntilTheFirstTapThenTheMoveHintForFiveSeconds) {
+    record().isTutorialTapShown = false;
+    step();
+    ASSERT_TRUE(hud().tutorialTap->activeInHierarchy());
+    EXPECT_FALSE(hud().tutorialMove->activeSelf());
+    EXPECT_FALSE(hud().tutorialTap->child(0)->getComponent<ui::Text>()->text.empty());
+
+    tap();
+    step();
+    ASSERT_TRUE(controller().isStarted);
+    EXPECT_FALSE(hud().tutorialTap->activeSelf());
+    ASSERT_TRUE(hud().tutorialMove);
+    EXPECT_TRUE(hud().tutorialMove->activeSelf());
+    EXPECT_TRUE(saved().isTutorialTapShown);
+    step(4 * 60);
+    EXPECT_TRUE(hud().tutorialMove);
+    step(62);
+    EXPECT_FALSE(hud().tutorialMove) << "gone five seconds after the first tap";
+
+    world.loadSceneNow("GameScene");
+    step();
+    EXPECT_FALSE(hud().tutorialTap->activeSelf()) << "later scenes start without it";
+}
+
+TEST_F(HudSceneTest, WithTheTutorialDoneTheTapHintStaysHidden) {
+    ASSERT_TRUE(record().isTutorialTapShown);
+    step();
+    EXPECT_FALSE(hud().tutorialTap->activeSelf());
+    tap();
+    step();
+    EXPECT_TRUE(hud().tutorialMove);
+    EXPECT_FALSE(hud().tutorialMove->activeSelf());
+}
+
+// The ad service's banner covers the bottom of the screen and takes the
+// presses there: nothing of the display may reach into it, on a phone's
+// screen or a tablet's.
+TEST_F(HudSceneTest, NothingOfTheDisplayReachesIntoTheBanner) {
+    record().isTutorialTapShown = false;  // the hint low on the screen shows
+    for (const Vec2 screen : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
+        ui::Screen::setSize(screen);
+        world.loadSceneNow("GameScene");
+        step();
+        const PixelRect banner = LocalAdService::bannerRect(screen, BannerPosition::BottomCenter);
+        int drawn = 0;
+        for (const auto& o : world.objects()) {
+            if (!o->activeInHierarchy() || !o->getComponent<ui::Graphic>()) continue;
+            const PixelRect r = ui::RectTransform::of(*o).screenRect();
+            if (r.w >= screen.x && r.h >= screen.y) continue;  // full-screen layers, none shown now
+            ++drawn;
+            EXPECT_LE(r.y + r.h, banner.y) << o->name() << " on " << screen.x << "x" << screen.y;
+            EXPECT_GE(r.y, 0.0f) << o->name();
+            EXPECT_GE(r.x, 0.0f) << o->name();
+            EXPECT_LE(r.x + r.w, screen.x) << o->name();
+        }
+        EXPECT_GT(drawn, 10);
+    }
+    ui::Screen::setSize({540, 960});
+}
+
+TEST_F(HudSceneTest, TheFallAreaIsTheViewAndTravelsWithIt) {
+    SceneObject* area = world.findWithTag("FallManager");
+    ASSERT_TRUE(area && area->getComponent<FallManager>());
+    SceneObject* camera = world.findWithTag("MainCamera");
+    EXPECT_EQ(area->parent(), camera);
+    const Camera& view = *camera->getComponent<Camera>();
+    auto* box = area->getComponent<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isTrigger());
+    const Rect bounds = box->bounds();
+    EXPECT_NEAR(bounds.size().x, view.viewSize().x, 1e-4f);
+    EXPECT_NEAR(bounds.size().y, view.viewSize().y, 1e-4f);
+    EXPECT_NEAR(bounds.center().x, camera->position().x, 1e-4f);
+    EXPECT_NEAR(bounds.center().y, camera->position().y, 1e-4f);
+    tap();  // up it goes with the view
+    step(20);
+    EXPECT_NEAR(box->bounds().center().y, camera->position().y, 1e-4f);
+    EXPECT_GT(camera->position().y, bounds.center().y + 1.0f);
+}
+
+// The run goes on without defeat handling: the fall is only reported.
+TEST_F(HudSceneTest, AFallIsDetectedOnceNoPlatformIsLeftInView) {
+    const FallManager& fall = *world.findWithTag("FallManager")->getComponent<FallManager>();
+    step(120);
+    ASSERT_GE(fall.triggerCount, 2) << "the start platform and the first drifting one";
+    world.destroy(object("Platform_Start"));
+    step();
+    EXPECT_EQ(fall.fallsDetected(), 0);
+    tap();  // the run starts and the player drops through where the floor was
+    step(120);
+    EXPECT_EQ(fall.fallsDetected(), 1);
+    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Info));
+    EXPECT_TRUE(controller().isStarted);
+}
+
+TEST_F(HudSceneTest, TheSceneUnloadReportsNoFall) {
+    step(30);
+    world.loadSceneNow("GameScene");
+    step();
+    EXPECT_FALSE(world.log().contains("Fall detected", LogLevel::Info));
+}
+
+// The ad service has to be in place before the scene's first load.
+class HudBannerTest : public EngineFixture {
+  protected:
+    HudBannerTest() : ads(settings()) {
+        world.setAds(&ads);
+        registerGameScenes(world);
+        world.loadSceneNow("GameScene");
+    }
+    static LocalAdSettings settings() {
+        LocalAdSettings s;
+        s.readyAfter = 0.5;
+        return s;
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ads.tick(1.0 / 60.0);
+            step();
+        }
+    }
+    LocalAdService ads;
+};
+
+TEST_F(HudBannerTest, EverySceneStartAsksForTheBannerThroughTheOneAdsManager) {
+    run(90);
+    EXPECT_TRUE(ads.bannerShown());
+    ads.hideBanner();
+    world.loadSceneNow("GameScene");
+    run(40);
+    EXPECT_TRUE(ads.bannerShown()) << "the new scene's display asked again";
+    EXPECT_EQ(world.findComponents<AdsManager>().size(), 1u);
+    EXPECT_EQ(ads.initialiseCount(), 1);
+}
+
+}  // namespace
+}  // namespace dj::testing

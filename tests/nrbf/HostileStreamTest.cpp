@@ -1,0 +1,342 @@
+// Streams that must be refused: each with one clear message, no crash, no
+// read past the end and no allocation sized from a claimed count.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AllocationProbe.h"
+#include "StreamBuilder.h"
+#include "TestFiles.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/ProgressCodec.h"
+
+namespace dj::nrbf::test {
+namespace {
+
+// Header, library 2, then the root record [1] of class "Box" with the given
+// members; the caller writes the member values.
+StreamBuilder box(const std::vector<MemberDef>& members) {
+    StreamBuilder s;
+    s.header().library(2);
+    return s.classRecord(1, "Box", members, 2);
+}
+
+StreamBuilder boxWithName(std::string_view name) {
+    return box({{"name", 1}}).str(3, name).end();
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<StreamBuilder()> build;
+    const char* error;  // the whole message, or a part of it when it starts with '~'
+};
+
+const HostileCase kHostile[] = {
+    {"empty", [] { return StreamBuilder(); }, "offset 0: stream ends inside a byte (1 bytes needed, 0 left)"},
+    {"no header", [] { return StreamBuilder().library(2).end(); },
+     "offset 0: stream starts with record 12 (BinaryLibrary), not a SerializedStreamHeader"},
+    {"unknown version", [] { return StreamBuilder().u8(0).i32(1).i32(-1).i32(2).i32(0).end(); },
+     "offset 0: unsupported stream version 2.0"},
+    {"object id 0",
+     [] {
+         StreamBuilder s;
+         return s.header(0).library(2).classRecord(0, "Box", {}, 2).end();
+     },
+     "offset 26: object id 0"},
+    {"duplicate object id",
+     [] {
+         return box({{"name", 1}}).str(1, "x").end();
+     },
+     "~duplicate object id 1"},
+    {"duplicate id between top-level records",
+     [] {
+         return box({{"name", 1}}).ref(3).str(3, "x").str(3, "y").end();
+     },
+     "~duplicate object id 3"},
+    {"dangling reference",
+     [] {
+         return box({{"name", 1}}).ref(9).end();
+     },
+     "~reference to object 9, which is not in the stream"},
+    {"reference to id 0",
+     [] {
+         return box({{"name", 1}}).ref(0).end();
+     },
+     "~reference to object id 0"},
+    {"reference of the wrong kind",
+     [] {
+         return box({{"name", 1}}).ref(1).end();
+     },
+     "~names a class object where a string belongs"},
+    {"array entry naming an array",
+     [] {
+         return box({{"items", 6}}).array(3, 1).ref(3).end();
+     },
+     "~names a string array where a string belongs"},
+    {"unknown library id of a class",
+     [] {
+         StreamBuilder s;
+         return s.header().library(2).classRecord(1, "Box", {}, 7).end();
+     },
+     "~unknown library id 7"},
+    {"unknown library id of a member type",
+     [] {
+         return box({{"inner", 4, 0, "Inner", 8}}).null().end();
+     },
+     "~unknown library id 8"},
+    {"duplicate library id", [] { return StreamBuilder().header().library(2).library(2).end(); },
+     "~duplicate library id 2"},
+    {"root names no object", [] { return StreamBuilder().header(5).library(2).str(1, "x").end(); },
+     "~root id 5 names no object"},
+    {"invalid UTF-8 byte pair", [] { return boxWithName("A\xC3\x28"); }, "~string is not valid UTF-8"},
+    {"overlong UTF-8", [] { return boxWithName("\xC0\xAF"); }, "~string is not valid UTF-8"},
+    {"UTF-8 surrogate", [] { return boxWithName("\xED\xA0\x80"); }, "~string is not valid UTF-8"},
+    {"UTF-8 past U+10FFFF", [] { return boxWithName("\xF4\x90\x80\x80"); }, "~string is not valid UTF-8"},
+    {"UTF-8 cut off", [] { return boxWithName("ok\xE2\x82"); }, "~string is not valid UTF-8"},
+    {"invalid UTF-8 in a member name",
+     [] {
+         return box({{"n\xFF", 1}}).null().end();
+     },
+     "~string is not valid UTF-8"},
+    {"length prefix of 6 bytes",
+     [] {
+         return box({{"name", 1}}).u8(6).i32(3).raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).end();
+     },
+     "~string length prefix is longer than 5 bytes"},
+    {"length 2^31",
+     [] {
+         return box({{"name", 1}}).u8(6).i32(3).raw({0x80, 0x80, 0x80, 0x80, 0x08}).end();
+     },
+     "~string length 2147483648 exceeds 2^31-1"},
+    {"length 2^31-1 with nothing behind it",
+     [] {
+         return box({{"name", 1}}).u8(6).i32(3).raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).end();
+     },
+     "~stream ends inside a string (2147483647 bytes needed, 1 left)"},
+    {"huge array that is not there",
+     [] {
+         return box({{"items", 6}}).array(3, 0x7FFFFFFF).str(4, "a").end();
+     },
+     "~record 11 (MessageEnd) cannot stand as an entry of string array 3"},
+    {"negative array length",
+     [] {
+         return box({{"items", 6}}).array(3, -1).end();
+     },
+     "~negative array length -1"},
+    {"null run past the array",
+     [] {
+         return box({{"items", 6}}).array(3, 2).nulls256(3).end();
+     },
+     "~null run of 3 entries overruns string array 3 (2 entries left)"},
+    {"null run of 0",
+     [] {
+         return box({{"items", 6}}).array(3, 2).nulls256(0).end();
+     },
+     "~null run of 0 entries"},
+    {"negative null run",
+     [] {
+         return box({{"items", 6}}).array(3, 2).nulls(-5).end();
+     },
+     "~null run of -5 entries"},
+    {"null run as a member value",
+     [] {
+         return box({{"name", 1}}).nulls256(1).end();
+     },
+     "~record 13 (ObjectNullMultiple256) cannot stand as the value of member \"name\""},
+    {"null at the top level", [] { return StreamBuilder().header().null().end(); },
+     "~record 10 (ObjectNull) cannot stand at the top level"},
+    {"second header", [] { return StreamBuilder().header().header().end(); },
+     "~record 0 (SerializedStreamHeader) cannot stand at the top level"},
+    {"string where a class belongs",
+     [] {
+         return box({{"list", 3, 0, "L"}}).str(3, "x").end();
+     },
+     "~cannot stand as the value of member \"list\""},
+    {"negative member count",
+     [] { return StreamBuilder().header().library(2).u8(5).i32(1).lps("Box").i32(-2).end(); },
+     "~negative member count -2"},
+    {"unknown member type",
+     [] {
+         return box({{"name", 9}}).end();
+     },
+     "~unknown member type 9"},
+    {"primitive type 4",
+     [] {
+         return box({{"n", 0, 4}}).end();
+     },
+     "~invalid primitive type 4"},
+    {"primitive type Null",
+     [] {
+         return box({{"n", 0, 17}}).end();
+     },
+     "~invalid primitive type 17"},
+    {"boolean 2",
+     [] {
+         return box({{"on", 0, 1}}).u8(2).end();
+     },
+     "~boolean value 2 is neither 0 nor 1"},
+    {"ClassWithId with unknown metadata",
+     [] { return StreamBuilder().header(3).library(2).classWithId(3, 1).end(); },
+     "~ClassWithId 3 names metadata id 1, which no earlier class record has"},
+    {"unknown record kind", [] { return StreamBuilder().header().u8(99); }, "~unknown record kind 99"},
+};
+
+TEST(HostileStreams, FailWithOneClearMessage) {
+    for (const HostileCase& c : kHostile) {
+        SCOPED_TRACE(c.name);
+        const auto result = readStream(c.build().bytes);
+        ASSERT_FALSE(result.ok());
+        const std::string& error = result.error();
+        EXPECT_EQ(error.rfind("offset ", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        if (c.error[0] == '~')
+            EXPECT_NE(error.find(c.error + 1), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(HostileStreams, UnsupportedRecordKindsAreNamed) {
+    const std::pair<std::uint8_t, const char*> kinds[] = {
+        {2, "SystemClassWithMembers"},
+        {3, "ClassWithMembers"},
+        {7, "BinaryArray"},
+        {8, "MemberPrimitiveTyped"},
+        {15, "ArraySinglePrimitive"},
+        {16, "ArraySingleObject"},
+        {21, "MethodCall"},
+        {22, "MethodReturn"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        SCOPED_TRACE(name);
+        for (auto s : {StreamBuilder().header().u8(kind), box({{"value", 2}}).u8(kind)}) {
+            const auto result = readStream(s.bytes);
+            ASSERT_FALSE(result.ok());
+            EXPECT_NE(result.error().find(std::to_string(kind) + " (" + name + ") is not supported"),
+                      std::string::npos)
+                << result.error();
+        }
+    }
+}
+
+TEST(HostileStreams, EveryTruncationFails) {
+    for (const char* file : {"mono-many.dat", "mono-nulls.dat", "mono-dataversion.dat"}) {
+        SCOPED_TRACE(file);
+        const auto whole = golden(file);
+        ASSERT_TRUE(readStream(whole).ok());
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            const std::vector<std::uint8_t> prefix(whole.begin(),
+                                                   whole.begin() + static_cast<std::ptrdiff_t>(length));
+            const auto result = readStream(prefix);
+            ASSERT_FALSE(result.ok()) << "prefix of " << length << " bytes was accepted";
+            ASSERT_EQ(result.error().rfind("offset ", 0), 0u) << result.error();
+        }
+    }
+}
+
+TEST(HostileStreams, ClaimedCountsAllocateNothingUpFront) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    const std::vector<StreamBuilder> claims = {
+        box({{"items", 6}}).array(3, 0x7FFFFFFF).str(4, "a").str(5, "b"),     // huge array, cut off
+        box({{"name", 1}}).u8(6).i32(3).raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}),  // huge string, cut off
+        StreamBuilder().header().library(2).u8(5).i32(1).lps("Box").i32(0x7FFFFFFF).lps("a"),  // huge member
+                                                                                               // count
+    };
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        SCOPED_TRACE(i);
+        AllocationProbe probe;
+        const auto result = readStream(claims[i].bytes);
+        EXPECT_FALSE(result.ok());
+        EXPECT_LT(probe.largest(), kLimit);
+    }
+}
+
+TEST(HostileStreams, HugeNullArrayStaysSmallAndIsNoList) {
+    // 2^31-1 entries in one ObjectNullMultiple: valid, and a few bytes in memory.
+    auto s = progressPrefix();
+    s.ref(3).null().ref(5).null();
+    progressFlags(s);
+    s.listRecord(3).ref(7).i32(0x7FFFFFFF).i32(0);
+    s.classWithId(5, 3).ref(7).i32(0).i32(0);
+    s.array(7, 0x7FFFFFFF).nulls(0x7FFFFFFF);
+    s.end();
+    AllocationProbe probe;
+    const auto graph = readStream(s.bytes);
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    const auto decoded = progressFromGraph(graph.value());
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error(), "unlockedCharacters entry 0 is null");
+    EXPECT_LT(probe.largest(), 64u * 1024);
+}
+
+TEST(HostileStreams, SharedNamesCannotMultiplyWithoutBound) {
+    // One 1 MiB name referred to from 64 list entries: 64 MiB of names from a
+    // 1 MiB stream.
+    auto s = progressPrefix();
+    s.ref(3).null().ref(5).null();
+    progressFlags(s);
+    s.listRecord(3).ref(7).i32(64).i32(64);
+    s.classWithId(5, 3).ref(7).i32(0).i32(0);
+    s.array(7, 64).str(8, std::string(1 << 20, 'x'));
+    for (int i = 1; i < 64; ++i) s.ref(8);
+    const auto decoded = decodeProgress(s.end().bytes);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_NE(decoded.error().find("names add up to more than"), std::string::npos) << decoded.error();
+}
+
+TEST(HostileStreams, RecordLevelProblemsAreNamed) {
+    struct Case {
+        const char* name;
+        std::function<StreamBuilder()> build;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"string root", [] { return StreamBuilder().header().str(1, "x").end(); },
+         "root object is a string, not a GameProgressData"},
+        {"missing member",
+         [] {
+             StreamBuilder s;
+             return s.header().library(2).classRecord(1, "GameProgressData", {}, 2).end();
+         },
+         "GameProgressData has no member \"saveTime\""},
+        {"saveTime of the wrong type",
+         [] {
+             StreamBuilder s;
+             s.header().library(2).classRecord(1, "GameProgressData", {{"saveTime", 0, 8}}, 2).i32(0);
+             return s.end();
+         },
+         "GameProgressData.saveTime is not DateTime"},
+        {"saveTime past the largest date",
+         [] {
+             StreamBuilder s;
+             s.header().library(2).classRecord(1, "GameProgressData", {{"saveTime", 0, 13}}, 2);
+             return s.u64(static_cast<std::uint64_t>(DateTime::kMaxTicks) + 1).end();
+         },
+         "saveTime has 3155378976000000000 ticks, past the largest date"},
+        {"_size beyond the array",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).ref(7).i32(5).i32(0).array(7, 4).nulls256(4).end();
+         },
+         "unlockedCharacters has _size 5 but room for 4"},
+        {"negative _size",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).ref(7).i32(-1).i32(0).array(7, 0).end();
+         },
+         "unlockedCharacters has a negative _size -1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_EQ(decoded.error(), c.error);
+    }
+}
+
+}  // namespace
+}  // namespace dj::nrbf::test

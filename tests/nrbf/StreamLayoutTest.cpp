@@ -1,0 +1,150 @@
+// Progress streams laid out in ways the reference serializer may write or
+// that the format allows: the reader must take them all.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "StreamBuilder.h"
+#include "nrbf/NrbfReader.h"
+#include "nrbf/ProgressCodec.h"
+
+namespace dj::nrbf::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+GameProgressData expected(Names characters, NullableString character, Names levels, NullableString level) {
+    GameProgressData p;
+    p.unlockedCharacters = std::move(characters);
+    p.currentCharacter = std::move(character);
+    p.unlockedLevels = std::move(levels);
+    p.currentLevel = std::move(level);
+    return p;
+}
+
+struct LayoutCase {
+    const char* name;
+    std::function<StreamBuilder()> build;
+    GameProgressData want;
+};
+
+const LayoutCase kLayouts[] = {
+    {"capacity larger than size, tail in all three null records",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(9);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 300).ref(4).str(9, "B").null().nulls256(9).nulls(288);
+         s.array(8, 3).ref(6).nulls256(2);
+         return s.end();
+     },
+     expected({"A", "B"}, "A", {"L"}, "L")},
+    {"second list as a full SystemClassWithMembersAndTypes",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.listRecord(5).ref(8).i32(1).i32(1);
+         s.array(7, 1).ref(4);
+         s.array(8, 1).ref(6);
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    {"names past _size are ignored even when they are strings",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).null().ref(5).null();
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(4);
+         s.classWithId(5, 3).ref(7).i32(3).i32(4);  // both lists share one array
+         s.array(7, 4).str(8, "P").str(9, "Q").str(10, "R").str(11, "S");
+         return s.end();
+     },
+     expected({"P"}, NullableString(), {"P", "Q", "R"}, NullableString())},
+    {"forward references: every string stands at the end",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).ref(20).ref(5).ref(21);
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(2);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 2).ref(21).ref(20);
+         s.array(8, 1).ref(22);
+         s.str(20, "C2").str(21, "L9").str(22, "L1");
+         return s.end();
+     },
+     expected({"L9", "C2"}, "C2", {"L1"}, "L9")},
+    {"backward references: root written last",
+     [] {
+         StreamBuilder s;
+         s.header(1).library(2, "Driftjump.Progress");
+         s.str(30, "Hero");
+         s.array(31, 4).ref(30).nulls256(3);
+         s.listRecord(40).ref(31).i32(1).i32(1);
+         s.classWithId(41, 40).ref(31).i32(1).i32(1);
+         s.classRecord(1, "GameProgressData", progressMembers(), 2).u64(0).i32(40).i32(0).i32(0);
+         s.ref(40).ref(30).ref(41).str(32, "World");
+         progressFlags(s);
+         return s.end();
+     },
+     expected({"Hero"}, "Hero", {"Hero"}, "World")},
+    {"lists inline in the root, a library record among the members",
+     [] {
+         auto s = progressPrefix();
+         s.listRecord(3).array(7, 1).str(4, "A").i32(1).i32(1);
+         s.null();
+         s.library(9, "Other").classWithId(5, 3).ref(7).i32(1).i32(1);
+         s.ref(4);
+         progressFlags(s);
+         return s.end();
+     },
+     expected({"A"}, NullableString(), {"A"}, "A")},
+    {"bytes after MessageEnd are ignored",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(0).i32(0);
+         s.classWithId(5, 3).ref(7).i32(0).i32(0);
+         s.array(7, 0);
+         return s.end().raw({0xDE, 0xAD});
+     },
+     expected({}, "A", {}, "L")},
+};
+
+TEST(StreamLayouts, ReadAsTheSameRecord) {
+    for (const LayoutCase& c : kLayouts) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
+TEST(StreamLayouts, CyclesAreHarmless) {
+    // An object-typed member that names its own object, and a "list" that is
+    // the root itself: the graph reads, the record does not, nothing loops.
+    StreamBuilder self;
+    self.header().library(2).classRecord(1, "Node", {{"next", 2}, {"name", 1}}, 2).ref(1).ref(1).end();
+    const auto graph = readStream(self.bytes);
+    ASSERT_FALSE(graph.ok());  // "name" must be a string, and object 1 is a class
+    EXPECT_NE(graph.error().find("names a class object where a string belongs"), std::string::npos);
+    StreamBuilder loop;
+    loop.header().library(2).classRecord(1, "Node", {{"next", 2}}, 2).ref(3).classWithId(3, 1).ref(1).end();
+    const auto loopGraph = readStream(loop.bytes);
+    ASSERT_TRUE(loopGraph.ok()) << loopGraph.error();
+    EXPECT_EQ(std::get<Reference>(loopGraph.value().findClass(3)->values[0]).id, 1);
+
+    auto rootAsList = progressPrefix();
+    rootAsList.ref(1).null().ref(1).null();
+    progressFlags(rootAsList);
+    const auto decoded = decodeProgress(rootAsList.end().bytes);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error(), "unlockedCharacters: GameProgressData has no member \"_items\"");
+}
+
+}  // namespace
+}  // namespace dj::nrbf::test
