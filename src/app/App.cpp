@@ -8,21 +8,23 @@
 #include <optional>
 
 #include "app/Autoplay.h"
-#include "devscenes/DemoScene.h"
 #include "app/FrameLoop.h"
-#include "devscenes/GalleryScene.h"
 #include "app/RunSummary.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/SdlMixerAudio.h"
 #include "backends/sdl/SdlRenderBackend.h"
+#include "devscenes/DemoScene.h"
+#include "devscenes/GalleryScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/StateHash.h"
 #include "engine/scene/World.h"
 #include "engine/services/LocalAdService.h"
+#include "game/art/HouseAd.h"
 #include "game/scene/GameScene.h"
+#include "game/services/AdsManager.h"
 
 namespace dj {
 
@@ -67,7 +69,9 @@ int runApp(const Options& options) {
     LocalAdSettings adSettings;
     adSettings.mode = LocalAdSettings::parseMode(options.adsMode).value_or(LocalAdSettings::Mode::Ok);
     adSettings.readyAfter = options.adsReadyAfter;
-    LocalAdService ads(adSettings);  // outlives the world, whose AdsManager listens to it
+    HouseAd houseAd;
+    // Outlives the world, whose AdsManager listens to it.
+    LocalAdService ads(AdsManager::localPlacements(), adSettings, &houseAd);
     World world;
     world.setAds(&ads);
     world.random().seed(options.seedGiven ? options.seed : 1);

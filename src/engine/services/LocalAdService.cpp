@@ -5,8 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/services/HouseAd.h"
-
 namespace dj {
 namespace {
 
@@ -27,8 +25,10 @@ std::optional<LocalAdSettings::Mode> LocalAdSettings::parseMode(std::string_view
     return std::nullopt;
 }
 
-LocalAdService::LocalAdService(LocalAdSettings settings)
-    : settings_(settings), placements_{{{"video", true}, {"rewardedVideo", true}, {"banner", false}}} {}
+LocalAdService::LocalAdService(std::vector<LocalAdPlacement> placements, LocalAdSettings settings, AdArt* art)
+    : settings_(settings), art_(art) {
+    for (auto& p : placements) placements_.push_back({std::move(p.id), p.kind});
+}
 
 LocalAdService::Placement* LocalAdService::find(std::string_view id) {
     for (auto& p : placements_)
@@ -72,7 +72,7 @@ void LocalAdService::fail(const std::string& placement, const std::string& why) 
 
 void LocalAdService::show(const std::string& placement) {
     Placement* p = find(placement);
-    if (!p || !p->video) return fail(placement, "no video placement named \"" + placement + "\"");
+    if (!p || !p->video()) return fail(placement, "no video placement named \"" + placement + "\"");
     if (!p->ready) return fail(placement, "placement \"" + placement + "\" is not ready");
     if (video_) return fail(placement, "a video is playing already");
     if (settings_.mode == LocalAdSettings::Mode::Fail) {
@@ -87,7 +87,7 @@ void LocalAdService::show(const std::string& placement) {
 
 void LocalAdService::showBanner(const std::string& placement) {
     const Placement* p = find(placement);
-    if (!p || p->video || !p->ready) {
+    if (!p || p->video() || !p->ready) {
         notices_.push_back({Notice::Kind::Error, "banner \"" + placement + "\" is not ready"});
         return;
     }
@@ -154,14 +154,16 @@ PixelRect LocalAdService::skipRect(Vec2 size) {
 }
 
 void LocalAdService::draw(RenderBackend& target) {
+    if (!art_) return;
     const Vec2 size = target.size();
     if (video_) {
-        const bool rewarded = video_->placement == "rewardedVideo";
+        const Placement* p = find(video_->placement);
+        const bool rewarded = p && p->kind == LocalAdPlacement::Kind::RewardedVideo;
         const double remaining = std::max(0.0, settings_.videoSeconds - (now_ - video_->startedAt));
-        house_ad::drawVideo(target, now_ - video_->startedAt, settings_.videoSeconds, remaining, rewarded,
-                            skipRect(size));
+        art_->drawVideo(target, now_ - video_->startedAt, settings_.videoSeconds, remaining, rewarded,
+                        skipRect(size));
     } else if (bannerShown_) {
-        house_ad::drawBanner(target, bannerRect(size, bannerPosition_), now_);
+        art_->drawBanner(target, bannerRect(size, bannerPosition_), now_);
     }
 }
 

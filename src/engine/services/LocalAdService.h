@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/services/AdArt.h"
 #include "engine/services/AdService.h"
 
 namespace dj {
@@ -28,15 +29,22 @@ struct LocalAdSettings {
     static std::optional<Mode> parseMode(std::string_view text);
 };
 
-// The desktop's advertising service, which behaves like a phone's: the
-// placements "video", "rewardedVideo" and "banner" load a while after
-// initialisation; the banner is a strip over the game showing a house ad for
-// Driftjump; a video is a full-screen overlay with a countdown and a skip
-// button. It runs in real time through tick(), where notifications reach the
-// listener, so they always arrive on the main thread between frames.
+// A placement of the local service, by the name the game shows it under.
+struct LocalAdPlacement {
+    enum class Kind { Video, RewardedVideo, Banner };
+    std::string id;
+    Kind kind = Kind::Video;
+};
+
+// The desktop's advertising service, which behaves like a phone's: its
+// placements load a while after initialisation; the banner is a strip over the
+// game; a video is a full-screen overlay with a countdown and a skip button.
+// What they show is the `art` given (none: nothing is drawn). It runs in real time through tick(), where
+// notifications reach the listener, so they always arrive on the main thread between frames.
 class LocalAdService : public AdService {
   public:
-    explicit LocalAdService(LocalAdSettings settings = {});
+    explicit LocalAdService(std::vector<LocalAdPlacement> placements, LocalAdSettings settings = {},
+                            AdArt* art = nullptr);
 
     void initialise(const std::string& gameId, bool testMode) override;
     void setListener(AdListener* listener) override { listener_ = listener; }
@@ -70,7 +78,8 @@ class LocalAdService : public AdService {
   private:
     struct Placement {
         std::string id;
-        bool video;
+        LocalAdPlacement::Kind kind;
+        bool video() const { return kind != LocalAdPlacement::Kind::Banner; }
         bool ready = false;
         double readyAt = 0.0;
     };
@@ -92,7 +101,8 @@ class LocalAdService : public AdService {
 
     LocalAdSettings settings_;
     AdListener* listener_ = nullptr;
-    std::array<Placement, 3> placements_;
+    std::vector<Placement> placements_;
+    AdArt* art_ = nullptr;
     std::deque<Notice> notices_;
     std::optional<Video> video_;
     double now_ = 0.0;

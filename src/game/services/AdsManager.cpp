@@ -22,6 +22,11 @@ void AdsManager::onDestroy() {
     if (instance.get() == this) service().setListener(nullptr);
 }
 
+std::vector<LocalAdPlacement> AdsManager::localPlacements() {
+    using Kind = LocalAdPlacement::Kind;
+    return {{videoID, Kind::Video}, {rewardedID, Kind::RewardedVideo}, {bannerID, Kind::Banner}};
+}
+
 void AdsManager::ShowStandardAd() {
     if (!instance) return;
     if (instance->service().isReady(videoID)) instance->service().show(videoID);

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/AdService.h"
+#include "engine/services/LocalAdService.h"
 
 namespace dj {
 
@@ -21,6 +23,8 @@ class AdsManager : public Component, public AdListener {
     static inline const std::string rewardedID = "rewardedVideo";
     static inline const std::string bannerID = "banner";
     static constexpr bool testMode = false;
+    // The three placements by these names, for the desktop's local service.
+    static std::vector<LocalAdPlacement> localPlacements();
 
     inline static Ref<AdsManager> instance;
 

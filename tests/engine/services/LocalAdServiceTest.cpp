@@ -28,10 +28,29 @@ class Heard : public AdListener {
 
 using Lines = std::vector<std::string>;
 
+// Paints the rectangles the service gives it, so a test sees where art goes.
+class RectArt : public AdArt {
+  public:
+    void drawBanner(RenderBackend& target, const PixelRect& rect, double) override {
+        target.fillRect(rect, Color::rgb(0x336699));
+    }
+    void drawVideo(RenderBackend& target, double, double, double, bool rewarded,
+                   const PixelRect& skip) override {
+        target.fillRect({0.0f, 0.0f, target.size().x, target.size().y},
+                        Color::rgb(rewarded ? 0xffd23f : 0x000000));
+        target.fillRect(skip, Color::rgb(0xffffff));
+    }
+};
+
+std::vector<LocalAdPlacement> placements() {
+    using Kind = LocalAdPlacement::Kind;
+    return {{"video", Kind::Video}, {"rewardedVideo", Kind::RewardedVideo}, {"banner", Kind::Banner}};
+}
+
 class LocalAds : public ::testing::Test {
   protected:
     void make(LocalAdSettings settings = {}) {
-        service.emplace(settings);
+        service.emplace(placements(), settings, &art);
         service->setListener(&heard);
         service->initialise("4827316", false);
     }
@@ -44,6 +63,7 @@ class LocalAds : public ::testing::Test {
         heard.take();
     }
 
+    RectArt art;
     std::optional<LocalAdService> service;
     Heard heard;
 };
@@ -64,11 +84,11 @@ TEST_F(LocalAds, PlacementsGetReadyAfterTheDelayAndSayItOnce) {
 }
 
 TEST_F(LocalAds, NothingLoadsBeforeInitialisationOrForABadGameId) {
-    LocalAdService idle;
+    LocalAdService idle(placements());
     idle.tick(10.0);
     EXPECT_FALSE(idle.isReady("video"));
 
-    LocalAdService wrong;
+    LocalAdService wrong(placements());
     wrong.setListener(&heard);
     wrong.initialise("48273", false);
     wrong.tick(10.0);
@@ -198,7 +218,7 @@ TEST_F(LocalAds, TheBannerIsABottomStripThatTakesOnlyItsOwnPresses) {
     EXPECT_TRUE(service->bannerShown()) << "a hidden banner shows again at once";
 }
 
-TEST_F(LocalAds, AVideoCoversTheWholeScreenWithItsCountdown) {
+TEST_F(LocalAds, APlayingVideoIsDrawnByTheArtOverTheWholeScreen) {
     make();
     readyAll();
     RecordingRenderer screen(1080, 1920);
@@ -206,15 +226,11 @@ TEST_F(LocalAds, AVideoCoversTheWholeScreenWithItsCountdown) {
     run(1.0);
     screen.beginFrame({});
     service->draw(screen);
-    // Full-width fills, each starting where the one above ends, down to the bottom.
-    float covered = 0.0f;
-    for (const auto& fill : screen.callsOf("fill"))
-        if (fill.rect.x <= 0.0f && fill.rect.w >= 1080.0f && fill.rect.y <= covered && fill.color.a == 1.0f)
-            covered = std::max(covered, fill.rect.y + fill.rect.h);
-    EXPECT_GE(covered, 1920.0f);
-    bool countdown = false;
-    for (const auto& text : screen.callsOf("text")) countdown = countdown || text.name == "Reward in 4";
-    EXPECT_TRUE(countdown);
+    const auto fills = screen.callsOf("fill");
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].rect.w, 1080.0f);
+    EXPECT_EQ(fills[0].color.r, Color::rgb(0xffd23f).r) << "drawn as a rewarded video";
+    EXPECT_EQ(fills[1].rect.x, LocalAdService::skipRect(screen.size()).x);
 }
 
 TEST(LocalAdSettings, ModesByName) {

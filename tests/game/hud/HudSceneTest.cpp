@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "support/GameSceneFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/ui/Graphic.h"
 #include "game/player/FallManager.h"
 #include "game/services/AdsManager.h"
+#include "support/GameSceneFixture.h"
 
 namespace dj::testing {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(HudSceneTest, TheSceneUnloadReportsNoFall) {
 // The ad service has to be in place before the scene's first load.
 class HudBannerTest : public EngineFixture {
   protected:
-    HudBannerTest() : ads(settings()) {
+    HudBannerTest() : ads(AdsManager::localPlacements(), settings()) {
         world.setAds(&ads);
         registerGameScenes(world);
         world.loadSceneNow("GameScene");

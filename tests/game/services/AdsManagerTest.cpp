@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedAds.h"
 #include "engine/services/LocalAdService.h"
 #include "game/services/AdsManager.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace dj::testing {
 namespace {
@@ -166,7 +166,7 @@ TEST(AdsManagerAbsent, OperationsWithoutAManagerDoNothing) {
 
 // The manager with the desktop's own service, as the app runs them.
 TEST_F(AdsManagerTest, ARewardedVideoOfTheLocalServiceEndsInSuccess) {
-    LocalAdService local;
+    LocalAdService local(AdsManager::localPlacements());
     world.setAds(&local);
     struct Restore {
         World& w;

@@ -1,10 +1,10 @@
-#include "engine/services/HouseAd.h"
+#include "game/art/HouseAd.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-namespace dj::house_ad {
+namespace dj {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -61,7 +61,7 @@ TextStyle style(const char* font, float pixels, Color color, TextAlign align = T
 
 }  // namespace
 
-void drawBanner(RenderBackend& target, const PixelRect& rect, double time) {
+void HouseAd::drawBanner(RenderBackend& target, const PixelRect& rect, double time) {
     const float h = rect.h;
     target.fillRoundedRect(rect, h * 0.16f, kNight);
     target.fillRoundedRect({rect.x + h * 0.04f, rect.y + h * 0.04f, rect.w - h * 0.08f, h * 0.42f}, h * 0.14f,
@@ -88,8 +88,8 @@ void drawBanner(RenderBackend& target, const PixelRect& rect, double time) {
     target.drawText("Ad", badge.center(), style("body", h * 0.14f, kNight));
 }
 
-void drawVideo(RenderBackend& target, double elapsed, double length, double remaining, bool rewarded,
-               const PixelRect& skip) {
+void HouseAd::drawVideo(RenderBackend& target, double elapsed, double length, double remaining, bool rewarded,
+                        const PixelRect& skip) {
     const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
     const float unit = std::min(w, h * 9.0f / 16.0f);
     const float t = static_cast<float>(elapsed);
@@ -149,4 +149,4 @@ void drawVideo(RenderBackend& target, double elapsed, double length, double rema
     target.fillRect({0.0f, h - bar, w * done, bar}, kGold);
 }
 
-}  // namespace dj::house_ad
+}  // namespace dj
