@@ -3,11 +3,12 @@
 // The Time column is milliseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include "devscenes/GalleryScene.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
+#include "devscenes/GalleryScene.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
+#include "game/art/GameFonts.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ struct Gallery {
 
     Gallery() {
         world.log().quiet = true;
-        auto settings = SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, &world.log());
+        auto settings =
+            SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, gameFonts(), &world.log());
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
         installUiOverlay(renderer);
         registerGalleryScene(world);

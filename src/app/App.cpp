@@ -22,6 +22,7 @@
 #include "engine/scene/StateHash.h"
 #include "engine/scene/World.h"
 #include "engine/services/LocalAdService.h"
+#include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
@@ -82,7 +83,7 @@ int runApp(const Options& options) {
         if (sound) world.setAudio(sound.get());
     }
 
-    auto settings = SdlRenderBackend::Settings::fromAssets(assets, &world.log());
+    auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
 
     std::unique_ptr<SDL_Window, WindowDeleter> window;

@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <set>
 
-#include "devscenes/GalleryScene.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
+#include "devscenes/GalleryScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/GameFonts.h"
 #include "support/EngineFixture.h"
 
 namespace dj {
@@ -23,7 +24,8 @@ namespace {
 class GalleryTest : public testing::EngineFixture {
   protected:
     void SetUp() override {
-        auto settings = SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_TEST_ASSETS_DIR, &world.log());
+        auto settings =
+            SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_TEST_ASSETS_DIR, gameFonts(), &world.log());
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
         ASSERT_TRUE(target);
         installUiOverlay(renderer);

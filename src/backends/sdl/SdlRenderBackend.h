@@ -22,12 +22,14 @@ class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
         std::string artFolder = "assets/art";
-        FontCatalog fonts = FontCatalog::builtIn();
+        FontCatalog fonts;
         Log* log = nullptr;
 
-        // The art and the font table of an assets folder.
-        static Settings fromAssets(const std::string& assetsDir, Log* log) {
-            return {assetsDir + "/art", FontCatalog::load(assetsDir + "/fonts/fonts.conf"), log};
+        // The art and the font table of an assets folder; `fonts` where the
+        // folder has no table.
+        static Settings fromAssets(const std::string& assetsDir, FontCatalog fonts, Log* log) {
+            return {assetsDir + "/art", FontCatalog::load(assetsDir + "/fonts/fonts.conf", std::move(fonts)),
+                    log};
         }
     };
 

@@ -7,22 +7,11 @@
 namespace dj {
 
 namespace {
-constexpr const char* kBuiltIn =
-    "title Comfortaa-Bold.ttf fonts-comfortaa /usr/share/fonts/truetype/comfortaa\n"
-    "title NotoSans-Bold.ttf fonts-noto-core /usr/share/fonts/truetype/noto\n"
-    "title DejaVuSans-Bold.ttf fonts-dejavu-core /usr/share/fonts/truetype/dejavu\n"
-    "body NotoSans-Regular.ttf fonts-noto-core /usr/share/fonts/truetype/noto\n"
-    "body DejaVuSans.ttf fonts-dejavu-core /usr/share/fonts/truetype/dejavu\n";
-
 bool isFile(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
 }  // namespace
-
-FontCatalog FontCatalog::builtIn() {
-    return parse(kBuiltIn);
-}
 
 FontCatalog FontCatalog::parse(std::string_view text) {
     FontCatalog catalog;
@@ -36,7 +25,7 @@ FontCatalog FontCatalog::parse(std::string_view text) {
     return catalog;
 }
 
-FontCatalog FontCatalog::load(const std::string& configPath) {
+FontCatalog FontCatalog::load(const std::string& configPath, FontCatalog fallback) {
     std::ifstream file(configPath);
     if (file) {
         std::ostringstream text;
@@ -44,7 +33,7 @@ FontCatalog FontCatalog::load(const std::string& configPath) {
         FontCatalog catalog = parse(text.str());
         if (!catalog.faces_.empty()) return catalog;
     }
-    return builtIn();
+    return fallback;
 }
 
 std::vector<const FontCatalog::Face*> FontCatalog::facesOf(std::string_view role) const {

@@ -7,9 +7,9 @@
 namespace dj {
 
 // Which font files serve each font role, in order of preference, and which
-// Debian package installs each one. Read from assets/fonts/fonts.conf (lines of
-// "role file package folder"); the same table is built in for when that file
-// is missing. An override folder replaces every installed folder.
+// Debian package installs each one, from lines of "role file package folder"
+// (a config file, or a table built into the program). An override folder
+// replaces every installed folder.
 class FontCatalog {
   public:
     struct Face {
@@ -19,11 +19,10 @@ class FontCatalog {
         std::string folder;
     };
 
-    static FontCatalog builtIn();
     // Parses the config text; lines it cannot read are skipped.
     static FontCatalog parse(std::string_view text);
-    // The config file if it exists and names any font, else the built-in table.
-    static FontCatalog load(const std::string& configPath);
+    // The config file if it exists and names any font, else `fallback`.
+    static FontCatalog load(const std::string& configPath, FontCatalog fallback);
 
     void setOverrideFolder(std::string folder) { override_ = std::move(folder); }
     const std::string& overrideFolder() const { return override_; }

@@ -44,11 +44,15 @@ class SoftwareRendererTest : public ::testing::Test {
         std::ofstream(art / "leftright.svg") << kLeftRight;
         std::ofstream(art / "set" / "topbottom.svg") << kTopBottom;
         std::ofstream(art / "white.svg") << kWhite;
-        target = make(FontCatalog::builtIn());
+        target = make(shippedFonts());
     }
     ~SoftwareRendererTest() override {
         target.reset();
         fs::remove_all(art);
+    }
+
+    static FontCatalog shippedFonts() {
+        return FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf", {});
     }
 
     std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts) {
@@ -259,7 +263,7 @@ TEST_F(SoftwareRendererTest, TextIsMeasuredAlignedAndOutlined) {
 }
 
 TEST_F(SoftwareRendererTest, MissingFontsNameTheirPackageAndDrawNothing) {
-    FontCatalog fonts = FontCatalog::builtIn();
+    FontCatalog fonts = shippedFonts();
     fonts.setOverrideFolder((art / "no-fonts-here").string());
     target = make(fonts);
     target->beginFrame(Color::rgb(0x000000));

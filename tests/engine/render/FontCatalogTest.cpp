@@ -57,7 +57,9 @@ TEST_F(FontCatalogTest, ResolvesARoleToItsExistingFilesInOrder) {
 }
 
 TEST_F(FontCatalogTest, TheMessageForAMissingRoleNamesItsPackagesAndFolders) {
-    FontCatalog catalog = FontCatalog::builtIn();
+    FontCatalog catalog = FontCatalog::parse(
+        "title Comfortaa-Bold.ttf fonts-comfortaa /usr/share/fonts/truetype/comfortaa\n"
+        "title DejaVuSans-Bold.ttf fonts-dejavu-core /usr/share/fonts/truetype/dejavu\n");
     catalog.setOverrideFolder((dir / "empty").string());
     EXPECT_TRUE(catalog.resolve("title").empty());
     const std::string message = catalog.missingMessage("title");
@@ -66,19 +68,13 @@ TEST_F(FontCatalogTest, TheMessageForAMissingRoleNamesItsPackagesAndFolders) {
         EXPECT_NE(message.find(part), std::string::npos) << part << " in: " << message;
 }
 
-TEST_F(FontCatalogTest, TheConfigFileFallsBackToTheBuiltInTable) {
-    EXPECT_EQ(FontCatalog::load((dir / "none.conf").string()).faces().size(),
-              FontCatalog::builtIn().faces().size());
+TEST_F(FontCatalogTest, AConfigFileWithoutFontsFallsBackToTheGivenTable) {
+    const FontCatalog fallback = FontCatalog::parse("title A.ttf a /a\nbody B.ttf b /b\n");
+    EXPECT_EQ(FontCatalog::load((dir / "none.conf").string(), fallback).faces().size(), 2u);
     std::ofstream(dir / "comments.conf") << "# nothing but comments\n";
-    EXPECT_EQ(FontCatalog::load((dir / "comments.conf").string()).faces().size(),
-              FontCatalog::builtIn().faces().size());
+    EXPECT_EQ(FontCatalog::load((dir / "comments.conf").string(), fallback).faces().size(), 2u);
     std::ofstream(dir / "one.conf") << "body Plain.ttf fonts-plain /x\n";
-    EXPECT_EQ(FontCatalog::load((dir / "one.conf").string()).faces().size(), 1u);
-    // The shipped config agrees with the built-in table.
-    const FontCatalog shipped = FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf");
-    ASSERT_EQ(shipped.faces().size(), FontCatalog::builtIn().faces().size());
-    for (std::size_t i = 0; i < shipped.faces().size(); ++i)
-        EXPECT_EQ(shipped.faces()[i].file, FontCatalog::builtIn().faces()[i].file);
+    EXPECT_EQ(FontCatalog::load((dir / "one.conf").string(), fallback).faces().size(), 1u);
 }
 
 }  // namespace

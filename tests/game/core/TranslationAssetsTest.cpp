@@ -15,6 +15,7 @@
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/ui/TextLayout.h"
+#include "game/art/GameFonts.h"
 #include "game/core/SystemLanguage.h"
 #include "game/core/TranslationFile.h"
 #include "game/core/TranslationKeys.h"
@@ -118,7 +119,7 @@ float estimateEm(std::string_view line) {
 class Measure {
   public:
     Measure() {
-        auto fonts = FontCatalog::load((kAssets / "fonts" / "fonts.conf").string());
+        auto fonts = FontCatalog::load((kAssets / "fonts" / "fonts.conf").string(), gameFonts());
         if (fonts.resolve("title").empty()) return;
         SdlRenderBackend::Settings settings;
         settings.fonts = std::move(fonts);
