@@ -5,8 +5,8 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SingleInstance.h"
 #include "engine/scene/World.h"
-#include "game/core/SingleInstance.h"
 #include "nrbf/DateTime.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/SaveFile.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RandomPick.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/hud/UiManager.h"
@@ -78,9 +79,8 @@ void Controller::activateComboEffect() {
 }
 
 ClipPtr Controller::getRandomComboClip() {
-    if (comboClips.empty()) return nullptr;
-    const int last = static_cast<int>(comboClips.size()) - 1;
-    return comboClips[static_cast<std::size_t>(world().random().range(0, last))];
+    const ClipPtr* clip = pickRandom(world().random(), comboClips);
+    return clip ? *clip : nullptr;
 }
 
 void Controller::readjustLabelYposition() {

@@ -1,8 +1,8 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SingleInstance.h"
 #include "engine/scene/World.h"
-#include "game/core/SingleInstance.h"
 
 namespace dj {
 

@@ -1,6 +1,7 @@
 #include "game/world/PlatformMovement.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "game/core/EventManager.h"
@@ -55,9 +56,8 @@ void PlatformMovement::onTriggerEnter(BoxCollider& other) {
 }
 
 ClipPtr PlatformMovement::getRandomSplashClip() {
-    if (splashClips.empty()) return nullptr;
-    const int last = static_cast<int>(splashClips.size()) - 1;
-    return splashClips[static_cast<std::size_t>(world().random().range(0, last))];
+    const ClipPtr* clip = pickRandom(world().random(), splashClips);
+    return clip ? *clip : nullptr;
 }
 
 }  // namespace dj

@@ -1,5 +1,6 @@
 #include "game/world/PlatformSpawner.h"
 
+#include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 
@@ -23,9 +24,7 @@ void PlatformSpawner::update() {
 }
 
 const Template* PlatformSpawner::getRandomPlatform() {
-    if (platfromPrefabs.empty()) return nullptr;
-    const int last = static_cast<int>(platfromPrefabs.size()) - 1;
-    return &platfromPrefabs[static_cast<std::size_t>(world().random().range(0, last))];
+    return pickRandom(world().random(), platfromPrefabs);
 }
 
 void PlatformSpawner::spawnPlatform() {
