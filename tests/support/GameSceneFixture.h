@@ -8,11 +8,11 @@
 #include "engine/ui/Screen.h"
 #include "game/core/DataManager.h"
 #include "game/core/TranslatorManager.h"
-#include "nrbf/ProgressCodec.h"
-#include "nrbf/SaveFile.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/scene/GameScene.h"
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/SaveFile.h"
 #include "support/EngineFixture.h"
 
 namespace dj::testing {

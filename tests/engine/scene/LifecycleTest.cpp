@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/Recorder.h"
 #include "support/EngineFixture.h"
+#include "support/Recorder.h"
 
 namespace dj::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/EndlessScroll.h"
 #include "ScrollFixture.h"
+#include "engine/ui/EndlessScroll.h"
 
 namespace dj::ui::testing {
 namespace {

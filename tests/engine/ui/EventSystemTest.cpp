@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 namespace dj::ui::testing {
 namespace {

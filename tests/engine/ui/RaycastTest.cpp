@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 namespace dj::ui::testing {
 namespace {

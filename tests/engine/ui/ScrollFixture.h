@@ -1,8 +1,8 @@
 #pragma once
 
+#include "UiFixture.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
-#include "UiFixture.h"
 
 namespace dj::ui::testing {
 

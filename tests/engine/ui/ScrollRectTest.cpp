@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/Button.h"
 #include "ScrollFixture.h"
+#include "engine/ui/Button.h"
 
 namespace dj::ui::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiDraw.h"
-#include "UiFixture.h"
 
 namespace dj::ui::testing {
 namespace {

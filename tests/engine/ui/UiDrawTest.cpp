@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
-#include "UiFixture.h"
 
 namespace dj::ui::testing {
 namespace {

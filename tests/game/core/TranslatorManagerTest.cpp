@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/TranslatorManager.h"
 #include "TranslationFixture.h"
+#include "game/core/TranslatorManager.h"
 
 namespace dj::testing {
 namespace {

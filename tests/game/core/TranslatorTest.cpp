@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "TranslationFixture.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Translator.h"
-#include "TranslationFixture.h"
 
 namespace dj::testing {
 namespace {

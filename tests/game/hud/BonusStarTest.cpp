@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/GameSceneFixture.h"
 #include "app/Autoplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "support/GameSceneFixture.h"
 
 namespace dj::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/GameSceneFixture.h"
 #include "engine/render/Camera.h"
 #include "game/world/PlatformMovement.h"
+#include "support/GameSceneFixture.h"
 
 namespace dj::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/PlayerFixture.h"
 #include "engine/device/Device.h"
 #include "game/core/DataManager.h"
+#include "support/PlayerFixture.h"
 
 namespace dj::testing {
 namespace {

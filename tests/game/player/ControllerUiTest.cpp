@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "support/PlayerFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/PlayerFixture.h"
 
 namespace dj::testing {
 namespace {

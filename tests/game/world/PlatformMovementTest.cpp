@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/PlayerFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/world/PlatformMovement.h"
+#include "support/PlayerFixture.h"
 
 namespace dj::testing {
 namespace {

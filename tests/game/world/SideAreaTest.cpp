@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/PlayerFixture.h"
 #include "game/world/PlatformMovement.h"
+#include "support/PlayerFixture.h"
 
 namespace dj::testing {
 namespace {
