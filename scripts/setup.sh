@@ -10,8 +10,9 @@ packages=(
   fonts-comfortaa fonts-noto-core fonts-dejavu-core
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  # The save-file interchange test talks to the platform's reference serializer.
-  packages+=(mono-mcs mono-runtime)
+  # The save-file interchange test talks to the platform's reference serializer;
+  # CI checks the formatting.
+  packages+=(mono-mcs mono-runtime clang-format)
 fi
 
 missing=()
