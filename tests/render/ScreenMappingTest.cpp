@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/scene/World.h"
 #include "support/EngineFixture.h"
 
 namespace dj {
@@ -20,10 +20,6 @@ class ScreenMappingTest : public testing::EngineFixture {
         auto& c = o.addComponent<Camera>();
         c.orthographicSize = size;
         return c;
-    }
-    void TearDown() override {
-        SceneRenderer::fitCameras(world, {540.0f, 960.0f});
-        EngineFixture::TearDown();
     }
 };
 
@@ -44,7 +40,7 @@ TEST_F(ScreenMappingTest, WindowPointsMapToTheWorldUnderThem) {
     };
     for (const Case& c : cases) {
         Camera& camera = makeCamera({1.0f, 2.0f}, 8.0f);
-        SceneRenderer::fitCameras(world, c.window);
+        world.screen().setSize(c.window);
         const Vec2 w = windowToWorld(camera, c.click, c.window);
         EXPECT_NEAR(w.x, c.world.x, 1e-4f)
             << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;

@@ -56,7 +56,7 @@ void UiManager::awake() {
     }
     SceneObject* camera = world().findWithTag("MainCamera");
     mainCam = camera ? camera->getComponent<Camera>() : nullptr;
-    if (mainCam) aspectRatio = mainCam->aspect;
+    if (mainCam) aspectRatio = mainCam->aspect();
 }
 
 void UiManager::start() {
