@@ -26,7 +26,7 @@ struct Gallery {
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
         installUiOverlay(renderer);
         registerGalleryScene(world);
-        syncScreenSize(world, target->size());
+        world.screen().setSize(target->size());
         world.loadSceneNow("Gallery");
         for (int i = 0; i < 10; ++i) world.frame(1.0 / 60.0);
     }

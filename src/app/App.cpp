@@ -110,7 +110,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
         return 2;
     }
-    syncScreenSize(world, target->size());
+    world.screen().setSize(target->size());
     world.loadSceneNow(scene);
 
     RunSummary summary;

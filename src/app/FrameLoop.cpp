@@ -1,6 +1,5 @@
 #include "app/FrameLoop.h"
 
-#include "app/UiOverlay.h"
 #include "backends/sdl/SdlEvents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -124,7 +123,7 @@ void FrameLoop::handle(const SDL_Event& event) {
             }
             break;
         case Kind::Resized:
-            syncScreenSize(world_, target_.size());
+            world_.screen().setSize(target_.size());
             break;
         case Kind::None:
             break;

@@ -1,18 +1,12 @@
 #include "app/UiOverlay.h"
 
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiDraw.h"
 
 namespace dj {
 
 void installUiOverlay(SceneRenderer& renderer) {
     renderer.drawOverlay = [](World& world, RenderBackend& target) { ui::drawUi(world, target); };
-}
-
-void syncScreenSize(World& world, Vec2 pixels) {
-    SceneRenderer::fitCameras(world, pixels);
-    ui::Screen::setSize(pixels);
 }
 
 }  // namespace dj

@@ -30,7 +30,7 @@ class GalleryTest : public testing::EngineFixture {
         ASSERT_TRUE(target);
         installUiOverlay(renderer);
         registerGalleryScene(world);
-        syncScreenSize(world, target->size());
+        world.screen().setSize(target->size());
         world.loadSceneNow("Gallery");
         step(20);
         target->beginFrame(SceneRenderer::clearColor(world));

@@ -5,7 +5,6 @@
 
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "game/core/DataManager.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
@@ -25,7 +24,6 @@ class GameSceneFixture : public EngineFixture {
     GameSceneFixture() {
         TranslatorManager::ResetForTests();
         device.setLanguage("en");
-        ui::Screen::setSize({540.0f, 960.0f});
         registerGameScenes(world);
         world.loadSceneNow("GameScene");
     }

@@ -1,8 +1,12 @@
 #include "engine/render/Camera.h"
 
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace dj {
+
+float Camera::aspect() const {
+    return world().screen().aspect();
+}
 
 Rect Camera::viewRect() const {
     const Vec2 c = sceneObject().position();

@@ -35,16 +35,10 @@ Color SceneRenderer::clearColor(World& world) {
     return camera ? camera->background : Color::rgb(0x000000);
 }
 
-void SceneRenderer::fitCameras(World& world, Vec2 targetSize) {
-    if (targetSize.x <= 0.0f || targetSize.y <= 0.0f) return;
-    Camera::screenAspect = targetSize.x / targetSize.y;
-    for (Camera* camera : world.findComponents<Camera>()) camera->aspect = Camera::screenAspect;
-}
-
 void SceneRenderer::draw(World& world, RenderBackend& target) {
     const Vec2 targetSize = target.size();
     lastDrawCount_ = 0;
-    fitCameras(world, targetSize);
+    world.screen().setSize(targetSize);
     Camera* camera = mainCamera(world);
     if (camera) {
         const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f));

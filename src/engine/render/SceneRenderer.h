@@ -16,7 +16,8 @@ class TextMesh;
 // Draws a World through a RenderBackend, as seen by the camera tagged
 // "MainCamera": every enabled SpriteRenderer and TextMesh of an active object in
 // sortingOrder (ties keep the order of the objects), then the overlay, which is
-// where the UI toolkit draws its canvases.
+// where the UI toolkit draws its canvases. Drawing sets the world's screen to the
+// target's size, so the cameras' views fill the target.
 class SceneRenderer {
   public:
     // Draws one frame's content. The caller brackets it with
@@ -29,10 +30,6 @@ class SceneRenderer {
     // Called after the world, with the same target.
     std::function<void(World&, RenderBackend&)> drawOverlay;
 
-    // Sets the aspect of every camera of the world to that of the target, so
-    // that the view fills it. draw does this too; call it before a frame runs
-    // when the window changes, so the game's frame steps see the new shape.
-    static void fitCameras(World& world, Vec2 targetSize);
     static Camera* mainCamera(World& world);
 
     // Number of drawings (sprites and texts) in the last draw, after culling.

@@ -24,7 +24,9 @@ using RefBase = std::conditional_t<std::is_base_of_v<Component, T>, Component, S
 }  // namespace detail
 
 // A handle to a scene object or component. It reads as empty once its target is
-// destroyed: `if (ref)` is the "does it still exist?" test.
+// destroyed: `if (ref)` is the "does it still exist?" test. A handle to a type
+// that is only declared can be held, copied and reset; setting or reading it
+// needs the type's definition.
 template <class T>
 class Ref {
   public:

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/device/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -77,6 +78,9 @@ class World {
     Physics& physics() { return *physics_; }
     Input& input() { return input_; }
     Log& log() { return log_; }
+    // The window this world is shown in: its cameras and canvases follow it.
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     Random& random() { return random_; }
     Device& device() { return *device_; }
     AudioBackend& audio() { return *audio_; }
@@ -125,6 +129,7 @@ class World {
 
     Clock clock_;
     Log log_;
+    Screen screen_;
     Input input_;
     Random random_;
     Scheduler scheduler_;

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
 
 namespace dj::ui {
 
 CanvasSpace Canvas::space() const {
-    return CanvasSpace::fit(Screen::size(), referenceResolution);
+    return CanvasSpace::fit(world().screen().size(), referenceResolution);
 }
 
 Canvas* Canvas::of(const SceneObject& object) {
@@ -19,7 +18,7 @@ Canvas* Canvas::of(const SceneObject& object) {
 
 CanvasSpace Canvas::spaceOf(const SceneObject& object) {
     if (const Canvas* canvas = of(object)) return canvas->space();
-    return CanvasSpace::fit(Screen::size());
+    return CanvasSpace::fit(object.world().screen().size());
 }
 
 std::vector<Canvas*> Canvas::backToFront(const World& world) {

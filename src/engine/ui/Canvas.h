@@ -20,7 +20,7 @@ class Canvas : public Component {
     Vec2 referenceResolution = CanvasSpace::kReference;
     int sortingOrder = 0;
 
-    // The mapping for the current Screen size.
+    // The mapping for the size of its world's screen.
     CanvasSpace space() const;
     float scaleFactor() const { return space().scale; }
 

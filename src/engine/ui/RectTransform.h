@@ -55,7 +55,7 @@ class RectTransform : public Component {
     Rect rect() const { return placement().local; }
     UiPlacement placement() const { return placementOf(sceneObject()); }
     Rect canvasRect() const { return placement().canvasRect(); }
-    // In window pixels (y down), for the current Screen.
+    // In window pixels (y down), for its world's screen.
     PixelRect screenRect() const;
     bool containsScreenPoint(Vec2 window) const;
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace dj::ui {
 
@@ -72,7 +71,7 @@ struct Painter {
 }  // namespace
 
 void drawUi(World& world, RenderBackend& target) {
-    Screen::setSize(target.size());
+    world.screen().setSize(target.size());
     for (Canvas* canvas : Canvas::backToFront(world)) {
         Painter painter{target, canvas->space(), {}};
         const SceneObject& root = canvas->sceneObject();

@@ -12,7 +12,7 @@ void Translator::start() {
     auto* mesh = label ? nullptr : sceneObject().getComponent<TextMesh>();
     if (!label && !mesh) return;
     std::string text =
-        TextId == "ISOCode" ? TranslatorManager::GetLanguage() : TranslatorManager::Text(TextId);
+        TextId == "ISOCode" ? TranslatorManager::GetLanguage() : TranslatorManager::Text(world(), TextId);
     (label ? label->text : mesh->text) = std::move(text);
 }
 

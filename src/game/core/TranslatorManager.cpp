@@ -44,6 +44,13 @@ std::optional<std::string> readTranslations(const Device& device, const std::str
     return text;
 }
 
+// The code of `world`'s device language, upper case.
+std::string languageCode(World* world) {
+    const auto language =
+        world ? systemLanguageFromReport(world->device().systemLanguage()) : SystemLanguage::Unknown;
+    return std::string(translationCode(language));
+}
+
 void fill(TranslatorManager::Table& table, std::string_view text) {
     // A key given twice keeps its later text.
     for (auto& entry : parseTranslations(text, kLineBreak))
@@ -53,7 +60,7 @@ void fill(TranslatorManager::Table& table, std::string_view text) {
 }  // namespace
 
 const TranslatorManager::Table& TranslatorManager::Fields() {
-    if (!state().loaded) LoadLanguage();
+    if (!state().loaded) LoadLanguage(World::current());
     return state().fields;
 }
 
@@ -62,20 +69,16 @@ std::string TranslatorManager::GetLanguage() {
 }
 
 std::string TranslatorManager::Get2LetterISOCodeFromSystemLanguage() {
-    World* world = World::current();
-    const auto language =
-        world ? systemLanguageFromReport(world->device().systemLanguage()) : SystemLanguage::Unknown;
-    return std::string(translationCode(language));
+    return languageCode(World::current());
 }
 
-void TranslatorManager::LoadLanguage() {
+void TranslatorManager::LoadLanguage(World* world) {
     State& s = state();
     s.fields.clear();
     s.english.reset();
-    World* world = World::current();
     if (!world) return;  // nothing to load from yet; the next use tries again
     s.loaded = true;
-    s.code = GetLanguage();
+    s.code = lowered(languageCode(world));
     auto text = readTranslations(world->device(), s.code);
     if (!text) text = readTranslations(world->device(), "en");
     if (!text) {
@@ -86,22 +89,21 @@ void TranslatorManager::LoadLanguage() {
     fill(s.fields, *text);
 }
 
-std::string TranslatorManager::Text(std::string_view key) {
-    const Table& fields = Fields();
-    if (auto found = fields.find(key); found != fields.end()) return found->second;
-
+std::string TranslatorManager::Text(World& world, std::string_view key) {
     State& s = state();
-    World* world = World::current();
+    if (!s.loaded) LoadLanguage(&world);
+    if (auto found = s.fields.find(key); found != s.fields.end()) return found->second;
+
     if (!s.english) {
         s.english.emplace();
-        if (s.code != "en" && world)
-            if (auto text = readTranslations(world->device(), "en")) fill(*s.english, *text);
+        if (s.code != "en")
+            if (auto text = readTranslations(world.device(), "en")) fill(*s.english, *text);
     }
     const auto english = s.english->find(key);
     const bool fallsBack = english != s.english->end();
-    if (s.reportedMissing.emplace(key).second && world)
-        world->log().error("no translation of \"" + std::string(key) + "\" for language " + s.code +
-                           (fallsBack ? ", showing the English text" : ", showing the key"));
+    if (s.reportedMissing.emplace(key).second)
+        world.log().error("no translation of \"" + std::string(key) + "\" for language " + s.code +
+                          (fallsBack ? ", showing the English text" : ", showing the key"));
     return fallsBack ? english->second : std::string(key);
 }
 

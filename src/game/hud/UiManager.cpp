@@ -56,7 +56,7 @@ void UiManager::awake() {
     }
     SceneObject* camera = world().findWithTag("MainCamera");
     mainCam = camera ? camera->getComponent<Camera>() : nullptr;
-    if (mainCam) aspectRatio = mainCam->aspect;
+    if (mainCam) aspectRatio = mainCam->aspect();
 }
 
 void UiManager::start() {
@@ -64,7 +64,7 @@ void UiManager::start() {
     const int best = progress ? progress->topScore : 0;
     if (currentScoreText) currentScoreText->text = "0";
     if (topScoreText) {
-        std::string line = TranslatorManager::Text(textid::ScoreTop);
+        std::string line = TranslatorManager::Text(world(), textid::ScoreTop);
         replaceAll(line, "%s", std::to_string(best));
         topScoreText->text = std::move(line);
     }

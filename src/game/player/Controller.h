@@ -27,9 +27,9 @@ class AdDefeatManager;
 // up and down: the horizontal velocity is reset in every physics step.
 //
 // References to components of later features (labels, decoration spawner,
-// defeat, heads-up display, continue offer) stay null while the scene holds
-// none; every read of one is then skipped and the player counts as alive and
-// free to jump.
+// defeat, heads-up display, continue offer) stay empty while the scene holds
+// none, and read empty once their component is gone; every read of one is then
+// skipped and the player counts as alive and free to jump.
 class Controller : public Component {
   public:
     static constexpr float kGravityScale = 5.0f;
@@ -40,7 +40,7 @@ class Controller : public Component {
     static constexpr float kMarkerStep = 1.82f;
 
     Ref<RigidBody> rb2d;
-    LabelsManager* labelsManager = nullptr;
+    Ref<LabelsManager> labelsManager;
     float moveInput = 0.0f;
     float speed = 10.0f;
     bool isStarted = false;
@@ -51,12 +51,12 @@ class Controller : public Component {
     std::int32_t counterPerfectJump = 1;
     Ref<SceneObject> topScorePrefabInstantiated;
     Ref<SceneObject> lastScorePrefabInstantiated;
-    LevelElementSpawner* levelElementSpawner = nullptr;
+    Ref<LevelElementSpawner> levelElementSpawner;
     Ref<AudioSource> audioSource;
-    DefeatManager* defeatManager = nullptr;
-    UiManager* uiManager = nullptr;
+    Ref<DefeatManager> defeatManager;
+    Ref<UiManager> uiManager;
     Ref<SceneObject> rateMe;
-    AdDefeatManager* adDefeatManager = nullptr;
+    Ref<AdDefeatManager> adDefeatManager;
     Template comboJumpScorePrefab;
     std::vector<Ref<SceneObject>> spawnedPlatformsList;
     Template comboStarsPrefab;

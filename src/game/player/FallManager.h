@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace dj {
 
@@ -18,7 +19,7 @@ class FallManager : public Component {
     void IsPowerUpActive(bool active) { isPowerUpActive_ = active; }
 
     std::int32_t triggerCount = 0;
-    DefeatManager* defeatManager = nullptr;
+    Ref<DefeatManager> defeatManager;
 
     std::int32_t OnObjectNumCanged() const { return triggerCount; }
     void OnObjectNumCanged(std::int32_t value);

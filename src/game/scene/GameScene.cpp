@@ -196,7 +196,7 @@ void buildFallArea(World& world, SceneObject& cameraObject) {
     SceneObject& area = world.createObject("FallManager", &cameraObject);
     area.setTag("FallManager");
     const float s = camera.orthographicSize;
-    area.addComponent<BoxCollider>(Vec2{2.0f * s * camera.aspect, 2.0f * s}, Vec2{}, true);
+    area.addComponent<BoxCollider>(Vec2{2.0f * s * camera.aspect(), 2.0f * s}, Vec2{}, true);
     area.addComponent<FallManager>();
 }
 

@@ -48,8 +48,8 @@ class PlatformMovement : public Component {
     float speed = 0.0f;
     std::int32_t direction = 1;
     bool isPlayereDetected = false;
-    DefeatManager* defeatManager = nullptr;
-    UiManager* uiManager = nullptr;
+    Ref<DefeatManager> defeatManager;
+    Ref<UiManager> uiManager;
     Ref<SceneObject> canvas;
     Ref<AudioSource> audioSource;
     float referenceAspectRatio = 0.5625f;

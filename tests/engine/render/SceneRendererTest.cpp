@@ -145,12 +145,11 @@ TEST_F(SceneRendererTest, CamerasFollowTheTargetsShapeAndTheOverlayDrawsLast) {
     };
     step();
     drawnNames();
-    EXPECT_FLOAT_EQ(camera->aspect, 960.0f / 540.0f);
+    EXPECT_FLOAT_EQ(camera->aspect(), 960.0f / 540.0f);
     EXPECT_TRUE(overlaid);
     EXPECT_EQ(target.calls().back().op, "fill");
-    // A camera made afterwards starts with the screen's shape.
-    EXPECT_FLOAT_EQ(world.createObject("second").addComponent<Camera>().aspect, 960.0f / 540.0f);
-    SceneRenderer::fitCameras(world, {540.0f, 960.0f});
+    // A camera made afterwards has the screen's shape.
+    EXPECT_FLOAT_EQ(world.createObject("second").addComponent<Camera>().aspect(), 960.0f / 540.0f);
 }
 
 TEST_F(SceneRendererTest, WithoutACameraOnlyTheOverlayDraws) {

@@ -5,7 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
 #include "support/EngineFixture.h"
 
 namespace dj {
@@ -20,10 +27,6 @@ class ScreenMappingTest : public testing::EngineFixture {
         auto& c = o.addComponent<Camera>();
         c.orthographicSize = size;
         return c;
-    }
-    void TearDown() override {
-        SceneRenderer::fitCameras(world, {540.0f, 960.0f});
-        EngineFixture::TearDown();
     }
 };
 
@@ -44,7 +47,7 @@ TEST_F(ScreenMappingTest, WindowPointsMapToTheWorldUnderThem) {
     };
     for (const Case& c : cases) {
         Camera& camera = makeCamera({1.0f, 2.0f}, 8.0f);
-        SceneRenderer::fitCameras(world, c.window);
+        world.screen().setSize(c.window);
         const Vec2 w = windowToWorld(camera, c.click, c.window);
         EXPECT_NEAR(w.x, c.world.x, 1e-4f)
             << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;
@@ -77,6 +80,59 @@ TEST(CanvasMapping, WindowPointsMapToTheCanvasLetterboxedToTheReference) {
         EXPECT_NEAR(p.x, c.canvas.x, 1e-3f) << c.window.x << "x" << c.window.y;
         EXPECT_NEAR(p.y, c.canvas.y, 1e-3f) << c.window.x << "x" << c.window.y;
     }
+}
+
+// A world with a camera and a canvas with a 200-unit button at its centre.
+struct ShownWorld {
+    World world;
+    Camera* camera = nullptr;
+    ui::Canvas* canvas = nullptr;
+
+    explicit ShownWorld(Vec2 screen) {
+        world.log().quiet = true;
+        world.screen().setSize(screen);
+        SceneObject& cam = world.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        camera = &cam.addComponent<Camera>();
+        camera->orthographicSize = 8.0f;
+        SceneObject& root = world.createObject("Canvas");
+        root.addComponent<ui::RectTransform>();
+        canvas = &root.addComponent<ui::Canvas>();
+        ui::RectTransform& button = ui::RectTransform::create(world, "Button", &root);
+        button.sizeDelta = {200.0f, 200.0f};
+        button.sceneObject().addComponent<ui::Image>();
+    }
+    bool buttonAt(Vec2 window) const { return ui::anyHitNamed(ui::raycastAll(world, window), "Button"); }
+};
+
+// Each World has its own screen: its cameras, canvases and pointer mapping
+// follow it, and drawing one world does not reshape another.
+TEST(ScreenPerWorld, TwoWorldsInOneProcessKeepTheirOwnScreens) {
+    ShownWorld phone({540.0f, 960.0f});
+    ShownWorld tablet({1536.0f, 2048.0f});
+
+    EXPECT_FLOAT_EQ(phone.camera->aspect(), 0.5625f);
+    EXPECT_FLOAT_EQ(tablet.camera->aspect(), 0.75f);
+    EXPECT_FLOAT_EQ(phone.canvas->scaleFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(tablet.canvas->scaleFactor(), 2048.0f / 1920.0f);
+    // The button's edge, 100 units right of the centre, in each window.
+    EXPECT_TRUE(phone.buttonAt({270.0f + 49.0f, 480.0f}));
+    EXPECT_FALSE(phone.buttonAt({270.0f + 51.0f, 480.0f}));
+    EXPECT_TRUE(tablet.buttonAt({768.0f + 106.0f, 1024.0f}));
+    EXPECT_FALSE(tablet.buttonAt({768.0f + 108.0f, 1024.0f}));
+
+    // The phone's window grows: drawing it there reshapes the phone alone.
+    SceneRenderer renderer;
+    renderer.drawOverlay = [](World& w, RenderBackend& b) { ui::drawUi(w, b); };
+    RecordingRenderer target(720, 1440);
+    target.beginFrame({});
+    renderer.draw(phone.world, target);
+    EXPECT_EQ(phone.world.screen().size(), (Vec2{720.0f, 1440.0f}));
+    EXPECT_FLOAT_EQ(phone.camera->aspect(), 0.5f);
+    EXPECT_FLOAT_EQ(phone.canvas->scaleFactor(), 720.0f / 1080.0f);
+    EXPECT_EQ(tablet.world.screen().size(), (Vec2{1536.0f, 2048.0f}));
+    EXPECT_FLOAT_EQ(tablet.camera->aspect(), 0.75f);
+    EXPECT_TRUE(tablet.buttonAt({768.0f + 106.0f, 1024.0f}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "UiFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace dj::ui::testing {
 namespace {
@@ -41,7 +40,7 @@ TEST_F(CanvasTest, ScalesTheReferenceToFitAndCoversTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.window.x << "x" << c.window.y);
-        Screen::setSize(c.window);
+        world.screen().setSize(c.window);
         const CanvasSpace space = root.getComponent<Canvas>()->space();
         EXPECT_NEAR(space.scale, c.scale, 1e-5f);
         EXPECT_NEAR(space.size.x * space.scale, c.window.x, 0.01f);

@@ -78,7 +78,7 @@ TEST_F(TextTest, WrapsToTheRectangleAndShrinksToFitWhenAllowed) {
 }
 
 TEST_F(TextTest, DrawsInWindowPixelsWithOutlineAndShadow) {
-    Screen::setSize({540, 960});  // half the reference: 2 canvas units a pixel
+    world.screen().setSize({540, 960});  // half the reference: 2 canvas units a pixel
     Text& text = makeText("Best scores", {300, 200}, 60.0f);
     text.font = "title";
     text.alignment = TextAlign::Left;

@@ -47,7 +47,7 @@ TEST_F(UiDrawTest, DrawsCanvasesBySortingOrderAndElementsInHierarchyOrder) {
 }
 
 TEST_F(UiDrawTest, ImagesCarryTintAndGrayscaleIntoTheirRectangle) {
-    Screen::setSize({540, 960});
+    world.screen().setSize({540, 960});
     target.resize(540, 960);
     SceneObject& hud = makeCanvas();
     Image& locked = *makeImage(hud, "Locked", {540, 960}, {200, 100}).getComponent<Image>();

@@ -6,7 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
 
 namespace dj::ui::testing {
@@ -16,10 +15,9 @@ namespace dj::ui::testing {
 class UiFixture : public dj::testing::EngineFixture {
   protected:
     UiFixture() {
-        Screen::setSize({1080.0f, 1920.0f});
+        world.screen().setSize({1080.0f, 1920.0f});
         world.createObject("EventSystem").addComponent<EventSystem>();
     }
-    ~UiFixture() override { Screen::setSize({540.0f, 960.0f}); }
 
     SceneObject& makeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         SceneObject& root = world.createObject(name);
@@ -55,7 +53,7 @@ class UiFixture : public dj::testing::EngineFixture {
         tap(toWindow(canvas));
         step();
     }
-    static Vec2 toWindow(Vec2 canvas) { return CanvasSpace::fit(Screen::size()).toScreen(canvas); }
+    Vec2 toWindow(Vec2 canvas) const { return CanvasSpace::fit(world.screen().size()).toScreen(canvas); }
 };
 
 }  // namespace dj::ui::testing

@@ -87,7 +87,7 @@ TEST_F(TranslationFixture, TheTableIsLoadedOnceAndKept) {
     writeFile("en.txt", "which=second\n");
     device.setLanguage("Czech");
     EXPECT_EQ(TranslatorManager::Fields().at("which"), "first");
-    EXPECT_EQ(TranslatorManager::Text("which"), "first");
+    EXPECT_EQ(TranslatorManager::Text(world, "which"), "first");
 }
 
 TEST_F(TranslationFixture, KeysAreExactAndAByteOrderMarkIsNoPartOfThem) {
@@ -105,21 +105,37 @@ TEST_F(TranslationFixture, AMissingKeyFallsBackToEnglishThenToTheKeyWithOneError
     writeFile("de.txt", "play=Spielen\n");
     useLanguage("de");
 
-    EXPECT_EQ(TranslatorManager::Text("play"), "Spielen");
+    EXPECT_EQ(TranslatorManager::Text(world, "play"), "Spielen");
     EXPECT_EQ(errorLines(), 0);
-    EXPECT_EQ(TranslatorManager::Text("stars"), "Stars");
-    EXPECT_EQ(TranslatorManager::Text("stars"), "Stars");
+    EXPECT_EQ(TranslatorManager::Text(world, "stars"), "Stars");
+    EXPECT_EQ(TranslatorManager::Text(world, "stars"), "Stars");
     EXPECT_EQ(errorLines(), 1);
     EXPECT_TRUE(world.log().contains("\"stars\"", LogLevel::Error));
-    EXPECT_EQ(TranslatorManager::Text("nowhere"), "nowhere");
-    EXPECT_EQ(TranslatorManager::Text("nowhere"), "nowhere");
+    EXPECT_EQ(TranslatorManager::Text(world, "nowhere"), "nowhere");
+    EXPECT_EQ(TranslatorManager::Text(world, "nowhere"), "nowhere");
     EXPECT_EQ(errorLines(), 2);
     EXPECT_FALSE(TranslatorManager::Fields().contains("stars")) << "the fallback does not change the table";
 }
 
+// A label's lookup goes through its own World, also when another one was
+// made later and is the current one.
+TEST_F(TranslationFixture, TextLoadsAndReportsThroughTheWorldItIsGiven) {
+    writeFile("en.txt", "play=Play\n");
+    writeFile("de.txt", "play=Spielen\n");
+    useLanguage("de");
+    World other;
+    other.log().quiet = true;
+    ASSERT_EQ(World::current(), &other);
+
+    EXPECT_EQ(TranslatorManager::Text(world, "play"), "Spielen");
+    EXPECT_EQ(TranslatorManager::Text(world, "stars"), "stars");
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(other.log().count(LogLevel::Error), 0);
+}
+
 TEST_F(TranslationFixture, WithoutAnyFileEveryKeyShowsItself) {
     useLanguage("en");
-    EXPECT_EQ(TranslatorManager::Text("play"), "play");
+    EXPECT_EQ(TranslatorManager::Text(world, "play"), "play");
     EXPECT_EQ(errorLines(), 2) << "the missing file, then the missing key";
 }
 

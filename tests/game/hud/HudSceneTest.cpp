@@ -57,7 +57,7 @@ TEST_F(HudSceneTest, WithTheTutorialDoneTheTapHintStaysHidden) {
 TEST_F(HudSceneTest, NothingOfTheDisplayReachesIntoTheBanner) {
     record().isTutorialTapShown = false;  // the hint low on the screen shows
     for (const Vec2 screen : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
-        ui::Screen::setSize(screen);
+        world.screen().setSize(screen);
         world.loadSceneNow("GameScene");
         step();
         const PixelRect banner = LocalAdService::bannerRect(screen, BannerPosition::BottomCenter);
@@ -74,7 +74,6 @@ TEST_F(HudSceneTest, NothingOfTheDisplayReachesIntoTheBanner) {
         }
         EXPECT_GT(drawn, 10);
     }
-    ui::Screen::setSize({540, 960});
 }
 
 TEST_F(HudSceneTest, TheFallAreaIsTheViewAndTravelsWithIt) {

@@ -95,10 +95,8 @@ TEST(UiManagerAspect, IsNineBySixteenBeforeCreation) {
 // A narrower screen than 9:16 reaches the display, and through it the speed
 // of the drifting platforms.
 TEST_F(ScoreWidthTest, AspectRatioIsTheMainCamerasOnceCreated) {
-    const float saved = Camera::screenAspect;
-    Camera::screenAspect = 0.45f;
+    world.screen().setSize({432.0f, 960.0f});
     world.loadSceneNow("GameScene");
-    Camera::screenAspect = saved;
     EXPECT_EQ(hud().mainCam.get(), world.findWithTag("MainCamera")->getComponent<Camera>());
     EXPECT_FLOAT_EQ(hud().AspectRatio(), 0.45f);
     step(2);

@@ -5,6 +5,7 @@
 
 #include "engine/device/Device.h"
 #include "game/core/DataManager.h"
+#include "game/hud/UiManager.h"
 #include "support/PlayerFixture.h"
 
 namespace dj::testing {
@@ -174,6 +175,29 @@ TEST_F(ControllerTest, StartingTapRecordsTheTutorialFlagOnlyWhenNotShownYet) {
     ASSERT_TRUE(again.isStarted);
     EXPECT_TRUE(DataManager::instance->progress.isTutorialTapShown);
     EXPECT_TRUE(std::filesystem::exists(progressFile));
+}
+
+// The heads-up display goes while the player stays: the player's handle to
+// it reads empty, and the first tap and a landing go on without it.
+TEST_F(ControllerTest, AHeadsUpDisplayThatIsGoneIsSkipped) {
+    world.createObject("DataManager").addComponent<DataManager>();
+    SceneObject& floor = ground();
+    Controller& c = player();
+    SceneObject& hud = world.createObject("Hud");
+    c.uiManager = hud.addComponent<UiManager>();
+    step();
+    ASSERT_TRUE(c.uiManager);
+    world.destroy(hud);
+    step();
+    EXPECT_FALSE(c.uiManager);
+
+    DataManager::instance->progress.isTutorialTapShown = false;  // the start then reads the display's hints
+    tap();
+    step();
+    EXPECT_TRUE(c.isStarted);
+    EXPECT_TRUE(DataManager::instance->progress.isTutorialTapShown);
+    EventManager::TriggerEvent("OnPlayerDetected", &floor, "true");
+    EXPECT_EQ(c.topScore, 2.0f);  // perfect: the first landing, at x = 0
 }
 
 TEST_F(ControllerTest, WithoutABusTheLandingHandlerIsNotRegistered) {

@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "support/PlayerFixture.h"
 
 namespace dj::testing {
@@ -16,7 +15,7 @@ namespace {
 class ControllerUiTest : public PlayerFixture {
   protected:
     ControllerUiTest() {
-        ui::Screen::setSize({540.0f, 960.0f});
+        world.screen().setSize({540.0f, 960.0f});  // half the reference: tapAt maps by halves
         SceneObject& canvas = world.createObject("Canvas");
         canvas.addComponent<ui::RectTransform>();
         canvas.addComponent<ui::Canvas>();
