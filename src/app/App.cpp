@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "devscenes/DemoScene.h"
 #include "devscenes/GalleryScene.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/device/Device.h"
+#include "engine/device/Log.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/StateHash.h"
@@ -24,6 +27,7 @@
 #include "engine/services/LocalAdService.h"
 #include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
+#include "game/core/SystemLanguage.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 
@@ -56,6 +60,21 @@ const char* defaultScene(const World& world) {
     return world.hasScene("GameScene") ? "GameScene" : "Gallery";
 }
 
+std::string languageForChoice(const std::string& choice, const Device& device, Log& log) {
+    const auto language = chosenLanguage(choice);
+    if (!language) {
+        log.error("--lang " + choice + " names no language the game knows; the texts are in English");
+        return "en";
+    }
+    std::string code(translationCode(*language));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string path = "Translations/" + code;
+    if (!device.readResource(path + ".txt") && !device.readResource(path))
+        log.error("--lang " + choice + ": no translation for " + std::string(languageName(*language)) + " (" +
+                  path + ".txt); the texts are in English");
+    return std::string(languageName(*language));
+}
+
 int runApp(const Options& options) {
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -76,7 +95,9 @@ int runApp(const Options& options) {
     World world;
     world.setAds(&ads);
     world.random().seed(options.seedGiven ? options.seed : 1);
-    SdlDevice device(options.dataDir, assets, options.language);
+    SdlDevice device(options.dataDir, assets, "");
+    if (!options.language.empty())
+        device.setLanguage(languageForChoice(options.language, device, world.log()));
     world.setDevice(&device);
     if (!options.headless) {
         sound = SdlMixerAudio::open(world.log());

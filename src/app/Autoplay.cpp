@@ -22,8 +22,11 @@ constexpr float kClearance = 0.4f;
 constexpr float kFooting = 0.2f;
 // A perfect landing is within 0.3 of the platform stood on; aim within this.
 constexpr float kAim = 0.2f;
-// After this long without a perfect chance, any sound landing will do.
-constexpr int kPatienceFrames = 240;
+// After this long (in seconds of game time) without a perfect chance, any
+// sound landing will do.
+constexpr float kPatience = 4.0f;
+// How many physics steps of a jump are played through, 4 s at 60 Hz.
+constexpr int kFlightSteps = 240;
 constexpr Vec2 kTapAt{270.0f, 720.0f};
 
 void drift(float& x, float& velocityX, float dt) {
@@ -79,7 +82,13 @@ const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
 std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     const auto p = player();
     if (!p) return std::nullopt;
-    const float dt = world_.clock().fixedDeltaTime;
+    // Frames and physics steps are played through as the world runs them: each
+    // frame adds its time to what the physics steps gather and runs the steps
+    // that this fills, then the platforms drift by the frame's time. The next
+    // frames are taken to last as long as the last one.
+    const float frameDt = world_.clock().deltaTime;
+    const float stepDt = world_.clock().fixedDeltaTime;
+    if (frameDt <= 0.0f || stepDt <= 0.0f) return std::nullopt;  // time stands still: nothing to time
     const float g = -world_.physics().gravity().y * Controller::kGravityScale;
     const float feet0 = p->position.y - p->half.y;
 
@@ -90,45 +99,69 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     for (const auto& t : platforms_)
         if (t.box.max.y > feet0 + 0.1f)
             moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y});
-    // The tap is seen in the next frame's update: the platforms move in that
-    // frame and in every wait frame before the force acts.
-    for (int i = 0; i < waitFrames + 1; ++i)
-        for (auto& m : moving) drift(m.x, m.vx, dt);
 
+    // The tap is seen in the frame step of frame waitFrames + 1, which adds the
+    // force; the first physics step after it carries the force.
+    const int forceFrame = waitFrames + 1;
+    double gathered = world_.fixedStepAccumulator();
     float y = feet0;
-    float vy = dt * (Controller::kJumpForce / tuning::kPlayerMass - g);
-    for (int step = 0; step < 240; ++step) {
-        const float before = y;
-        y += vy * dt;
-        const float head = y + 2.0f * p->half.y;
-        for (const auto& m : moving) {
-            const float gap = std::abs(m.x - p->position.x);
-            const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
-            if (crossesTop && gap < m.halfWidth + p->half.x - kFooting) return m.x;
-            const bool level = head > m.bottom && y < m.top;
-            if ((level || crossesTop) && gap < m.halfWidth + p->half.x + kClearance) return std::nullopt;
+    float vy = 0.0f;
+    int steps = 0;  // physics steps since the force
+    for (int frame = 1; steps < kFlightSteps; ++frame) {
+        gathered += frameDt;
+        for (; gathered >= stepDt - 1e-7; gathered -= stepDt) {
+            if (frame <= forceFrame) continue;  // still standing
+            vy = steps == 0 ? stepDt * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt;
+            ++steps;
+            const float before = y;
+            y += vy * stepDt;
+            const float head = y + 2.0f * p->half.y;
+            for (const auto& m : moving) {
+                const float gap = std::abs(m.x - p->position.x);
+                const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
+                if (crossesTop && gap < m.halfWidth + p->half.x - kFooting) return m.x;
+                const bool level = head > m.bottom && y < m.top;
+                if ((level || crossesTop) && gap < m.halfWidth + p->half.x + kClearance) return std::nullopt;
+            }
+            if (vy < 0.0f && y <= feet0) return std::nullopt;
         }
-        if (vy < 0.0f && y <= feet0) return std::nullopt;
-        vy -= g * dt;
-        for (auto& m : moving) drift(m.x, m.vx, dt);
+        for (auto& m : moving) drift(m.x, m.vx, frameDt);
     }
     return std::nullopt;
+}
+
+int Autoplay::framesUntilLaterStep() const {
+    const float frameDt = world_.clock().deltaTime;
+    const float stepDt = world_.clock().fixedDeltaTime;
+    if (frameDt <= 0.0f || stepDt <= 0.0f) return 1;
+    // A tap now has its force after the physics steps of the next frame; a
+    // later tap moves it one step on once a frame after that runs a step.
+    double gathered = world_.fixedStepAccumulator() + frameDt;
+    while (gathered >= stepDt - 1e-7) gathered -= stepDt;
+    int wait = 1;
+    for (gathered += frameDt; gathered < stepDt - 1e-7; gathered += frameDt) ++wait;
+    return wait;
 }
 
 void Autoplay::beforeFrame() {
     look();
     const auto p = player();
     if (!p) return;
-    if (cooldown_ > 0) {
-        --cooldown_;
+    // After a tap, wait until its force has acted: the frame after the tap
+    // adds it, and the next physics step after that frame carries it.
+    if (tapUnseen_) {
+        tapUnseen_ = false;
+        forceDueAfterStep_ = world_.physics().stepCount();
         return;
     }
+    if (forceDueAfterStep_ && world_.physics().stepCount() <= *forceDueAfterStep_) return;
+    forceDueAfterStep_.reset();
     const Track* standing = platformUnderFeet(*p);
     if (!standing || std::abs(p->velocity.y) > 1e-3f) {
-        waited_ = 0;
+        waited_ = 0.0f;
         return;
     }
-    ++waited_;
+    waited_ += world_.clock().deltaTime;
     // A landing is judged against the platform stood on (the start platform
     // stands in the middle, which is what the first landing is judged by).
     const float from = standing->position.x;
@@ -136,16 +169,17 @@ void Autoplay::beforeFrame() {
     const auto now = landingIfTapped(0);
     if (!now) return;
     const float miss = std::abs(*now - target);
-    const auto later = landingIfTapped(1);
+    // Compared with the next chance that jumps at another physics step.
+    const auto later = landingIfTapped(framesUntilLaterStep());
     const bool best = !later || miss <= std::abs(*later - target);
     const bool perfect = std::abs(*now - from) <= kAim && best;
-    const bool settle = waited_ > kPatienceFrames && std::abs(*now - p->position.x) < 0.5f && best;
+    const bool settle = waited_ > kPatience && std::abs(*now - p->position.x) < 0.5f && best;
     if (!perfect && !settle) return;
     world_.input().press(kTapAt);
     world_.input().release();
     ++taps_;
-    waited_ = 0;
-    cooldown_ = 2;
+    waited_ = 0.0f;
+    tapUnseen_ = true;
 }
 
 }  // namespace dj

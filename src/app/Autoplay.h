@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,10 @@ class SceneObject;
 // sees: where the player and the platforms are and how they move. While the
 // player stands, it taps when a jump now carries the player over the next
 // platform as it passes under and lands within a perfect step of the
-// platform stood on. It taps through World::input(), like a finger.
+// platform stood on. It taps through World::input(), like a finger. Its
+// forecast follows the world's clock: the frames at the last frame's length,
+// and the physics steps that they fill at the fixed step, so it plays alike at
+// any frame rate.
 class Autoplay {
   public:
     explicit Autoplay(World& world);
@@ -28,6 +32,9 @@ class Autoplay {
     // after `waitFrames` more frames: the landing platform's x, or nothing when
     // the jump would miss or meet a platform on the way.
     std::optional<float> landingIfTapped(int waitFrames) const;
+    // The fewest frames to wait for a tap's force to act one physics step
+    // later than that of a tap now: 1 when every frame runs a step.
+    int framesUntilLaterStep() const;
 
   private:
     struct Track {
@@ -49,8 +56,9 @@ class Autoplay {
     World& world_;
     std::vector<Track> platforms_;
     int taps_ = 0;
-    int waited_ = 0;
-    int cooldown_ = 0;  // frames until a tap has shown in the player's motion
+    float waited_ = 0.0f;  // seconds of game time stood still without a tap
+    bool tapUnseen_ = false;
+    std::optional<std::uint64_t> forceDueAfterStep_;  // the physics step count before a tap's force acts
 };
 
 }  // namespace dj

@@ -69,6 +69,9 @@ class World {
 
     // ---- one frame of `realDelta` seconds; the order of its phases is in World.cpp
     void frame(double realDelta);
+    // Game time gathered towards the next physics step, which runs in the
+    // first frame that brings it to clock().fixedDeltaTime.
+    double fixedStepAccumulator() const { return fixedAccumulator_; }
     std::function<void(World&)> onDraw;
 
     // ---- services

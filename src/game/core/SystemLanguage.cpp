@@ -133,4 +133,21 @@ std::string_view translationCode(SystemLanguage language) {
     return rowOf(language).code;
 }
 
+std::optional<SystemLanguage> chosenLanguage(std::string_view choice) {
+    // A file's code first: "sw" is the Swedish file, not Swahili.
+    if (choice.size() == 2) {
+        const std::string upper{static_cast<char>(std::toupper(static_cast<unsigned char>(choice[0]))),
+                                static_cast<char>(std::toupper(static_cast<unsigned char>(choice[1])))};
+        for (const auto& row : kLanguages)
+            if (row.code == upper && row.language != SystemLanguage::Unknown) return row.language;
+    }
+    const SystemLanguage reported = systemLanguageFromReport(choice);
+    if (reported == SystemLanguage::Unknown) return std::nullopt;
+    return reported;
+}
+
+std::string_view languageName(SystemLanguage language) {
+    return rowOf(language).name;
+}
+
 }  // namespace dj

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace dj {
@@ -62,5 +63,14 @@ SystemLanguage systemLanguageFromReport(std::string_view reported);
 // platform's own codes ("SW" for Swedish, "CZ" for Czech, "IW", "IN", "BY") and
 // "ZH" for every Chinese. Unknown gives "EN".
 std::string_view translationCode(SystemLanguage language);
+
+// A language chosen by hand (the runner's --lang): a translation file's code
+// as translationCode gives it, in any case ("sw" is Swedish, "cz" Czech), or
+// anything systemLanguageFromReport takes. Nothing when it names no language.
+std::optional<SystemLanguage> chosenLanguage(std::string_view choice);
+
+// The language's name, lower case, as systemLanguageFromReport takes it
+// ("swedish", "serbocroatian").
+std::string_view languageName(SystemLanguage language);
 
 }  // namespace dj

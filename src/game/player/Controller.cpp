@@ -27,10 +27,15 @@ void Controller::start() {
 }
 
 void Controller::update() {
-    const bool pressed = world().input().pointerDown();
-    if (pressed && !isStarted && !UserUiClick() && !IsRateMeActive() && world().clock().timeScale > 0.0f)
+    // A press on the pause or the sound control works that control and nothing
+    // else. While game time stands still a press does nothing either: no
+    // physics step runs then, so a jump's force would wait and throw the
+    // player up once the game runs again.
+    if (!world().input().pointerDown() || UserUiClick() || world().clock().timeScale <= 0.0f) return;
+    if (!isStarted) {
+        if (IsRateMeActive()) return;
         startRun();
-    if (!isStarted || !pressed) return;
+    }
     if (!mayJump()) return;
     rb2d->addForce({0.0f, kJumpForce});
     jumpAskedAtStep_ = world().physics().stepCount();

@@ -23,7 +23,8 @@ class AdDefeatManager;
 
 // The player's component. It holds the player still until the first tap of a
 // run, then switches gravity on; after that every tap is a jump attempt, granted
-// while the player stands on a platform and is not rising. The player moves only
+// while the player stands on a platform and is not rising. A tap on the pause
+// or the sound control, or one while the game is paused, is none. The player moves only
 // up and down: the horizontal velocity is reset in every physics step.
 //
 // References to components of later features (labels, decoration spawner,

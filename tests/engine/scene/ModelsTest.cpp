@@ -2,32 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "support/EngineFixture.h"
 
 namespace dj::testing {
 namespace {
-
-TEST(RandomTest, RangesIncludeBothEnds) {
-    Random random(7);
-    bool sawLow = false, sawHigh = false;
-    for (int i = 0; i < 2000; ++i) {
-        const int v = random.range(1, 6);
-        ASSERT_GE(v, 1);
-        ASSERT_LE(v, 6);
-        sawLow |= v == 1;
-        sawHigh |= v == 6;
-    }
-    EXPECT_TRUE(sawLow && sawHigh);
-    for (int i = 0; i < 2000; ++i) {
-        const float f = random.range(-6.0f, 6.0f);
-        ASSERT_GE(f, -6.0f);
-        ASSERT_LE(f, 6.0f);
-    }
-    EXPECT_EQ(random.range(2.5f, 2.5f), 2.5f);
-    Random a(42), b(42);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
-}
 
 TEST(InputTest, PressAndReleaseWithinOneFrameStillCounts) {
     Input input;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameSceneFixture.h"
 #include "support/PlayerFixture.h"
 
 namespace dj::testing {
@@ -60,14 +62,89 @@ TEST_F(ControllerUiTest, FirstTapOnAnyOtherElementStartsAndJumps) {
     EXPECT_GT(velocity(*c).y, 0.0f);
 }
 
-TEST_F(ControllerUiTest, OnceRunningATapOnPauseIsAJumpAttempt) {
+TEST_F(ControllerUiTest, OnceRunningATapOnPauseOrSoundIsNoJumpAndOneOnAnyOtherElementIs) {
     tapAt({540.0f, 960.0f});
     ASSERT_TRUE(c->isStarted);
     step(60);  // up and back down
     ASSERT_TRUE(c->isGrounded);
-    tapAt({100.0f, 1800.0f});
+    for (const Vec2 control : {Vec2{100.0f, 1800.0f}, Vec2{980.0f, 1800.0f}}) {
+        tapAt(control);
+        step();
+        EXPECT_FLOAT_EQ(velocity(*c).y, 0.0f) << control.x;
+    }
+    tapAt({540.0f, 200.0f});  // "Shop"
     step();
     EXPECT_GT(velocity(*c).y, 0.0f);
+}
+
+// The real scene, with the run started and the player back on the start
+// platform: a press on the pause or the sound control never throws it up, not
+// at the press and not when the game runs again.
+class ControllerUiSceneTest : public GameSceneFixture {
+  protected:
+    ControllerUiSceneTest() {
+        step();
+        tap();     // the play field: the run starts with a jump ...
+        step(90);  // ... that comes down on the start platform again
+    }
+    void SetUp() override {
+        ASSERT_TRUE(controller().isStarted);
+        ASSERT_TRUE(controller().isGrounded);
+        standing = playerY();
+    }
+    float playerY() { return world.findWithTag("Player")->position().y; }
+    // The highest the player gets in `frames` frames, above where it stood.
+    float rise(int frames) {
+        float highest = playerY();
+        for (int i = 0; i < frames; ++i) {
+            step();
+            highest = std::max(highest, playerY());
+        }
+        return highest - standing;
+    }
+    Vec2 centreOf(const std::string& name) {
+        return ui::RectTransform::of(object(name)).screenRect().center();
+    }
+
+    float standing = 0.0f;
+};
+
+TEST_F(ControllerUiSceneTest, PauseThenPlayDoesNotJump) {
+    click("PausePlay");
+    ASSERT_FLOAT_EQ(world.clock().timeScale, 0.0f);
+    EXPECT_LT(rise(30), 0.01f) << "paused";
+    click("PausePlay");
+    ASSERT_FLOAT_EQ(world.clock().timeScale, 1.0f);
+    EXPECT_LT(rise(60), 0.01f) << "after the pause";
+    EXPECT_TRUE(controller().isGrounded);
+
+    tap();  // the play field still jumps
+    EXPECT_GT(rise(10), 0.5f);
+}
+
+TEST_F(ControllerUiSceneTest, APressHeldOnPauseDoesNotJumpBeforeItsRelease) {
+    world.input().press(centreOf("PausePlay"));
+    EXPECT_LT(rise(10), 0.01f) << "held";
+    world.input().release();
+    step();
+    ASSERT_FLOAT_EQ(world.clock().timeScale, 0.0f);
+    click("PausePlay");
+    EXPECT_LT(rise(60), 0.01f) << "after the pause";
+}
+
+TEST_F(ControllerUiSceneTest, TheSoundControlDoesNotJump) {
+    click("SoundOnOff");
+    EXPECT_LT(rise(60), 0.01f);
+    click("SoundOnOff");
+    EXPECT_LT(rise(60), 0.01f);
+}
+
+TEST_F(ControllerUiSceneTest, ATapOnThePlayFieldWhilePausedDoesNotJumpOnceTheGameRuns) {
+    click("PausePlay");
+    tap();
+    EXPECT_LT(rise(30), 0.01f) << "paused";
+    click("PausePlay");
+    EXPECT_LT(rise(60), 0.01f) << "after the pause";
 }
 
 }  // namespace

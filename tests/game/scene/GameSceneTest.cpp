@@ -172,6 +172,29 @@ TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
     }
 }
 
+// The bot's forecast takes the physics step and the frame time apart, so it
+// plays as well at any frame rate.
+class AutoplayFrameRate : public GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayFrameRate, LandsAboutFortyTimesAMinute) {
+    const int fps = GetParam();
+    Autoplay bot(world);
+    RunSummary summary;
+    summary.attach(world);
+    for (int frame = 0; frame < 60 * fps; ++frame) {
+        bot.beforeFrame();
+        step(1, 1.0 / fps);
+        summary.afterFrame(world);
+    }
+    std::printf("autoplay at %d fps: %d landings (%d perfect) in a minute\n", fps, summary.landings(),
+                judge->perfect);
+    EXPECT_GE(summary.landings(), 35);
+    EXPECT_GE(judge->perfect, summary.landings() * 9 / 10);
+    EXPECT_FALSE(world.log().contains("Side hit", LogLevel::Info));
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AutoplayFrameRate, ::testing::Values(30, 60, 120, 500));
+
 TEST_F(GameSceneTest, SameSeedSameRun) {
     auto run = [](std::uint64_t seed) {
         World w;
