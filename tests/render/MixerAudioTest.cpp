@@ -122,6 +122,8 @@ TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
     while (Mix_Playing(-1) > 0) SDL_Delay(10);
     SDL_Delay(100);
     audio.reset();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
