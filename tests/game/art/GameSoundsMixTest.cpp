@@ -25,16 +25,16 @@ constexpr long kMixerBuffer = 1024;
 
 using Mix = std::vector<float>;
 
-void add(Mix& mix, const ClipPtr& clip, long at, float volume = 1.0f) {
+void add(Mix& mix, const ClipPtr& clip, long at) {
     const auto end = static_cast<std::size_t>(at) + clip->samples.size();
     if (mix.size() < end) mix.resize(end, 0.0f);
     for (std::size_t i = 0; i < clip->samples.size(); ++i)
-        mix[static_cast<std::size_t>(at) + i] += volume * static_cast<float>(clip->samples[i]) / 32768.0f;
+        mix[static_cast<std::size_t>(at) + i] += static_cast<float>(clip->samples[i]) / 32768.0f;
 }
 
-float peakOf(const Mix& mix, std::size_t from = 0) {
+float peakOf(const Mix& mix) {
     float p = 0.0f;
-    for (std::size_t i = from; i < mix.size(); ++i) p = std::max(p, std::abs(mix[i]));
+    for (float s : mix) p = std::max(p, std::abs(s));
     return p;
 }
 
