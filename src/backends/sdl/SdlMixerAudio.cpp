@@ -15,6 +15,14 @@ constexpr int kChannels = 24;
 int mixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// The mixer's last step on each buffer: the channels' float sum, limited.
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    auto& l = *static_cast<Limiter*>(limiter);
+    const auto frames =
+        static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(l.channels()));
+    l.process(reinterpret_cast<float*>(stream), frames);
+}
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
@@ -22,7 +30,9 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
         log.info(std::string("no audio device (") + SDL_GetError() + "); playing silently");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Float samples: the channels add up without clamping, and the limiter
+    // brings the sum under full scale before SDL hands it to the device.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         log.info(std::string("no audio device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -35,9 +45,13 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
 }
 
 SdlMixerAudio::SdlMixerAudio(int frequency, Uint16 format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels) {}
+    : frequency_(frequency), format_(format), channels_(channels), limiter_(frequency, channels) {
+    if (format_ == AUDIO_F32SYS) Mix_SetPostMix(limitMix, &limiter_);
+    Mix_MasterVolume(mixVolume(volume_));  // the mixer keeps it from an earlier device
+}
 
 SdlMixerAudio::~SdlMixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Limiter.h"
 
 namespace dj {
 
@@ -16,7 +17,8 @@ class Log;
 // Sound through SDL_mixer. Each clip becomes one chunk in the device's format
 // the first time it plays; each source plays its main clip on a channel of its
 // own and one-shots on free channels; the global volume is the mixer's master
-// volume.
+// volume. The mixer works in float samples, and a limiter on its output keeps
+// whatever stacks up under full scale.
 class SdlMixerAudio : public AudioBackend {
   public:
     // Opens the audio device; null (and a logged line) when there is none.
@@ -57,6 +59,7 @@ class SdlMixerAudio : public AudioBackend {
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<std::uint64_t, Voice> voices_;
     std::vector<int> suspendedChannels_;
+    Limiter limiter_;  // used on the audio thread only
 };
 
 }  // namespace dj

@@ -24,6 +24,19 @@ float waveAt(Wave wave, float phase, float duty) {
     }
     return 0.0f;
 }
+
+ClipPtr toClip(std::string name, int sampleRate, const std::vector<float>& samples, float gain) {
+    auto out = std::make_shared<AudioClip>();
+    out->name = std::move(name);
+    out->sampleRate = sampleRate;
+    const float scale = gain * 32767.0f;
+    out->samples.reserve(samples.size());
+    for (float s : samples)
+        out->samples.push_back(
+            static_cast<std::int16_t>(std::lround(std::clamp(s * scale, -32767.0f, 32767.0f))));
+    out->length = out->duration();
+    return out;
+}
 }  // namespace
 
 float Envelope::gain(float t, float held) const {
@@ -111,17 +124,13 @@ float Synth::peak() const {
 }
 
 ClipPtr Synth::clip(std::string name, float ceiling) const {
-    auto out = std::make_shared<AudioClip>();
-    out->name = std::move(name);
-    out->sampleRate = sampleRate_;
     const float p = peak();
-    const float scale = (p > ceiling && p > 0.0f ? ceiling / p : 1.0f) * 32767.0f;
-    out->samples.reserve(samples_.size());
-    for (float s : samples_)
-        out->samples.push_back(
-            static_cast<std::int16_t>(std::lround(std::clamp(s * scale, -32767.0f, 32767.0f))));
-    out->length = out->duration();
-    return out;
+    return toClip(std::move(name), sampleRate_, samples_, p > ceiling && p > 0.0f ? ceiling / p : 1.0f);
+}
+
+ClipPtr Synth::clipAtPeak(std::string name, float level) const {
+    const float p = peak();
+    return toClip(std::move(name), sampleRate_, samples_, p > 0.0f ? level / p : 1.0f);
 }
 
 int Sequence::steps() const {

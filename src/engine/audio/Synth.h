@@ -64,6 +64,9 @@ class Synth {
 
     // 16-bit clip, scaled down if needed so the loudest sample is at most `ceiling`.
     ClipPtr clip(std::string name, float ceiling = 0.9f) const;
+    // 16-bit clip scaled up or down so its loudest sample is `level` of full scale:
+    // the sound's level in a mix, whatever the volumes of its tones add up to.
+    ClipPtr clipAtPeak(std::string name, float level) const;
 
   private:
     void addSample(std::size_t index, float value);

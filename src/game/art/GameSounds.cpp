@@ -8,6 +8,19 @@
 namespace dj {
 
 namespace {
+// The loudest sample of each clip, as a part of full scale. A landing sounds its
+// splash, a combo chime and a bonus star together, and a jump can start at any
+// moment of that; at these levels all of it, with what still rings of the
+// landing before, stays under full scale at full volume. The chime comes in
+// just after the splat and the star's run just after the chime, so that their
+// loudest moments fall apart and each can be louder.
+constexpr float kJumpLevel = 0.36f;
+constexpr float kSplashLevel = 0.36f;
+constexpr float kComboLevel = 0.29f;
+constexpr float kStarLevel = 0.27f;
+constexpr float kComboDelay = 0.05f;  // seconds after the landing
+constexpr float kStarDelay = 0.10f;
+
 // A tone that sweeps from `fromHz` to `toHz`, with a quick attack and the given tail.
 Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float decay, float sustain,
           float release) {
@@ -32,7 +45,7 @@ ClipPtr jumpSound() {
     Tone bite = tone(Wave::Square, 660.0f, 1500.0f, 0.06f, 0.12f, 0.04f, 0.4f, 0.05f);
     bite.duty = 0.25f;
     s.add(bite);
-    return s.clip("jump", 0.8f);
+    return s.clipAtPeak("jump", kJumpLevel);
 }
 
 // A soft jelly splat: a burst of noise that darkens quickly, over a plip
@@ -44,22 +57,23 @@ ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave p
     s.add(splat);
     s.add(tone(plipWave, plipHz, plipHz * 0.55f, 0.07f, 0.45f, 0.04f, 0.5f, 0.12f), 0.01f);
     s.add(tone(Wave::Sine, plipHz * 1.5f, plipHz, 0.04f, 0.18f, 0.03f, 0.3f, 0.08f), 0.06f);
-    return s.clip(name, 0.8f);
+    return s.clipAtPeak(name, kSplashLevel);
 }
 
 // A bright chime that rises: a bell on `root` gliding up a whole tone, then
 // its fifth and its octave ringing in just after, each gliding up too.
 ClipPtr comboChime(const std::string& name, float root) {
     Synth s;
-    s.add(tone(Wave::Sine, noteHz(root), noteHz(root + 2.0f), 0.10f, 0.5f, 0.08f, 0.45f, 0.30f));
+    const float at = kComboDelay;
+    s.add(tone(Wave::Sine, noteHz(root), noteHz(root + 2.0f), 0.10f, 0.5f, 0.08f, 0.45f, 0.30f), at);
     s.add(tone(Wave::Triangle, noteHz(root + 7.0f), noteHz(root + 9.0f), 0.09f, 0.3f, 0.06f, 0.4f, 0.28f),
-          0.06f);
+          at + 0.06f);
     Tone sparkle =
         tone(Wave::Sine, noteHz(root + 12.0f), noteHz(root + 14.0f), 0.08f, 0.22f, 0.05f, 0.3f, 0.35f);
     sparkle.vibratoHz = 9.0f;
     sparkle.vibratoSemitones = 0.15f;
-    s.add(sparkle, 0.12f);
-    return s.clip(name, 0.75f);
+    s.add(sparkle, at + 0.12f);
+    return s.clipAtPeak(name, kComboLevel);
 }
 
 // A twinkling run up a major chord, for a star earned.
@@ -71,10 +85,11 @@ ClipPtr starSound() {
             tone(Wave::Triangle, noteHz(notes[i]), noteHz(notes[i] + 0.5f), 0.06f, 0.35f, 0.04f, 0.4f, 0.22f);
         t.vibratoHz = 11.0f;
         t.vibratoSemitones = 0.2f;
-        s.add(t, 0.055f * static_cast<float>(i));
+        s.add(t, kStarDelay + 0.055f * static_cast<float>(i));
     }
-    s.add(tone(Wave::Sine, noteHz(103.0f), noteHz(103.0f), 0.05f, 0.12f, 0.03f, 0.3f, 0.4f), 0.22f);
-    return s.clip("star_earned", 0.75f);
+    s.add(tone(Wave::Sine, noteHz(103.0f), noteHz(103.0f), 0.05f, 0.12f, 0.03f, 0.3f, 0.4f),
+          kStarDelay + 0.22f);
+    return s.clipAtPeak("star_earned", kStarLevel);
 }
 }  // namespace
 

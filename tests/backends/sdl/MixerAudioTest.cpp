@@ -4,8 +4,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backends/sdl/SdlMixerAudio.h"
 #include "engine/audio/Synth.h"
@@ -86,6 +92,49 @@ TEST_F(MixerAudioTest, GlobalVolumeIsTheMastersAndStaysInRange) {
     EXPECT_FLOAT_EQ(audio->globalVolume(), 1.0f);
     audio->setGlobalVolume(-1.0f);
     EXPECT_EQ(Mix_MasterVolume(-1), 0);
+}
+
+// SDL's disk driver writes what the device would play to a file, at the pace
+// of a real device.
+TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
+    const std::string file = ::testing::TempDir() + "driftjump_mix.raw";
+    std::remove(file.c_str());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Log log;
+    log.quiet = true;
+    auto audio = SdlMixerAudio::open(log);
+    if (!audio) GTEST_SKIP() << "no disk audio driver";
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    ASSERT_EQ(format, AUDIO_F32SYS);
+
+    // Three sounds at 0.7 of full scale each: their sum would reach 2.1.
+    Synth synth(frequency);
+    Tone tone;
+    tone.wave = Wave::Square;
+    tone.held = 0.3f;
+    tone.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    synth.add(tone);
+    const ClipPtr loud = synth.clipAtPeak("loud", 0.7f);
+    for (std::uint64_t source = 1; source <= 3; ++source) audio->playOneShot(source, loud, 1.0f);
+    while (Mix_Playing(-1) > 0) SDL_Delay(10);
+    SDL_Delay(100);
+    audio.reset();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> out(bytes.size() / sizeof(float));
+    std::copy_n(bytes.data(), out.size() * sizeof(float), reinterpret_cast<char*>(out.data()));
+    std::remove(file.c_str());
+    float peak = 0.0f;
+    for (float s : out) peak = std::max(peak, std::abs(s));
+    ASSERT_GT(out.size(), static_cast<std::size_t>(0.3 * frequency * channels));
+    EXPECT_LE(peak, 0.95f);
+    EXPECT_GT(peak, 0.9f);  // limited, not lost or quietened
 }
 
 }  // namespace

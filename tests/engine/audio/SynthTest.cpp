@@ -102,6 +102,17 @@ TEST(Synth, MixingPlacesSoundsInTimeAndTheClipNeverClips) {
     const ClipPtr quietClip = b.clip("quiet");
     for (std::int16_t s : quietClip->samples) quietPeak = std::max(quietPeak, std::abs(static_cast<int>(s)));
     EXPECT_NEAR(quietPeak, 0.25 * 32767, 40);
+
+    // At a level, loud and quiet sounds alike peak where they are told to.
+    for (const Synth* synth : {&a, &b}) {
+        const ClipPtr levelled = synth->clipAtPeak("levelled", 0.4f);
+        int levelledPeak = 0;
+        for (std::int16_t s : levelled->samples)
+            levelledPeak = std::max(levelledPeak, std::abs(static_cast<int>(s)));
+        EXPECT_NEAR(levelledPeak, 0.4 * 32767, 40);
+        EXPECT_EQ(levelled->samples.size(), synth->samples().size());
+    }
+    EXPECT_TRUE(Synth(1000).clipAtPeak("silence", 0.5f)->samples.empty());
 }
 
 TEST(Synth, ASequenceLoopsSeamlesslyWithItsTailsCarriedToTheStart) {

@@ -1,0 +1,98 @@
+// The game's sounds mixed the way SDL's mixer adds them, without a device:
+// each clip's 16-bit samples as floats (over 32768), scaled by its source's
+// volume and the master volume, summed without clamping. Every source of the
+// game plays at volume 1 and the master volume is 1 at most, so the clips add
+// at their own levels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/Limiter.h"
+#include "game/art/GameSounds.h"
+#include "game/player/Controller.h"
+#include "game/scene/Tuning.h"
+#include "game/world/PlatformSpawner.h"
+
+namespace dj {
+namespace {
+
+// The SDL backend mixes this many frames at a time: sounds asked for in one
+// frame of the game start together, or a buffer apart when the mixer runs
+// between the calls.
+constexpr long kMixerBuffer = 1024;
+
+using Mix = std::vector<float>;
+
+void add(Mix& mix, const ClipPtr& clip, long at) {
+    const auto end = static_cast<std::size_t>(at) + clip->samples.size();
+    if (mix.size() < end) mix.resize(end, 0.0f);
+    for (std::size_t i = 0; i < clip->samples.size(); ++i)
+        mix[static_cast<std::size_t>(at) + i] += static_cast<float>(clip->samples[i]) / 32768.0f;
+}
+
+float peakOf(const Mix& mix) {
+    float p = 0.0f;
+    for (float s : mix) p = std::max(p, std::abs(s));
+    return p;
+}
+
+// The shortest time from one landing to the next: a jump at once, up one
+// platform step, landing on the way down.
+float shortestLandingGap() {
+    const float speed = Controller::kJumpForce * tuning::kFixedDeltaTime / tuning::kPlayerMass;
+    const float gravity = 9.81f * Controller::kGravityScale;
+    const float climb = PlatformSpawner::kStep;
+    return (speed + std::sqrt(speed * speed - 2.0f * gravity * climb)) / gravity;
+}
+
+TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
+    const GameSounds& sounds = GameSounds::get();
+    ASSERT_FALSE(sounds.splashes.empty());
+    ASSERT_FALSE(sounds.combos.empty());
+    const int rate = sounds.jump->sampleRate;
+    const float gapSeconds = shortestLandingGap();
+    ASSERT_GT(gapSeconds, 0.25f);  // (a jump that climbs one step at all)
+    const auto gap = static_cast<std::size_t>(gapSeconds * static_cast<float>(rate));
+
+    // A landing: a splash, a combo chime and a bonus star, whichever of the
+    // clips and however the mixer's buffers split them.
+    std::vector<Mix> landings;
+    for (const ClipPtr& splash : sounds.splashes)
+        for (const ClipPtr& combo : sounds.combos)
+            for (long comboAt : {0L, kMixerBuffer})
+                for (long starAt : {0L, kMixerBuffer}) {
+                    Mix& mix = landings.emplace_back();
+                    add(mix, splash, 0);
+                    add(mix, combo, comboAt);
+                    add(mix, sounds.starEarned, starAt);
+                }
+    // What can still ring of the landing before: at each moment, the loudest
+    // any landing sounds from the shortest gap on (a longer gap only brings
+    // a quieter part of it).
+    std::size_t longest = 0;
+    for (const Mix& mix : landings) longest = std::max(longest, mix.size());
+    Mix before(longest, 0.0f);
+    for (const Mix& mix : landings)
+        for (std::size_t i = 0; i < mix.size(); ++i) before[i] = std::max(before[i], std::abs(mix[i]));
+    for (std::size_t i = longest - 1; i-- > 0;) before[i] = std::max(before[i], before[i + 1]);
+    float landing = 0.0f;
+    for (const Mix& mix : landings)
+        for (std::size_t i = 0; i < mix.size(); ++i)
+            landing = std::max(landing, std::abs(mix[i]) + (i + gap < longest ? before[i + gap] : 0.0f));
+    // The player can jump at any moment after landing, so the jump's loudest
+    // sample can fall on the landing's loudest.
+    Mix jump;
+    add(jump, sounds.jump, 0);
+    const float loudest = landing + peakOf(jump);
+
+    EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << peakOf(jump);
+    // Under the ceiling of the limiter on the mix, too, so that it never acts in play...
+    EXPECT_LT(loudest, Limiter(rate, 2).ceiling());
+    // ... yet no quieter than the headroom needs.
+    EXPECT_GT(loudest, 0.8f);
+}
+
+}  // namespace
+}  // namespace dj
