@@ -115,8 +115,8 @@ void UiManager::ActivateStarAnim() {
         stars = progress->currentStars;
         DataManager::instance->SaveGameProgress();
     }
-    world().log().info("Bonus star at " + std::to_string(10 * (bounsStarsGrade - 1)) +
-                       " points: " + std::to_string(stars) + " stars");
+    world().log().debug("Bonus star at " + std::to_string(10 * (bounsStarsGrade - 1)) +
+                        " points: " + std::to_string(stars) + " stars");
 }
 
 Routine UiManager::DestroyObyAfterAnim(Ref<Animator> starPickUpAnim) {

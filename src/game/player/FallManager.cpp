@@ -33,7 +33,7 @@ void FallManager::CheckForFall(std::int32_t triggerCountParam) {
     ++falls_;
     // The defeat handling (ConfigureDefeatGUI with this object and "None") joins
     // with the defeat screens; until then the fall is only reported.
-    world().log().info("Fall detected: no platform left in the view, no defeat handling in the scene.");
+    world().log().debug("Fall detected: no platform left in the view, no defeat handling in the scene.");
 }
 
 }  // namespace dj

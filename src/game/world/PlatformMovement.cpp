@@ -51,8 +51,8 @@ void PlatformMovement::onTriggerEnter(BoxCollider& other) {
     isPlayereDetected = true;
     // DefeatManager.ConfigureDefeatGUI(platform, side) ends the run once defeat
     // handling is in the scene.
-    world().log().info("Side hit " + side + " by " + sceneObject().name() +
-                       ", no defeat handling in the scene.");
+    world().log().debug("Side hit " + side + " by " + sceneObject().name() +
+                        ", no defeat handling in the scene.");
 }
 
 ClipPtr PlatformMovement::getRandomSplashClip() {

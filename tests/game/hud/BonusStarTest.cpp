@@ -91,5 +91,25 @@ TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
     EXPECT_EQ(starLabel(), std::to_string(40 + earned));
 }
 
+// Landings and bonus stars are debug lines: a played run leaves the log as it
+// was unless it is verbose.
+TEST_F(BonusStarTest, APlayedRunWritesItsLandingsAndStarsOnlyToAVerboseLog) {
+    for (const bool verbose : {false, true}) {
+        world.log().clear();
+        world.log().verbose = verbose;
+        Autoplay bot(world);
+        for (int frame = 0; frame < 1200; ++frame) {
+            bot.beforeFrame();
+            step();
+        }
+        ASSERT_GE(hud().bounsStarsGrade, 2) << "the run gave no bonus star";
+        EXPECT_EQ(world.log().count(LogLevel::Info), 0) << world.log().lines().front().text;
+        EXPECT_EQ(world.log().contains("Landing on Platform_", LogLevel::Debug), verbose);
+        EXPECT_EQ(world.log().contains("Bonus star at", LogLevel::Debug), verbose);
+        world.reloadScene(0);
+        step();
+    }
+}
+
 }  // namespace
 }  // namespace dj::testing

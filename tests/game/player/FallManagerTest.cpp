@@ -10,6 +10,7 @@ namespace {
 class FallManagerTest : public EngineFixture {
   protected:
     FallManagerTest() {
+        world.log().verbose = true;
         area.setTag("FallManager");
         area.addComponent<BoxCollider>(Vec2{5.6f, 10.0f}, Vec2{}, true);
     }
@@ -35,7 +36,7 @@ TEST_F(FallManagerTest, TheLastPlatformLeavingIsAFall) {
     step();
     EXPECT_EQ(fall.triggerCount, 0);
     EXPECT_EQ(fall.fallsDetected(), 1);
-    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Info));
+    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Debug));
 }
 
 TEST_F(FallManagerTest, AJetpackFlightHoldsTheFallUntilItsReCheck) {

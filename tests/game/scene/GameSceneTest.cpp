@@ -145,6 +145,7 @@ TEST_F(GameSceneTest, TheCameraRidesWithThePlayer) {
 }
 
 TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
+    world.log().verbose = true;
     Autoplay bot(world);
     RunSummary summary;
     summary.attach(world);
@@ -159,7 +160,7 @@ TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
     RecordProperty("perfect", judge->perfect);
     EXPECT_GE(summary.landings(), 50);
     EXPECT_EQ(judge->landings, summary.landings());
-    EXPECT_FALSE(world.log().contains("Side hit", LogLevel::Info));
+    EXPECT_FALSE(world.log().contains("Side hit", LogLevel::Debug));
     EXPECT_GT(playerFeet(), kStartFeet + 1.82f * 49.0f);
 
     // What fell below the view went: the start platform, and every platform
