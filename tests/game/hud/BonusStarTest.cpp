@@ -72,6 +72,21 @@ TEST_F(BonusStarTest, TheEffectRisesOverThePlayerTakesNoContactsAndGoesWithItsAn
     EXPECT_FALSE(effect);
 }
 
+// A total at the top of the 32-bit range stays there: no wrap to a negative
+// total in the label, the record or the file.
+TEST_F(BonusStarTest, BonusStarsStopAtTheLargestTotal) {
+    record().currentStars = 2147483646;
+    hud().totalStarsTxt->text = "2147483646";
+    hud().SetCurrentScore(10);
+    hud().SetCurrentScore(20);
+    hud().SetCurrentScore(30);
+    EXPECT_EQ(starLabel(), "2147483647");
+    EXPECT_EQ(record().currentStars, 2147483647);
+    EXPECT_EQ(saved().currentStars, 2147483647);
+    hud().SetCurrentScore(3.0e10f);  // a score past the range shows the largest one
+    EXPECT_EQ(hud().currentScoreText->text, "2147483647");
+}
+
 // The real run: the bot lands on platforms, the display follows the score
 // and the bonus stars reach the record and its file.
 TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
