@@ -10,11 +10,11 @@ TEST(Saturating, LabelsReadAsWholeNumbersHeldToTheRange) {
         const char* text;
         std::int32_t value;
     };
-    for (const Case& c : {Case{"0", 0}, Case{"40", 40}, Case{"-13", -13}, Case{"2147483647", kCountMax},
-                          Case{"2147483648", kCountMax}, Case{"99999999999999999999999", kCountMax},
-                          Case{"-2147483648", kCountMin}, Case{"-99999999999999999999", kCountMin},
-                          Case{"", 0}, Case{"-", 0}, Case{"+5", 0}, Case{"12a", 0}, Case{" 7", 0},
-                          Case{"\xd9\xa3", 0}})
+    for (const Case& c :
+         {Case{"0", 0}, Case{"40", 40}, Case{"-13", -13}, Case{"2147483647", kCountMax},
+          Case{"2147483648", kCountMax}, Case{"99999999999999999999999", kCountMax},
+          Case{"-2147483648", kCountMin}, Case{"-99999999999999999999", kCountMin}, Case{"", 0}, Case{"-", 0},
+          Case{"+5", 0}, Case{"12a", 0}, Case{" 7", 0}, Case{"\xd9\xa3", 0}})
         EXPECT_EQ(labelCount(c.text), c.value) << c.text;
 }
 
