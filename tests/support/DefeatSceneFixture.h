@@ -147,7 +147,8 @@ class DefeatSceneFixture : public EngineFixture {
         canvas.setTag("UiManager");
         canvas.addComponent<ui::RectTransform>();
         canvas.addComponent<ui::Canvas>();
-        SceneObject& scorePanel = element(w, "ScorePanel", &canvas, {0.0f, 800.0f}, {280.0f, 170.0f}).sceneObject();
+        SceneObject& scorePanel =
+            element(w, "ScorePanel", &canvas, {0.0f, 800.0f}, {280.0f, 170.0f}).sceneObject();
         ui::Text& score = label(w, "Score", &scorePanel, "0");
         ui::Text& stars = label(w, "Stars", &canvas, "");
         stars.sceneObject().setTag("StarCounter");
@@ -159,12 +160,17 @@ class DefeatSceneFixture : public EngineFixture {
         ui::Button& playButton = button(w, "resumeBtn", &startPanel, {0.0f, -200.0f});
         ui::Button& videoButton = button(w, "adBtn", &startPanel, {0.0f, -400.0f});
         ui::Button& characterButton = button(w, "characterBtn", &startPanel, {-300.0f, -600.0f});
-        SceneObject& hint = element(w, "Hint", &characterButton.sceneObject(), {}, {100.0f, 60.0f}).sceneObject();
+        SceneObject& hint =
+            element(w, "Hint", &characterButton.sceneObject(), {}, {100.0f, 60.0f}).sceneObject();
         label(w, "Count", &hint, "");
-        label(w, "Change", &characterButton.sceneObject(), "").sceneObject().addComponent<Translator>("character_unlock");
+        label(w, "Change", &characterButton.sceneObject(), "")
+            .sceneObject()
+            .addComponent<Translator>("character_unlock");
         ui::Button& levelButton = button(w, "levelBtn", &startPanel, {300.0f, -600.0f});
         ui::Button& buyPlayButton = button(w, "buyPlayBtn", &startPanel, {0.0f, 300.0f});
-        element(w, "PlayState", &buyPlayButton.sceneObject(), {}, {100.0f, 60.0f}).sceneObject().setActive(false);
+        element(w, "PlayState", &buyPlayButton.sceneObject(), {}, {100.0f, 60.0f})
+            .sceneObject()
+            .setActive(false);
 
         SceneObject& gameplay = element(w, "Gameplay", &canvas, {}, {1080.0f, 1920.0f}).sceneObject();
         SceneObject& gameplayGui = element(w, "GameplayGUI", &gameplay, {}, {1080.0f, 1920.0f}).sceneObject();
@@ -172,7 +178,8 @@ class DefeatSceneFixture : public EngineFixture {
         SceneObject& defeatScreen = element(w, "DefeatScreen", &canvas, {}, {1080.0f, 1920.0f}).sceneObject();
         defeatScreen.setActive(false);
 
-        SceneObject& offerScreen = element(w, "AdDefeatScreen", &canvas, {}, {1080.0f, 1920.0f}).sceneObject();
+        SceneObject& offerScreen =
+            element(w, "AdDefeatScreen", &canvas, {}, {1080.0f, 1920.0f}).sceneObject();
         label(w, "Question", &offerScreen, "Continue?");
         ui::Button& watch = button(w, "WatchBtn", &offerScreen, {0.0f, 0.0f});
         ui::Button& close = button(w, "CloseBtn", &offerScreen, {0.0f, -300.0f});
@@ -222,7 +229,8 @@ class DefeatSceneFixture : public EngineFixture {
         animator.addTransition({"jump", "", "Jump"});
         for (const char* side : {"Left", "Right"}) {
             SceneObject& area = w.createObject(side, &p);
-            const float sx = std::string(side) == "Left" ? -tuning::kSideAreaOffset.x : tuning::kSideAreaOffset.x;
+            const float sx =
+                std::string(side) == "Left" ? -tuning::kSideAreaOffset.x : tuning::kSideAreaOffset.x;
             area.setLocalPosition({sx, tuning::kSideAreaOffset.y});
             area.addComponent<BoxCollider>(tuning::kSideAreaSize, Vec2{}, true);
         }

@@ -99,7 +99,8 @@ Routine AdDefeatManager::ResumeGameCoroutine() {
 }
 
 SceneObject* AdDefeatManager::scorePanel() const {
-    return uiManager && uiManager->currentScoreText ? uiManager->currentScoreText->sceneObject().parent() : nullptr;
+    return uiManager && uiManager->currentScoreText ? uiManager->currentScoreText->sceneObject().parent()
+                                                    : nullptr;
 }
 
 void AdDefeatManager::ActivateCounter() {
@@ -107,12 +108,13 @@ void AdDefeatManager::ActivateCounter() {
     if (countdown) countdown->setActive(true);
     if (SceneObject* panel = scorePanel()) panel->setActive(false);
     const std::string go = TranslatorManager::Text(textid::CountdownGo);
-    for (const auto& [text, delay] : {std::pair<std::string, double>{"3", 0.0}, {"2", 1.0}, {"1", 2.0}, {go, 3.0},
-                                      {"", 4.0}})
+    for (const auto& [text, delay] :
+         {std::pair<std::string, double>{"3", 0.0}, {"2", 1.0}, {"1", 2.0}, {go, 3.0}, {"", 4.0}})
         startRoutine(WaitForSeconds(countdown, text, delay));
 }
 
-Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std::string textMsg, double delay) {
+Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std::string textMsg,
+                                        double delay) {
     co_await waitRealSeconds(delay);
     if (delay == 4.0) {
         if (continueCountdown) continueCountdown->setActive(false);

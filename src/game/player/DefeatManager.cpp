@@ -48,9 +48,11 @@ void DefeatManager::start() {
     musicHolder = world().findWithTag("Music");
     if (musicHolder) {
         themeMusic = musicHolder->getComponent<AudioSource>();
-        if (SceneObject* effects = musicHolder->child(0)) genericAudioSource = effects->getComponent<AudioSource>();
+        if (SceneObject* effects = musicHolder->child(0))
+            genericAudioSource = effects->getComponent<AudioSource>();
     }
-    if (SceneObject* stars = world().findWithTag("StarCounter")) starCounter = stars->getComponent<ui::Text>();
+    if (SceneObject* stars = world().findWithTag("StarCounter"))
+        starCounter = stars->getComponent<ui::Text>();
     if (themeMusic) themeMusic->play();
     wireButtons();
 }
@@ -96,7 +98,8 @@ void DefeatManager::clickResume() {
 // In the play state (child 0 shown) the chosen item is owned: a new run
 // with it. Otherwise the carousel's own handler plays its sounds.
 void DefeatManager::clickBuyPlay() {
-    if (buyPlayBtn && buyPlayBtn->sceneObject().childCount() > 0 && buyPlayBtn->sceneObject().child(0)->activeSelf())
+    if (buyPlayBtn && buyPlayBtn->sceneObject().childCount() > 0 &&
+        buyPlayBtn->sceneObject().child(0)->activeSelf())
         ResumeAndRestartGame();
 }
 
@@ -210,7 +213,8 @@ void DefeatManager::showNextCharacterHint() {
 void DefeatManager::ResumeAndRestartGame() {
     world().clock().timeScale = 1.0f;
     if (themeMusic) themeMusic->play();
-    const std::int32_t score = uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
+    const std::int32_t score =
+        uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
     if (GameProgressData* progress = record()) {
         if (score > progress->topScore) progress->topScore = score;
         progress->lastScore = score;

@@ -32,7 +32,7 @@ class UiManager;
 // restart.
 class DefeatManager : public Component {
   public:
-    static constexpr float kDefeatDelay = 0.5f;        // game seconds from the knock-back to the screens
+    static constexpr float kDefeatDelay = 0.5f;       // game seconds from the knock-back to the screens
     static constexpr float kFallGravityScale = 5.0f;  // while the figure falls away, and after a revival
     static constexpr float kSidePush = 200.0f;        // away from the side that was hit
     static constexpr float kLift = 280.0f;            // upward, when the figure was not rising
@@ -68,13 +68,13 @@ class DefeatManager : public Component {
     bool IsDead() const { return isDead_; }
     void IsDead(bool dead) { isDead_ = dead; }
 
-    Ref<SceneObject> player;       // tag "Player"
-    Ref<SceneObject> musicHolder;  // tag "Music"
-    Ref<AudioSource> themeMusic;   // on musicHolder
+    Ref<SceneObject> player;              // tag "Player"
+    Ref<SceneObject> musicHolder;         // tag "Music"
+    Ref<AudioSource> themeMusic;          // on musicHolder
     Ref<AudioSource> genericAudioSource;  // on musicHolder's child 0: every one-shot of this component
-    Ref<ui::Text> starCounter;     // on the object tagged "StarCounter"
+    Ref<ui::Text> starCounter;            // on the object tagged "StarCounter"
     bool isAdDefeatScreenShown = false;
-    Ref<SceneObject> playerCamera;            // detached at the knock-back
+    Ref<SceneObject> playerCamera;             // detached at the knock-back
     Ref<SceneObject> activeLevelGOBackground;  // detached at the knock-back
 
     // Told of every defeat taken (not of those ignored while dead) and of

@@ -50,10 +50,10 @@ TEST_F(DefeatManagerTest, TheKnockBackPushesAndTiltsAwayFromTheSideHit) {
         float forceX, forceY, tilt;
     };
     const std::vector<Case> cases{
-        {"Left", 6.0f, 200.0f, 0.0f, -20.0f},  {"Left", -4.0f, 200.0f, 280.0f, -20.0f},
-        {"Left", 0.0f, 200.0f, 280.0f, -20.0f}, {"Right", 6.0f, -200.0f, 0.0f, 20.0f},
+        {"Left", 6.0f, 200.0f, 0.0f, -20.0f},     {"Left", -4.0f, 200.0f, 280.0f, -20.0f},
+        {"Left", 0.0f, 200.0f, 280.0f, -20.0f},   {"Right", 6.0f, -200.0f, 0.0f, 20.0f},
         {"Right", -4.0f, -200.0f, 280.0f, 20.0f}, {"LeftSide", 6.0f, 0.0f, 0.0f, 0.0f},
-        {"right", -4.0f, 0.0f, 0.0f, 0.0f},     {"None", -4.0f, 0.0f, 0.0f, 0.0f}};
+        {"right", -4.0f, 0.0f, 0.0f, 0.0f},       {"None", -4.0f, 0.0f, 0.0f, 0.0f}};
     for (const Case& c : cases) {
         play();
         player().setPosition({0.0f, 6.0f});
@@ -150,9 +150,10 @@ TEST_F(DefeatManagerTest, TheNextCharacterHint) {
         const char* hint;
         const char* textId;
     };
-    for (const Case& c : {Case{"37", 1, true, "13", "character_unlock"}, Case{"49", 29, true, "1", "character_unlock"},
-                          Case{"50", 1, false, "", "character_unlock"}, Case{"2147483647", 1, false, "", "character_unlock"},
-                          Case{"10", 30, false, "", "character_change"}, Case{"500", 30, false, "", "character_change"}}) {
+    for (const Case& c :
+         {Case{"37", 1, true, "13", "character_unlock"}, Case{"49", 29, true, "1", "character_unlock"},
+          Case{"50", 1, false, "", "character_unlock"}, Case{"2147483647", 1, false, "", "character_unlock"},
+          Case{"10", 30, false, "", "character_change"}, Case{"500", 30, false, "", "character_change"}}) {
         play();
         hud().totalStarsTxt->text = c.stars;
         record().unlockedCharacters.resize(static_cast<std::size_t>(c.owned), "Character_1");
@@ -211,11 +212,11 @@ TEST_F(DefeatManagerTest, TheVideoForStars) {
         std::int32_t stars, expected;
         const char* logged;
     };
-    for (const Case& c : {Case{false, ShowResult::Finished, 40, 40, ""},
-                          Case{true, ShowResult::Finished, 40, 45, ""},
-                          Case{true, ShowResult::Finished, 2147483646, 2147483647, ""},
-                          Case{true, ShowResult::Skipped, 40, 40, "Ad skipped"},
-                          Case{true, ShowResult::Failed, 40, 40, "Ad failed to load"}}) {
+    for (const Case& c :
+         {Case{false, ShowResult::Finished, 40, 40, ""}, Case{true, ShowResult::Finished, 40, 45, ""},
+          Case{true, ShowResult::Finished, 2147483646, 2147483647, ""},
+          Case{true, ShowResult::Skipped, 40, 40, "Ad skipped"},
+          Case{true, ShowResult::Failed, 40, 40, "Ad failed to load"}}) {
         load();
         record().currentStars = c.stars;
         ads.ready["rewardedVideo"] = c.ready;
