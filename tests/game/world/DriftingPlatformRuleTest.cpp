@@ -118,7 +118,8 @@ class LandingLog : public Component {
 
   protected:
     void start() override {
-        EventManager::StartListening("OnPlayerDetected", EventListener::of<&LandingLog::OnPlayerDetected>(*this));
+        EventManager::StartListening("OnPlayerDetected",
+                                     EventListener::of<&LandingLog::OnPlayerDetected>(*this));
     }
 };
 
@@ -162,7 +163,8 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         }
         const Defeat& d = defeats.front();
         ASSERT_TRUE(d.cause && d.cause->nameStartsWith("Platform_")) << at << "s: " << d.dir;
-        for (const auto& l : log.landings) EXPECT_NE(l.platform.get(), d.cause.get()) << at << "s: landed on its striker";
+        for (const auto& l : log.landings)
+            EXPECT_NE(l.platform.get(), d.cause.get()) << at << "s: landed on its striker";
         EXPECT_TRUE(offer.activeSelf()) << at;
         if (d.dir == "None") {
             EXPECT_GT(d.causeY, d.playerY) << at << "s: a strike from below comes from above the player";
