@@ -75,7 +75,8 @@ TEST_F(LoadingManagerTest, TheFirstLoadHoldsTheListWhileTheLoadingScreenPlays) {
     EXPECT_TRUE(journal.empty());
     step(2);
     EXPECT_EQ(loading.childCount(), 0);
-    EXPECT_EQ(awoken(), (std::vector<std::string>{"Game", "CanvasMain", "Canvas", "canvasLower", "MyCanvas"}));
+    EXPECT_EQ(awoken(),
+              (std::vector<std::string>{"Game", "CanvasMain", "Canvas", "canvasLower", "MyCanvas"}));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(entry(i).activeSelf()) << i;
 
     // The canvases by the exact prefix show their last child; nothing else.
@@ -106,7 +107,8 @@ TEST_F(LoadingManagerTest, ALaterLoadShowsNothingAndKeepsTheFirstManager) {
     EXPECT_EQ(world.findComponents<LoadingManager>().size(), 1u);
     EXPECT_EQ(first->sceneObject().childCount(), 0);
     // The new scene's objects start as stored: at once, transitions hidden.
-    EXPECT_EQ(awoken(), (std::vector<std::string>{"Game", "CanvasMain", "Canvas", "canvasLower", "MyCanvas"}));
+    EXPECT_EQ(awoken(),
+              (std::vector<std::string>{"Game", "CanvasMain", "Canvas", "canvasLower", "MyCanvas"}));
     step();
     int screens = 0;
     for (const auto& o : world.objects()) screens += o->name() == "LoadingBackdrop";
