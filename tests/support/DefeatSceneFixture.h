@@ -205,6 +205,7 @@ class DefeatSceneFixture : public EngineFixture {
         auto& offerManager = offerScreen.addComponent<AdDefeatManager>();
         offerManager.uiManager = hudManager;
         offerManager.adClose = close;
+        offerManager.countdownTickClip = clip("tick");
         Ref<AdDefeatManager> offerRef(offerManager);
         watch.onClick.addListener([offerRef] {
             if (offerRef) offerRef->AdBtnClicked();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -123,6 +124,8 @@ Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std:
     }
     SceneObject* label = continueCountdown ? continueCountdown->child(0) : nullptr;
     if (auto* text = label ? label->getComponent<ui::Text>() : nullptr) text->text = textMsg;
+    if (delay < kCountdownSeconds && defeatManager && defeatManager->genericAudioSource)
+        defeatManager->genericAudioSource->playOneShot(countdownTickClip);
 }
 
 void AdDefeatManager::Skip() {

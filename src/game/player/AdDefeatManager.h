@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,9 @@ class AdDefeatManager : public Component {
     Ref<DefeatManager> defeatManager;  // of the object tagged "UiManager"
     Ref<SceneObject> player;           // tag "Player"
     RoutineHandle disableObjCorutine;  // the time-out, while it runs
+    // Played with each of "3", "2" and "1" on the defeat manager's source
+    // of one-shots; optional.
+    ClipPtr countdownTickClip;
 
     // The offer's video button.
     void AdBtnClicked();

@@ -120,6 +120,7 @@ TEST_F(AdDefeatManagerTest, TheCountdownInRealTime) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "GO!"}));
     EXPECT_EQ(changedAt, (std::vector<int>{0, 60, 120, 180}));
+    EXPECT_EQ(played("tick"), 3);
     EXPECT_EQ(resumedAt, 180);
     EXPECT_FALSE(countdown().activeSelf());
     EXPECT_EQ(panelBackAt, 240);
