@@ -29,9 +29,10 @@ struct Options {
     bool autoplay = false;       // a bot plays, through the same input as a finger
     std::string adsMode = "ok";  // the local ad service: ok, never, fail or skip
     double adsReadyAfter = 1.5;  // seconds until its placements are ready
-    bool verbose = false;        // the log's debug lines too (one per landing, bonus star, ...)
     bool help = false;
     bool version = false;
+    // The log's debug lines too: one per landing, bonus star, side hit, fall.
+    bool verbose = false;
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
