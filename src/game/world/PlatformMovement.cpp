@@ -68,7 +68,8 @@ void PlatformMovement::onCollisionEnter(SceneObject& other) {
     if (const std::string side = contactSide(other); !side.empty()) {
         // No landing but a defeat; the platform waits where it struck.
         isPlayereDetected = true;
-        world().log().debug("Strike " + side + " by " + sceneObject().name());
+        world().log().debug("Strike " + (side == "None" ? std::string("from below") : "on the " + side) +
+                            " by " + sceneObject().name());
         if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
         return;
     }
