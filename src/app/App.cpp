@@ -93,6 +93,7 @@ int runApp(const Options& options) {
     // Outlives the world, whose AdsManager listens to it.
     LocalAdService ads(AdsManager::localPlacements(), adSettings, &houseAd);
     World world;
+    world.log().verbose = options.verbose;
     world.setAds(&ads);
     world.random().seed(options.seedGiven ? options.seed : 1);
     SdlDevice device(options.dataDir, assets, "");

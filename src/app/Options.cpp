@@ -30,6 +30,7 @@ std::string usage() {
            "  --autoplay          a bot plays the game\n"
            "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
            "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
+           "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
            "  --help, --version\n";
 }
 
@@ -102,6 +103,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--summary") {
             o.summary = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {

@@ -23,14 +23,16 @@ struct Options {
     int windowHeight = 960;
     bool fullscreen = false;
     bool vsync = true;
-    double fpsCap = 60.0;    // frames per second when vsync is off
-    std::string screenshot;  // PNG of the last frame (frame --frames)
-    std::string fontsDir;    // replaces the fonts' installed folders
-    bool autoplay = false;   // a bot plays, through the same input as a finger
+    double fpsCap = 60.0;        // frames per second when vsync is off
+    std::string screenshot;      // PNG of the last frame (frame --frames)
+    std::string fontsDir;        // replaces the fonts' installed folders
+    bool autoplay = false;       // a bot plays, through the same input as a finger
     std::string adsMode = "ok";  // the local ad service: ok, never, fail or skip
     double adsReadyAfter = 1.5;  // seconds until its placements are ready
     bool help = false;
     bool version = false;
+    // The log's debug lines too: one per landing, bonus star, side hit, fall.
+    bool verbose = false;
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.

@@ -36,6 +36,8 @@ TEST(Options, WindowAndPresentationOptions) {
     EXPECT_EQ(defaults->windowHeight, 960);
     EXPECT_TRUE(defaults->vsync);
     EXPECT_FALSE(defaults->fullscreen);
+    EXPECT_FALSE(defaults->verbose);
+    EXPECT_TRUE(parse({"--verbose"}, error)->verbose);
 }
 
 TEST(Options, BadPresentationValuesAreRefused) {

@@ -7,10 +7,12 @@
 
 namespace dj {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Error };
 
-// Plain-text log lines at information or error level. Lines are echoed to
-// standard error (unless quiet) and the most recent ones kept for tests.
+// Plain-text log lines at debug, information or error level. Lines are echoed
+// to standard error (unless quiet) and the most recent ones kept for tests.
+// Debug lines (one per landing, per bonus star and the like) are dropped
+// unless verbose is set.
 class Log {
   public:
     struct Line {
@@ -18,12 +20,14 @@ class Log {
         std::string text;
     };
 
+    void debug(std::string_view text) {
+        if (verbose) write(LogLevel::Debug, text);
+    }
     void info(std::string_view text) { write(LogLevel::Info, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
     void write(LogLevel level, std::string_view text) {
         if (!quiet)
-            std::fprintf(stderr, "[%s] %.*s\n", level == LogLevel::Info ? "info" : "error",
-                         static_cast<int>(text.size()), text.data());
+            std::fprintf(stderr, "[%s] %.*s\n", name(level), static_cast<int>(text.size()), text.data());
         if (lines_.size() >= kKept) lines_.erase(lines_.begin(), lines_.begin() + kKept / 2);
         lines_.push_back({level, std::string(text)});
     }
@@ -42,8 +46,21 @@ class Log {
     void clear() { lines_.clear(); }
 
     bool quiet = false;
+    bool verbose = false;
 
   private:
+    static const char* name(LogLevel level) {
+        switch (level) {
+            case LogLevel::Debug:
+                return "debug";
+            case LogLevel::Info:
+                return "info";
+            case LogLevel::Error:
+                break;
+        }
+        return "error";
+    }
+
     static constexpr std::size_t kKept = 4096;
     std::vector<Line> lines_;
 };

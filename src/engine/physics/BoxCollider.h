@@ -23,10 +23,6 @@ class BoxCollider : public Component {
     void setOffset(Vec2 offset);
     bool isTrigger() const { return trigger_; }
     void setTrigger(bool trigger);
-    // A one-way box is solid only from above: what meets it rising, from below
-    // or from the side passes through it, and no contact is reported.
-    bool oneWay() const { return oneWay_; }
-    void setOneWay(bool oneWay) { oneWay_ = oneWay; }
 
     // The box in world units, as the object stands now (axis-aligned around a rotated box).
     Rect bounds() const;
@@ -43,7 +39,6 @@ class BoxCollider : public Component {
     Vec2 size_{1.0f, 1.0f};
     Vec2 offset_;
     bool trigger_ = false;
-    bool oneWay_ = false;
     bool registered_ = false;
     std::uint64_t serial_ = 0;
     b2Fixture* fixture_ = nullptr;

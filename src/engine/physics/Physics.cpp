@@ -48,60 +48,21 @@ struct Physics::Entry {
 };
 
 // Box2D calls these from inside its step (or while a fixture is destroyed);
-// they only write the event down. They also keep one-way boxes one-way: a
-// contact that begins other than from above is switched off for as long as
-// it lasts, and nobody hears of it.
+// they only write the event down.
 class Physics::Listener : public b2ContactListener {
   public:
     struct Event {
         Ref<BoxCollider> a, b;
         bool begin;
     };
-    void BeginContact(b2Contact* contact) override {
-        if (passesThrough(contact)) {
-            passing_.push_back(contact);
-            return;
-        }
-        record(contact, true);
-    }
-    void EndContact(b2Contact* contact) override {
-        if (auto it = std::find(passing_.begin(), passing_.end(), contact); it != passing_.end()) {
-            passing_.erase(it);
-            return;
-        }
-        record(contact, false);
-    }
-    void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        if (std::find(passing_.begin(), passing_.end(), contact) != passing_.end())
-            contact->SetEnabled(false);
-    }
+    void BeginContact(b2Contact* contact) override { record(contact, true); }
+    void EndContact(b2Contact* contact) override { record(contact, false); }
     std::vector<Event> events;
 
   private:
     void record(b2Contact* contact, bool begin) {
         events.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()), begin});
     }
-
-    // A body meets a one-way box from above when it is not rising and its
-    // bottom is no deeper below the box's top than one fast step carries it.
-    static bool passesThrough(b2Contact* contact) {
-        b2Fixture* a = contact->GetFixtureA();
-        b2Fixture* b = contact->GetFixtureB();
-        const bool aOneWay = colliderOf(a)->oneWay(), bOneWay = colliderOf(b)->oneWay();
-        if (aOneWay == bOneWay) return false;
-        b2Fixture* box = aOneWay ? a : b;
-        b2Fixture* mover = aOneWay ? b : a;
-        const float relativeRise =
-            mover->GetBody()->GetLinearVelocity().y - box->GetBody()->GetLinearVelocity().y;
-        if (relativeRise > 0.0f) return true;
-        b2AABB boxBounds, moverBounds;
-        box->GetShape()->ComputeAABB(&boxBounds, box->GetBody()->GetTransform(), 0);
-        mover->GetShape()->ComputeAABB(&moverBounds, mover->GetBody()->GetTransform(), 0);
-        constexpr float kLandingDepth = 0.3f;
-        return moverBounds.lowerBound.y < boxBounds.upperBound.y - kLandingDepth;
-    }
-
-    std::vector<b2Contact*> passing_;
 };
 
 Physics::Physics(World& world)

@@ -300,11 +300,14 @@ void World::markDestroying(const std::vector<Ref<SceneObject>>& roots) {
 
 void World::destroyObjectNow(SceneObject& object) {
     object.destroying_ = true;
+    // Taken now, it is no longer due at the end of the frame.
+    std::erase(doomedObjects_, &object);
     // Children go first, last child first, so a parent outlives its children.
     while (!object.children_.empty()) destroyObjectNow(*object.children_.back());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyed_ = true;
+        std::erase(doomedComponents_, &c);
         disable(c);
         scheduler_.stopAll(c);
         scheduler_.cancelAllInvokes(c);

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
+#include "game/core/Saturating.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/services/AdsManager.h"
@@ -77,9 +78,9 @@ void UiManager::start() {
 }
 
 void UiManager::SetCurrentScore(float topScore) {
-    const long n = std::lrint(topScore);  // halves go to the even neighbour
+    const std::int32_t n = roundedCount(topScore);  // halves go to the even neighbour
     if (currentScoreText) currentScoreText->text = std::to_string(n);
-    if (n >= 10L * bounsStarsGrade) {
+    if (n >= 10LL * bounsStarsGrade) {
         ++bounsStarsGrade;
         ActivateStarAnim();
     }
@@ -107,16 +108,16 @@ void UiManager::ActivateStarAnim() {
     }
     int stars = 0;
     if (totalStarsTxt) {
-        stars = std::stoi(totalStarsTxt->text) + 1;
+        stars = addSaturated(labelCount(totalStarsTxt->text), 1);
         totalStarsTxt->text = std::to_string(stars);
     }
     if (GameProgressData* progress = record()) {
-        ++progress->currentStars;
+        progress->currentStars = addSaturated(progress->currentStars, 1);
         stars = progress->currentStars;
         DataManager::instance->SaveGameProgress();
     }
-    world().log().info("Bonus star at " + std::to_string(10 * (bounsStarsGrade - 1)) +
-                       " points: " + std::to_string(stars) + " stars");
+    world().log().debug("Bonus star at " + std::to_string(10 * (bounsStarsGrade - 1)) +
+                        " points: " + std::to_string(stars) + " stars");
 }
 
 Routine UiManager::DestroyObyAfterAnim(Ref<Animator> starPickUpAnim) {

@@ -10,6 +10,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
 #include "game/hud/UiManager.h"
+#include "game/player/AdDefeatManager.h"
+#include "game/player/DefeatManager.h"
 
 namespace dj {
 
@@ -21,8 +23,10 @@ void Controller::start() {
         rb2d->setVelocity({0.0f, 0.0f});
     }
     audioSource = sceneObject().getComponent<AudioSource>();
-    // labelsManager, levelElementSpawner and the DefeatManager of the object
-    // tagged "UiManager" are taken here once those features are in the scene.
+    // labelsManager and levelElementSpawner are taken here once those
+    // features are in the scene.
+    SceneObject* canvas = world().findWithTag("UiManager");
+    defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     EventManager::StartListening("OnPlayerDetected", landingListener());
 }
 
@@ -61,8 +65,10 @@ void Controller::startRun() {
 }
 
 bool Controller::mayJump() const {
-    // Defeat (IsDead) and the continue offer (canJump) join this test with
-    // their components; without them the player is alive and free to jump.
+    // Without a defeat manager or a continue offer in the scene the player
+    // is alive and free to jump.
+    if (defeatManager && defeatManager->IsDead()) return false;
+    if (adDefeatManager && !adDefeatManager->canJump) return false;
     // A second tap before the next physics step would add a second force to
     // the one still waiting (a double-height jump on a fast screen): it waits
     // for the first to show in the velocity, which then decides.

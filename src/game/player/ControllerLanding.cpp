@@ -51,8 +51,8 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     }
     perfectLandings_ += perfect;
     bestCombo_ = std::max(bestCombo_, points > 1 ? points : 0);
-    world().log().info("Landing on " + obj->name() + ": +" + std::to_string(points) +
-                       (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
+    world().log().debug("Landing on " + obj->name() + ": +" + std::to_string(points) +
+                        (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
 
     // LevelElementSpawner.spawnRandomLevelElement() asks for a background
     // decoration here once decorations are in the scene.

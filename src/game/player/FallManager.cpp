@@ -5,6 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "game/player/DefeatManager.h"
 
 namespace dj {
 
@@ -13,6 +14,11 @@ bool FallManager::isPlatformCollider(const std::string& objectName) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     return lower.find("platform") != std::string::npos;
+}
+
+void FallManager::start() {
+    SceneObject* canvas = world().findWithTag("UiManager");
+    defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
 }
 
 void FallManager::onTriggerEnter(BoxCollider& other) {
@@ -31,9 +37,8 @@ void FallManager::OnObjectNumCanged(std::int32_t value) {
 void FallManager::CheckForFall(std::int32_t triggerCountParam) {
     if (triggerCountParam != 0 || isPowerUpActive_) return;
     ++falls_;
-    // The defeat handling (ConfigureDefeatGUI with this object and "None") joins
-    // with the defeat screens; until then the fall is only reported.
-    world().log().info("Fall detected: no platform left in the view, no defeat handling in the scene.");
+    world().log().debug("Fall detected: no platform left in the view.");
+    if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), "None");
 }
 
 }  // namespace dj

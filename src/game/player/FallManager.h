@@ -31,6 +31,7 @@ class FallManager : public Component {
     static bool isPlatformCollider(const std::string& objectName);
 
   protected:
+    void start() override;
     void onTriggerEnter(BoxCollider& other) override;
     void onTriggerExit(BoxCollider& other) override;
 

@@ -84,8 +84,7 @@ void dressPlatform(World& world, SceneObject& platform, const std::string& sprit
 Template driftingPlatform(const std::string& name, const std::string& sprite) {
     return {name, [sprite](SceneObject& platform) {
                 dressPlatform(platform.world(), platform, sprite);
-                // One-way: a jump from below passes through; only a landing from above counts.
-                platform.addComponent<BoxCollider>(tuning::kPlatformBox).setOneWay(true);
+                platform.addComponent<BoxCollider>(tuning::kPlatformBox);
                 auto& animator = platform.addComponent<Animator>();
                 animator.addState({"Drift", 1.2f, true, ""});
                 animator.addState({"Splash", 0.45f, false, "Rest"});

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/EventManager.h"
 #include "game/hud/UiManager.h"
+#include "game/player/DefeatManager.h"
 
 namespace dj {
 
@@ -15,7 +16,7 @@ float PlatformMovement::drawSpeed(Random& random, float aspectRatio, float refer
 
 void PlatformMovement::start() {
     canvas = world().findWithTag("UiManager");
-    // The DefeatManager is taken from `canvas` once defeat handling is in the scene.
+    defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
@@ -36,8 +37,42 @@ void PlatformMovement::update() {
     sceneObject().translate(rotated({step, 0.0f}, sceneObject().rotation()));
 }
 
+namespace {
+const BoxCollider* solidBox(const SceneObject& object) {
+    for (const auto* box : object.getComponents<BoxCollider>())
+        if (!box->isTrigger() && box->isActiveAndEnabled()) return box;
+    return nullptr;
+}
+}  // namespace
+
+// Where the player's box meets this platform's, against the platform's
+// middle: its feet above it is a landing (also when the platform slides in
+// under the feet), its head below it a strike from below, anything else a
+// strike on the side of the player that the platform is on.
+std::string PlatformMovement::contactSide(const SceneObject& player) const {
+    const BoxCollider* own = solidBox(sceneObject());
+    const BoxCollider* theirs = solidBox(player);
+    if (!own || !theirs) return {};
+    const Rect platform = own->bounds();
+    const Rect body = theirs->bounds();
+    const float middle = platform.center().y;
+    if (body.min.y >= middle) return {};
+    if (body.max.y <= middle) return "None";
+    return platform.center().x < body.center().x ? "Left" : "Right";
+}
+
 void PlatformMovement::onCollisionEnter(SceneObject& other) {
     if (!other.nameStartsWith("Player")) return;
+    // A figure knocked back by a defeat lands on nothing.
+    if (defeatManager && defeatManager->IsDead()) return;
+    if (const std::string side = contactSide(other); !side.empty()) {
+        // No landing but a defeat; the platform waits where it struck.
+        isPlayereDetected = true;
+        world().log().debug("Strike " + (side == "None" ? std::string("from below") : "on the " + side) +
+                            " by " + sceneObject().name());
+        if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
+        return;
+    }
     isPlayereDetected = true;
     EventManager::TriggerEvent("OnPlayerDetected", &sceneObject(), "true");
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->play("Splash");
@@ -49,10 +84,8 @@ void PlatformMovement::onTriggerEnter(BoxCollider& other) {
     const std::string& side = other.sceneObject().name();
     if (!other.sceneObject().nameStartsWith("Left") && !other.sceneObject().nameStartsWith("Right")) return;
     isPlayereDetected = true;
-    // DefeatManager.ConfigureDefeatGUI(platform, side) ends the run once defeat
-    // handling is in the scene.
-    world().log().info("Side hit " + side + " by " + sceneObject().name() +
-                       ", no defeat handling in the scene.");
+    world().log().debug("Side hit " + side + " by " + sceneObject().name());
+    if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
 }
 
 ClipPtr PlatformMovement::getRandomSplashClip() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,10 +16,14 @@ class DefeatManager;
 class UiManager;
 
 // A drifting platform: it slides to and fro across the middle of the view
-// until the player lands on it. The landing stops it for good, announces
-// "OnPlayerDetected", plays "Splash" and one splash sound, and removes this
-// component. A hit on the player's side areas ("Left", "Right") stops it and
-// reports the defeat.
+// until the player lands on it. Only a landing from above is a landing: it
+// stops the platform for good, announces "OnPlayerDetected", plays "Splash"
+// and one splash sound, and removes this component. A platform that meets
+// one of the player's side areas ("Left", "Right"), or the player's box
+// other than from above, stops where it struck, scores nothing and reports
+// the defeat: with the side area's name, the side of the box it met, or
+// "None" for a strike from below. It still takes a later landing (after a
+// revival). While the player is dead its contacts are nobody's landing.
 class PlatformMovement : public Component {
   public:
     std::vector<ClipPtr> splashClips;
@@ -41,6 +46,10 @@ class PlatformMovement : public Component {
 
   private:
     ClipPtr getRandomSplashClip();
+    // Empty for a contact from above (a landing); otherwise the direction of
+    // the strike for ConfigureDefeatGUI: "None" from below, "Left" or "Right"
+    // for the side of the player that the platform met.
+    std::string contactSide(const SceneObject& player) const;
     float aspectRatio() const;
 
     float rightLimit = 2.5f;

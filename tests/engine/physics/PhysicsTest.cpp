@@ -130,37 +130,6 @@ TEST_F(PhysicsTest, OverlapQuerySeesAMoveAtOnceAndSkipsTriggers) {
     EXPECT_EQ(&hits[0]->sceneObject(), &wall);
 }
 
-TEST_F(PhysicsTest, OneWayBoxLetsARisingBodyThroughAndCatchesItFromAbove) {
-    SceneObject& shelf = box("Platform", {0.0f, 2.0f}, {2.0f, 0.3f});
-    shelf.getComponent<BoxCollider>()->setOneWay(true);
-    shelf.addComponent<Recorder>(journal, "S");
-    SceneObject& ball = box("Player", {0.0f, 0.0f}, {0.5f, 0.5f});
-    auto& rb = body(ball, 1.0f, 1.0f);
-    rb.setVelocity({0.0f, 9.0f});  // rises to about 4.1, through the shelf
-    float highest = 0.0f;
-    for (int i = 0; i < 60; ++i) {
-        step();
-        highest = std::max(highest, ball.position().y);
-    }
-    EXPECT_GT(highest, 3.5f);
-    step(120);
-    EXPECT_NEAR(ball.position().y, 2.0f + 0.15f + 0.25f, 0.05f);  // resting on top
-    Journal contacts;
-    for (const auto& line : withoutFrames(journal))
-        if (line.find("collision") != std::string::npos) contacts.push_back(line);
-    EXPECT_EQ(contacts, (Journal{"S.collisionEnter:Player"}));  // only the landing, not the way up
-}
-
-TEST_F(PhysicsTest, OneWayBoxCatchesAFastFall) {
-    SceneObject& shelf = box("Platform", {0.0f, 0.0f}, {2.0f, 0.3f});
-    shelf.getComponent<BoxCollider>()->setOneWay(true);
-    // Falling twice as fast as a jump: the first touch, not a deep overlap, decides.
-    SceneObject& ball = box("Player", {0.0f, 3.2f}, {0.8f, 0.9f});
-    body(ball, 1.0f, 0.0f).setVelocity({0.0f, -30.0f});  // 0.6 units a step
-    step(30);
-    EXPECT_NEAR(ball.position().y, 0.15f + 0.45f, 0.05f);
-}
-
 TEST_F(PhysicsTest, MovedStaticColliderCarriesItsShape) {
     SceneObject& platform = box("Platform", {0.0f, -10.0f}, {3.0f, 0.4f});
     SceneObject& player = box("Player", {0.0f, 2.0f}, {0.5f, 0.5f});

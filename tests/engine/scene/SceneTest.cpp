@@ -44,6 +44,31 @@ TEST_F(SceneTest, ReloadKeepsSurvivorsAndRebuildsTheRest) {
     EXPECT_TRUE(world.log().contains("no scene named Nowhere", LogLevel::Error));
 }
 
+// Marked for the end of the frame, then taken at once by a scene load or by
+// destroyNow: each goes once, with its one onDestroy.
+TEST_F(SceneTest, WhatIsTakenAtOnceIsNotDestroyedAgainAtTheEndOfTheFrame) {
+    world.registerScene("Game", [&](World& w) {
+        SceneObject& doomed = w.createObject("Doomed");
+        doomed.addComponent<Recorder>(journal, "Doomed");
+        w.destroy(doomed);
+        w.createObject("Holder").addComponent<Recorder>(journal, "Part");
+    });
+    world.loadSceneNow("Game");
+    world.destroy(*world.find("Holder")->getComponent<Recorder>());
+    world.loadSceneNow("Game");  // before the frame that would have destroyed them
+    SceneObject& now = world.createObject("Now");
+    now.addComponent<Recorder>(journal, "Now");
+    world.destroy(now);
+    world.destroyNow(now);
+    step();
+    const auto count = [&](const std::string& line) {
+        return std::count(journal.begin(), journal.end(), line);
+    };
+    EXPECT_EQ(count("Doomed.onDestroy"), 2);  // one per load
+    EXPECT_EQ(count("Part.onDestroy"), 1);    // the marked one, with its scene
+    EXPECT_EQ(count("Now.onDestroy"), 1);
+}
+
 TEST_F(SceneTest, TemplateInstancesAreClonesThatComeAliveWhole) {
     Template platform{"Platform", [&](SceneObject& o) {
                           o.addComponent<Recorder>(journal, "P");

@@ -72,6 +72,21 @@ TEST_F(BonusStarTest, TheEffectRisesOverThePlayerTakesNoContactsAndGoesWithItsAn
     EXPECT_FALSE(effect);
 }
 
+// A total at the top of the 32-bit range stays there: no wrap to a negative
+// total in the label, the record or the file.
+TEST_F(BonusStarTest, BonusStarsStopAtTheLargestTotal) {
+    record().currentStars = 2147483646;
+    hud().totalStarsTxt->text = "2147483646";
+    hud().SetCurrentScore(10);
+    hud().SetCurrentScore(20);
+    hud().SetCurrentScore(30);
+    EXPECT_EQ(starLabel(), "2147483647");
+    EXPECT_EQ(record().currentStars, 2147483647);
+    EXPECT_EQ(saved().currentStars, 2147483647);
+    hud().SetCurrentScore(3.0e10f);  // a score past the range shows the largest one
+    EXPECT_EQ(hud().currentScoreText->text, "2147483647");
+}
+
 // The real run: the bot lands on platforms, the display follows the score
 // and the bonus stars reach the record and its file.
 TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
@@ -89,6 +104,26 @@ TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
     EXPECT_EQ(record().currentStars, 40 + earned);
     EXPECT_EQ(saved().currentStars, 40 + earned);
     EXPECT_EQ(starLabel(), std::to_string(40 + earned));
+}
+
+// Landings and bonus stars are debug lines: a played run leaves the log as it
+// was unless it is verbose.
+TEST_F(BonusStarTest, APlayedRunWritesItsLandingsAndStarsOnlyToAVerboseLog) {
+    for (const bool verbose : {false, true}) {
+        world.log().clear();
+        world.log().verbose = verbose;
+        Autoplay bot(world);
+        for (int frame = 0; frame < 1200; ++frame) {
+            bot.beforeFrame();
+            step();
+        }
+        ASSERT_GE(hud().bounsStarsGrade, 2) << "the run gave no bonus star";
+        EXPECT_EQ(world.log().count(LogLevel::Info), 0) << world.log().lines().front().text;
+        EXPECT_EQ(world.log().contains("Landing on Platform_", LogLevel::Debug), verbose);
+        EXPECT_EQ(world.log().contains("Bonus star at", LogLevel::Debug), verbose);
+        world.reloadScene(0);
+        step();
+    }
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(HudSceneTest, TheFallAreaIsTheViewAndTravelsWithIt) {
 
 // The run goes on without defeat handling: the fall is only reported.
 TEST_F(HudSceneTest, AFallIsDetectedOnceNoPlatformIsLeftInView) {
+    world.log().verbose = true;
     const FallManager& fall = *world.findWithTag("FallManager")->getComponent<FallManager>();
     step(120);
     ASSERT_GE(fall.triggerCount, 2) << "the start platform and the first drifting one";
@@ -107,15 +108,16 @@ TEST_F(HudSceneTest, AFallIsDetectedOnceNoPlatformIsLeftInView) {
     tap();  // the run starts and the player drops through where the floor was
     step(120);
     EXPECT_EQ(fall.fallsDetected(), 1);
-    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Info));
+    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Debug));
     EXPECT_TRUE(controller().isStarted);
 }
 
 TEST_F(HudSceneTest, TheSceneUnloadReportsNoFall) {
+    world.log().verbose = true;
     step(30);
     world.loadSceneNow("GameScene");
     step();
-    EXPECT_FALSE(world.log().contains("Fall detected", LogLevel::Info));
+    EXPECT_FALSE(world.log().contains("Fall detected", LogLevel::Debug));
 }
 
 // The ad service has to be in place before the scene's first load.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/player/FallManager.h"
+#include "support/DefeatSceneFixture.h"
 #include "support/EngineFixture.h"
 
 namespace dj::testing {
@@ -10,6 +11,7 @@ namespace {
 class FallManagerTest : public EngineFixture {
   protected:
     FallManagerTest() {
+        world.log().verbose = true;
         area.setTag("FallManager");
         area.addComponent<BoxCollider>(Vec2{5.6f, 10.0f}, Vec2{}, true);
     }
@@ -35,7 +37,7 @@ TEST_F(FallManagerTest, TheLastPlatformLeavingIsAFall) {
     step();
     EXPECT_EQ(fall.triggerCount, 0);
     EXPECT_EQ(fall.fallsDetected(), 1);
-    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Info));
+    EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Debug));
 }
 
 TEST_F(FallManagerTest, AJetpackFlightHoldsTheFallUntilItsReCheck) {
@@ -67,6 +69,23 @@ TEST_F(FallManagerTest, OnlyAWriteOfZeroChecks) {
     fall.OnObjectNumCanged(0);
     fall.OnObjectNumCanged(0);  // every time the count reaches 0
     EXPECT_EQ(fall.fallsDetected(), 2);
+}
+
+using FallDefeatTest = DefeatSceneFixture;
+
+// With defeat handling in the scene the fall ends the run: the area itself is
+// the cause, with no direction, and later counts of 0 change nothing.
+TEST_F(FallDefeatTest, TheLastPlatformLeavingEndsTheRunWithTheAreaAsCause) {
+    play();
+    world.destroy(*world.find("Platform_Start"));
+    step();
+    ASSERT_TRUE(defeat().IsDead());
+    EXPECT_EQ(player().child(player().childCount() - 1)->localRotation(), 0.0f);
+    fallArea().getComponent<FallManager>()->OnObjectNumCanged(0);
+    EXPECT_EQ(fallSounds(), 1);
+    wait(0.6);
+    EXPECT_EQ(defeat().deathCauseGO.get(), &fallArea());
+    EXPECT_TRUE(offerScreen().activeSelf());
 }
 
 }  // namespace

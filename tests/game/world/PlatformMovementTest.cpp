@@ -34,7 +34,10 @@ class LandingListener : public Component {
 
 class PlatformMovementTest : public PlayerFixture {
   protected:
-    PlatformMovementTest() { listener = &world.createObject("Listener").addComponent<LandingListener>(); }
+    PlatformMovementTest() {
+        world.log().verbose = true;
+        listener = &world.createObject("Listener").addComponent<LandingListener>();
+    }
 
     ClipPtr clip(const std::string& name) {
         auto c = std::make_shared<AudioClip>();
@@ -197,7 +200,7 @@ TEST_F(PlatformMovementTest, SideAreasStopItAndHandTheirWholeNameOn) {
         PlatformMovement* m = movement(*platforms[i]);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->playerDetected(), cases[i].hit) << cases[i].area;
-        EXPECT_EQ(world.log().contains("Side hit " + cases[i].area + " by", LogLevel::Info), cases[i].hit)
+        EXPECT_EQ(world.log().contains("Side hit " + cases[i].area + " by", LogLevel::Debug), cases[i].hit)
             << cases[i].area;
     }
     EXPECT_TRUE(listener->params.empty());  // a side hit is no landing

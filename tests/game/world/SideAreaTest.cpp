@@ -46,6 +46,7 @@ TEST_F(SideAreaTest, ALandingFromAboveNeverMeetsASideArea) {
 // player's body (higher than a landing's footing) meets the side area of the
 // side it comes from, before it touches the player's box.
 TEST_F(SideAreaTest, APlatformSlidingInAtThePlayersHeightAlwaysMeetsASideArea) {
+    world.log().verbose = true;
     const float half = tuning::kPlatformBox.y * 0.5f;
     const float feetY = 0.0f;
     for (const float startX : {-3.0f, 3.0f}) {
@@ -56,7 +57,7 @@ TEST_F(SideAreaTest, APlatformSlidingInAtThePlayersHeightAlwaysMeetsASideArea) {
             step(60);
             const std::string side = startX < 0.0f ? "Left" : "Right";
             EXPECT_TRUE(movement.playerDetected()) << side << " " << centre;
-            EXPECT_TRUE(world.log().contains("Side hit " + side + " by", LogLevel::Info))
+            EXPECT_TRUE(world.log().contains("Side hit " + side + " by", LogLevel::Debug))
                 << side << " " << centre;
             EXPECT_FALSE(c.isGrounded) << "the box was touched at " << centre;
             world.log().clear();

@@ -1,0 +1,141 @@
+#include "game/player/AdDefeatManager.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
+#include "game/core/Saturating.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
+#include "game/hud/UiManager.h"
+#include "game/player/DefeatManager.h"
+#include "game/services/AdsManager.h"
+
+namespace dj {
+
+void AdDefeatManager::start() {
+    canJump = false;
+    player = world().findWithTag("Player");
+    SceneObject* canvas = world().findWithTag("UiManager");
+    defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
+    offerStartedAt_ = world().clock().realTime;
+    disableObjCorutine = startRoutine(DisableAfterSeconds());
+    if (adClose) {
+        Ref<AdDefeatManager> self(this);
+        adClose->onClick.addListener([self] {
+            if (!self || !self->defeatManager) return;
+            self->defeatManager->playBtnClick();
+            self->defeatManager->ResumeAndRestartGame();
+        });
+    }
+}
+
+Routine AdDefeatManager::DisableAfterSeconds() {
+    co_await waitRealSeconds(kOfferSeconds);
+    // Hiding the screen ends this routine at its next wait; the restart still runs.
+    sceneObject().setActive(false);
+    if (defeatManager) defeatManager->ResumeAndRestartGame();
+}
+
+double AdDefeatManager::offerTimeLeft() const {
+    if (!disableObjCorutine || !world().scheduler().isRunning(disableObjCorutine)) return 0.0;
+    return std::max(0.0, kOfferSeconds - (world().clock().realTime - offerStartedAt_));
+}
+
+void AdDefeatManager::DisableAdDefeatGUI() {
+    AdsManager::HideBanner();
+    stopRoutine(disableObjCorutine);
+    disableObjCorutine = {};
+    for (SceneObject* child : std::vector<SceneObject*>(sceneObject().children())) child->setActive(false);
+}
+
+void AdDefeatManager::AdBtnClicked() {
+    DisableAdDefeatGUI();
+    Ref<AdDefeatManager> self(this);
+    const bool shown = AdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->SuccessCoins();
+        },
+        [self] {
+            if (self) self->Skip();
+        },
+        [self] {
+            if (self) self->Failed();
+        });
+    if (!shown && defeatManager) defeatManager->ResumeAndRestartGame();
+}
+
+void AdDefeatManager::SuccessCoins() {
+    AdsManager::ShowBanner();
+    if (defeatManager) defeatManager->playBtnClick();
+    if (uiManager && uiManager->totalStarsTxt)
+        uiManager->totalStarsTxt->text =
+            std::to_string(addSaturated(labelCount(uiManager->totalStarsTxt->text), kVideoStars));
+    if (DataManager::instance) {
+        auto& stars = DataManager::instance->progress.currentStars;
+        stars = addSaturated(stars, kVideoStars);
+        DataManager::instance->SaveGameProgress();
+    }
+
+    SceneObject* cause = defeatManager ? defeatManager->deathCauseGO.get() : nullptr;
+    if (player) {
+        if (auto* body = player->getComponent<RigidBody>()) body->setVelocity({0.0f, 0.0f});
+        if (auto* animator = player->getComponent<Animator>()) animator->play("Character Idle - continuous");
+        if (cause) player->setPosition({0.0f, cause->position().y + kReviveHeight});
+    }
+    if (cause) cause->setPosition({0.0f, cause->position().y});
+    if (defeatManager) defeatManager->PlayerAssemble();
+    startRoutine(ResumeGameCoroutine());
+}
+
+Routine AdDefeatManager::ResumeGameCoroutine() {
+    ActivateCounter();
+    co_await waitRealSeconds(kCountdownSeconds);
+    canJump = true;
+    if (defeatManager) defeatManager->ResumeGame();
+}
+
+SceneObject* AdDefeatManager::scorePanel() const {
+    return uiManager && uiManager->currentScoreText ? uiManager->currentScoreText->sceneObject().parent()
+                                                    : nullptr;
+}
+
+void AdDefeatManager::ActivateCounter() {
+    SceneObject* countdown = uiManager ? uiManager->continueCountdown.get() : nullptr;
+    if (countdown) countdown->setActive(true);
+    if (SceneObject* panel = scorePanel()) panel->setActive(false);
+    const std::string go = TranslatorManager::Text(world(), textid::CountdownGo);
+    for (const auto& [text, delay] :
+         {std::pair<std::string, double>{"3", 0.0}, {"2", 1.0}, {"1", 2.0}, {go, 3.0}, {"", 4.0}})
+        startRoutine(WaitForSeconds(countdown, text, delay));
+}
+
+Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std::string textMsg,
+                                        double delay) {
+    co_await waitRealSeconds(delay);
+    if (delay == 4.0) {
+        if (continueCountdown) continueCountdown->setActive(false);
+        if (SceneObject* panel = scorePanel()) panel->setActive(true);
+        co_return;
+    }
+    SceneObject* label = continueCountdown ? continueCountdown->child(0) : nullptr;
+    if (auto* text = label ? label->getComponent<ui::Text>() : nullptr) text->text = textMsg;
+    if (delay < kCountdownSeconds && defeatManager && defeatManager->genericAudioSource)
+        defeatManager->genericAudioSource->playOneShot(countdownTickClip);
+}
+
+void AdDefeatManager::Skip() {
+    world().log().info("Ad skipped");
+    if (defeatManager) defeatManager->ResumeAndRestartGame();
+}
+
+void AdDefeatManager::Failed() {
+    world().log().info("Ad failed to load");
+    if (defeatManager) defeatManager->ResumeAndRestartGame();
+}
+
+}  // namespace dj

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace dj {
+
+class DefeatManager;
+class UiManager;
+
+// The continue offer, on its screen (DefeatManager's `adDefeatScreen`),
+// which is shown at the first defeat of a scene while the game is frozen. A
+// rewarded video watched to the end revives the player 2.15 above the cause
+// of the defeat, with 5 stars, and play resumes after a 3-2-1 countdown in
+// real time. Closing the offer, letting it run out (4 s of real time), or a
+// video skipped, failed or not ready restarts the run.
+//
+// The scene sets `uiManager` (its `continueCountdown` carries a text label
+// on child 0; the parent of its `currentScoreText` is the score panel) and
+// `adClose`, and binds the offer's video button to AdBtnClicked.
+class AdDefeatManager : public Component {
+  public:
+    static constexpr double kOfferSeconds = 4.0;      // real time
+    static constexpr double kCountdownSeconds = 3.0;  // real time, to the resumption
+    static constexpr float kReviveHeight = 2.15f;     // above the cause
+    static constexpr int kVideoStars = 5;
+
+    Ref<UiManager> uiManager;
+    Ref<ui::Button> adClose;
+    // False from the offer's start until 3 s into a revival's countdown.
+    bool canJump = true;
+    Ref<DefeatManager> defeatManager;  // of the object tagged "UiManager"
+    Ref<SceneObject> player;           // tag "Player"
+    RoutineHandle disableObjCorutine;  // the time-out, while it runs
+    // Played with each of "3", "2" and "1" on the defeat manager's source
+    // of one-shots; optional.
+    ClipPtr countdownTickClip;
+
+    // The offer's video button.
+    void AdBtnClicked();
+    // Hides the banner, stops the time-out and hides the offer's content (its
+    // children); the screen itself stays, so the countdown runs on it.
+    void DisableAdDefeatGUI();
+    void SuccessCoins();
+    void Skip();
+    void Failed();
+
+    Routine DisableAfterSeconds();
+    Routine ResumeGameCoroutine();
+    // Shows the countdown over the hidden score panel and plays "3", "2", "1"
+    // and "countdown_go" a second apart.
+    void ActivateCounter();
+    Routine WaitForSeconds(Ref<SceneObject> continueCountdown, std::string textMsg, double delay);
+
+    // Real seconds until the offer runs out; 0 once it stopped counting.
+    double offerTimeLeft() const;
+
+  protected:
+    void start() override;
+
+  private:
+    SceneObject* scorePanel() const;
+
+    double offerStartedAt_ = 0.0;
+};
+
+}  // namespace dj

@@ -1,0 +1,294 @@
+#include "game/player/DefeatManager.h"
+
+#include <cstdint>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/RandomPick.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "game/core/DataManager.h"
+#include "game/core/Saturating.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/Translator.h"
+#include "game/hud/UiManager.h"
+#include "game/player/Controller.h"
+#include "game/selection/LevelSelector.h"
+#include "game/services/AdsManager.h"
+
+namespace dj {
+
+namespace {
+
+GameProgressData* record() {
+    return DataManager::instance ? &DataManager::instance->progress : nullptr;
+}
+
+void save() {
+    if (DataManager::instance) DataManager::instance->SaveGameProgress();
+}
+
+void setActive(SceneObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+template <class T>
+T* componentOf(const Ref<SceneObject>& object) {
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+void DefeatManager::start() {
+    world().clock().timeScale = 0.0f;
+    player = world().findWithTag("Player");
+    musicHolder = world().findWithTag("Music");
+    if (musicHolder) {
+        themeMusic = musicHolder->getComponent<AudioSource>();
+        if (SceneObject* effects = musicHolder->child(0))
+            genericAudioSource = effects->getComponent<AudioSource>();
+    }
+    if (SceneObject* stars = world().findWithTag("StarCounter"))
+        starCounter = stars->getComponent<ui::Text>();
+    if (themeMusic) themeMusic->play();
+    wireButtons();
+}
+
+void DefeatManager::onClick(const Ref<ui::Button>& button, void (DefeatManager::*handler)()) {
+    if (!button) return;
+    Ref<DefeatManager> self(this);
+    button->onClick.addListener([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+
+void DefeatManager::wireButtons() {
+    onClick(adBtn, &DefeatManager::clickAd);
+    onClick(characterBtn, &DefeatManager::clickCarousel);
+    onClick(levelBtn, &DefeatManager::clickCarousel);
+    onClick(resumeBtn, &DefeatManager::clickResume);
+    onClick(buyPlayBtn, &DefeatManager::clickBuyPlay);
+    onClick(backToLevel, &DefeatManager::clickBack);
+    onClick(buyPlayLevelBtn, &DefeatManager::clickBuyPlayLevel);
+    onClick(backToStartLevel, &DefeatManager::clickBack);
+}
+
+void DefeatManager::clickAd() {
+    playBtnClick();
+    AdsManager::HideBanner();
+    AdBtnClicked();
+}
+
+void DefeatManager::clickCarousel() {
+    playBtnClick();
+    AdsManager::HideBanner();
+    if (themeMusic) themeMusic->pause();
+}
+
+void DefeatManager::clickResume() {
+    playBtnClick();
+    world().clock().timeScale = 1.0f;
+    if (resumeBtn) setActive(resumeBtn->sceneObject().parent(), false);
+    if (gameplayGUI) setActive(gameplayGUI->parent(), true);
+}
+
+// In the play state (child 0 shown) the chosen item is owned: a new run
+// with it. Otherwise the carousel's own handler plays its sounds.
+void DefeatManager::clickBuyPlay() {
+    if (buyPlayBtn && buyPlayBtn->sceneObject().childCount() > 0 &&
+        buyPlayBtn->sceneObject().child(0)->activeSelf())
+        ResumeAndRestartGame();
+}
+
+void DefeatManager::clickBuyPlayLevel() {
+    if (buyPlayLevelBtn && buyPlayLevelBtn->sceneObject().childCount() > 0 &&
+        buyPlayLevelBtn->sceneObject().child(0)->activeSelf())
+        ResumeAndRestartGame();
+}
+
+void DefeatManager::clickBack() {
+    playBtnClick();
+    if (themeMusic) themeMusic->play();
+}
+
+// ---------------------------------------------------------------- defeat
+
+void DefeatManager::ConfigureDefeatGUI(SceneObject* deathGameObject, const std::string& collisionDir) {
+    if (isDead_) return;
+    playOnce(getRandomFallClip());
+    PlayerReassamble(collisionDir);
+    startRoutine(ActivateDefeatGUI(deathGameObject));
+    if (onDefeat) onDefeat(deathGameObject, collisionDir);
+}
+
+void DefeatManager::PlayerReassamble(const std::string& collisionDir) {
+    isDead_ = true;
+    if (!player) return;
+    if (auto* controller = player->getComponent<Controller>()) controller->setEnabled(false);
+    if (auto* animator = player->getComponent<Animator>()) animator->setEnabled(false);
+    auto* body = player->getComponent<RigidBody>();
+    if (body) {
+        body->setVelocity({0.0f, body->velocity().y * 0.5f});
+        body->setGravityScale(kFallGravityScale);
+    }
+
+    // The view and the background stay where they are while the figure falls away.
+    auto* camera = player->getComponentInChildren<Camera>();
+    playerCamera = camera ? &camera->sceneObject() : nullptr;
+    auto* selector = player->getComponent<LevelSelector>();
+    activeLevelGOBackground = selector ? selector->activeLevelGOBackground.get() : nullptr;
+    for (SceneObject* detached : {playerCamera.get(), activeLevelGOBackground.get()})
+        if (detached && detached != player.get()) detached->setParent(nullptr, true);
+
+    // The figure: the character visual, or a jetpack attached after it.
+    const int count = player->childCount();
+    SceneObject* figure = count > 0 ? player->child(count - 1) : nullptr;
+
+    const bool left = collisionDir == "Left";
+    if (!left && collisionDir != "Right") return;
+    const Vec2 right = rotated({1.0f, 0.0f}, sceneObject().rotation());
+    const Vec2 away = left ? right : -right;
+    if (body) {
+        if (body->velocity().y <= 0.0f) body->addForce({0.0f, kLift});
+        body->addForce(away * kSidePush);
+    }
+    if (figure) figure->setLocalRotation(left ? -kTilt : kTilt);
+}
+
+Routine DefeatManager::ActivateDefeatGUI(Ref<SceneObject> deathGameObject) {
+    co_await waitSeconds(kDefeatDelay);
+    auto* body = componentOf<RigidBody>(player);
+    if (body) body->setGravityScale(0.0f);
+    deathCauseGO = deathGameObject;
+    showNextCharacterHint();
+
+    if (isAdDefeatScreenShown || !adDefeatScreen) {
+        setActive(defeatScreen.get(), true);
+        setActive(gameplayGUI.get(), false);
+        // The reload waits for the end of the frame: the steps below still run.
+        ResumeAndRestartGame();
+    } else {
+        adDefeatScreen->setActive(true);
+    }
+    if (auto* sprite = componentOf<SpriteRenderer>(player)) sprite->setEnabled(false);
+    if (player && player->childCount() > 0) {
+        SceneObject* last = player->child(player->childCount() - 1);
+        if (last->nameStartsWith("JetPack")) last->setActive(false);
+    }
+    isAdDefeatScreenShown = true;
+    world().clock().timeScale = 0.0f;
+    if (themeMusic) themeMusic->pause();
+}
+
+// How many stars the next character still costs, or that one can be had.
+void DefeatManager::showNextCharacterHint() {
+    if (!characterBtn || characterBtn->sceneObject().childCount() < 2) return;
+    SceneObject* hint = characterBtn->sceneObject().child(0);
+    SceneObject* change = characterBtn->sceneObject().child(1);
+    const std::int64_t stars = starCounter ? labelCount(starCounter->text) : 0;
+    const std::int64_t missing = kCharacterPrice - stars;
+    const auto* selector = componentOf<LevelSelector>(player);
+    const GameProgressData* progress = record();
+    if (selector && progress && selector->charactersGO.size() == progress->unlockedCharacters.size()) {
+        if (auto* translator = change->getComponent<Translator>())
+            translator->TextId = std::string(textid::CharacterChange);
+        hint->setActive(false);
+        change->setActive(true);
+    } else if (missing > 0) {
+        if (SceneObject* number = hint->child(0))
+            if (auto* text = number->getComponent<ui::Text>()) text->text = std::to_string(missing);
+        hint->setActive(true);
+        change->setActive(false);
+    } else {
+        hint->setActive(false);
+        change->setActive(true);
+    }
+}
+
+// ---------------------------------------------------------------- restart and revival
+
+void DefeatManager::ResumeAndRestartGame() {
+    world().clock().timeScale = 1.0f;
+    if (themeMusic) themeMusic->play();
+    const std::int32_t score =
+        uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
+    if (GameProgressData* progress = record()) {
+        if (score > progress->topScore) progress->topScore = score;
+        progress->lastScore = score;
+        save();
+    }
+    AdsManager::ShowBanner();
+    world().reloadScene(world().activeSceneIndex());
+}
+
+void DefeatManager::PlayerAssemble() {
+    isDead_ = false;
+    if (player) {
+        if (auto* controller = player->getComponent<Controller>()) controller->setEnabled(true);
+        if (auto* animator = player->getComponent<Animator>()) animator->setEnabled(true);
+        if (auto* body = player->getComponent<RigidBody>()) body->setGravityScale(kFallGravityScale);
+        for (SceneObject* detached : {playerCamera.get(), activeLevelGOBackground.get()})
+            if (detached && detached != player.get()) detached->setParent(player.get(), true);
+    }
+    if (onRevival) onRevival();
+}
+
+void DefeatManager::ResumeGame() {
+    world().clock().timeScale = 1.0f;
+    if (themeMusic) themeMusic->play();
+}
+
+void DefeatManager::playBtnClick() {
+    playOnce(btnClickClip);
+}
+
+void DefeatManager::playOnce(const ClipPtr& clip) {
+    if (genericAudioSource) genericAudioSource->playOneShot(clip);
+}
+
+ClipPtr DefeatManager::getRandomFallClip() {
+    const ClipPtr* clip = pickRandom(world().random(), fallClips);
+    return clip ? *clip : nullptr;
+}
+
+// ---------------------------------------------------------------- video for stars
+
+void DefeatManager::AdBtnClicked() {
+    Ref<DefeatManager> self(this);
+    const bool shown = AdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->SuccessCoins();
+        },
+        [self] {
+            if (self) self->Skip();
+        },
+        [self] {
+            if (self) self->Failed();
+        });
+    if (!shown) ResumeAndRestartGame();
+}
+
+// The star label is left alone: the reload shows the new total.
+void DefeatManager::SuccessCoins() {
+    playOnce(adSuccessClip);
+    if (GameProgressData* progress = record()) {
+        progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
+        save();
+    }
+    ResumeAndRestartGame();
+}
+
+void DefeatManager::Skip() {
+    world().log().info("Ad skipped");
+    ResumeAndRestartGame();
+}
+
+void DefeatManager::Failed() {
+    world().log().info("Ad failed to load");
+    ResumeAndRestartGame();
+}
+
+}  // namespace dj
