@@ -1,8 +1,8 @@
 #include "game/scene/EffectTemplates.h"
 
 #include <string>
+#include <vector>
 
-#include "engine/anim/AnimLook.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,21 +12,19 @@
 #include "game/art/GameSounds.h"
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
+#include "game/scene/LookKeys.h"
 
 namespace dj::effects {
 
 namespace {
 
+using looks::key;
+
 constexpr Color kGold = Color::rgb(0xffd23f);
 
-LookKey key(float time, Vec2 offset, float scale, float alpha, Ease curve = Ease::OutQuad,
-            float rotation = 0.0f) {
-    return {time, Look{offset, {scale, scale}, rotation, alpha}, curve};
-}
-
-// One state of `length` seconds that the effect's looks follow.
-void playOnce(SceneObject& object, const char* state, float length) {
-    object.addComponent<Animator>().addState({state, length, false, ""});
+// The one state of an effect, played once; its looks give its length.
+void playOnce(SceneObject& object, const char* state, std::vector<LookTrack> looks) {
+    object.addComponent<Animator>().addState(looks::once(state, std::move(looks)));
 }
 
 SpriteRenderer& sprite(SceneObject& object, const char* name, Vec2 size, int order) {
@@ -55,44 +53,36 @@ Template comboLabel() {
                 fade.durationSec = 1.5f;
                 fade.fadeAway = true;
                 fade.goRight = false;
-                playOnce(label, "Pop", 1.5f);
-                label.addComponent<AnimLook>().setLook(
-                    "Pop", {{key(0.0f, {0.0f, -0.1f}, 0.3f, 1.0f, Ease::OutBack),
+                playOnce(label, "Pop",
+                         {{"",
+                           {{key(0.0f, {0.0f, -0.1f}, 0.3f, 1.0f, Ease::OutBack),
                              key(0.22f, {0.05f, 0.12f}, 1.25f, 1.0f, Ease::OutQuad),
                              key(0.4f, {0.1f, 0.22f}, 1.0f, 1.0f, Ease::Linear),
                              key(0.75f, {0.22f, 0.45f}, 1.0f, 1.0f, Ease::InQuad),
-                             key(1.1f, {0.32f, 0.62f}, 0.92f, 0.0f)},
-                            {},
-                            12.0f,
-                            true});
+                             key(1.1f, {0.32f, 0.62f}, 0.92f, 0.0f, Ease::OutQuad)}}}});
             }};
 }
 
 Template comboStars() {
     return {"ComboStars", [](SceneObject& stars) {
                 sprite(stars, "effects/combo_stars", {2.2f, 0.88f}, 9);
-                playOnce(stars, "Burst", 1.0f);
-                stars.addComponent<AnimLook>().setLook("Burst",
-                                                       {{key(0.0f, {0.0f, 0.0f}, 0.4f, 1.0f, Ease::OutBack),
-                                                         key(0.25f, {0.0f, 0.12f}, 1.1f, 1.0f, Ease::Linear),
-                                                         key(0.4f, {0.0f, 0.16f}, 1.15f, 1.0f, Ease::InQuad),
-                                                         key(0.8f, {0.0f, 0.26f}, 1.25f, 0.0f)},
-                                                        {},
-                                                        12.0f,
-                                                        true});
+                playOnce(stars, "Burst",
+                         {{"",
+                           {{key(0.0f, {0.0f, 0.0f}, 0.4f, 1.0f, Ease::OutBack),
+                             key(0.25f, {0.0f, 0.12f}, 1.1f, 1.0f, Ease::Linear),
+                             key(0.4f, {0.0f, 0.16f}, 1.15f, 1.0f, Ease::InQuad),
+                             key(0.8f, {0.0f, 0.26f}, 1.25f, 0.0f, Ease::OutQuad)}}}});
             }};
 }
 
 Template comboFlash() {
     return {"ComboFlash", [](SceneObject& flash) {
                 sprite(flash, "effects/platform_flash", {2.3f, 0.96f}, 3);
-                playOnce(flash, "Flash", 1.0f);
-                flash.addComponent<AnimLook>().setLook(
-                    "Flash", {{key(0.0f, {}, 0.9f, 0.0f, Ease::OutQuad),
-                               key(0.08f, {}, 1.0f, 1.0f, Ease::OutQuad), key(1.0f, {}, 1.15f, 0.0f)},
-                              {},
-                              12.0f,
-                              true});
+                playOnce(
+                    flash, "Flash",
+                    {{"",
+                      {{key(0.0f, {}, 0.9f, 0.0f, Ease::OutQuad), key(0.08f, {}, 1.0f, 1.0f, Ease::OutQuad),
+                        key(1.0f, {}, 1.15f, 0.0f, Ease::OutQuad)}}}});
             }};
 }
 
@@ -101,16 +91,18 @@ Template bonusStar() {
                 sprite(star, "effects/bonus_star", {1.2f, 1.2f}, 12);
                 star.addComponent<AudioSource>().clip = GameSounds::get().starEarned;
                 star.addComponent<BoxCollider>(Vec2{0.9f, 0.9f});
-                playOnce(star, "Earned", 1.3f);
-                star.addComponent<AnimLook>().setLook(
-                    "Earned",
-                    {{key(0.0f, {}, 0.2f, 1.0f, Ease::OutBack, -25.0f),
-                      key(0.25f, {0.0f, 0.35f}, 1.3f, 1.0f, Ease::OutQuad, 8.0f),
-                      key(0.45f, {0.0f, 0.6f}, 1.0f, 1.0f, Ease::InOutSine, 0.0f),
-                      key(0.9f, {0.0f, 1.1f}, 1.0f, 1.0f, Ease::InQuad), key(1.3f, {0.0f, 1.8f}, 0.6f, 0.0f)},
-                     {},
-                     12.0f,
-                     true});
+                playOnce(star, "Earned",
+                         {{"",
+                           {{key(0.0f, {}, 0.2f, 1.0f, Ease::OutBack, -25.0f),
+                             key(0.25f, {0.0f, 0.35f}, 1.3f, 1.0f, Ease::OutQuad, 8.0f),
+                             key(0.45f, {0.0f, 0.6f}, 1.0f, 1.0f, Ease::InOutSine, 0.0f),
+                             key(0.9f, {0.0f, 1.1f}, 1.0f, 1.0f, Ease::InQuad),
+                             key(1.3f, {0.0f, 1.8f}, 0.6f, 0.0f, Ease::OutQuad)}}},
+                          {"PlusOne",
+                           {{key(0.0f, {}, 0.2f, 0.0f, Ease::OutBack),
+                             key(0.3f, {0.0f, 0.4f}, 1.0f, 1.0f, Ease::OutQuad),
+                             key(0.9f, {0.0f, 1.1f}, 1.0f, 1.0f, Ease::InQuad),
+                             key(1.3f, {0.0f, 1.8f}, 1.0f, 0.0f, Ease::OutQuad)}}}});
 
                 SceneObject& plus = star.world().createObject("PlusOne", &star);
                 plus.setLocalPosition({0.75f, 0.4f});
@@ -119,13 +111,6 @@ Template bonusStar() {
                 text.color = kGold;
                 text.characterSize = 0.55f;
                 text.sortingOrder = 12;
-                plus.addComponent<AnimLook>().setLook(
-                    "Earned",
-                    {{key(0.0f, {}, 0.2f, 0.0f, Ease::OutBack), key(0.3f, {0.0f, 0.4f}, 1.0f, 1.0f),
-                      key(0.9f, {0.0f, 1.1f}, 1.0f, 1.0f, Ease::InQuad), key(1.3f, {0.0f, 1.8f}, 1.0f, 0.0f)},
-                     {},
-                     12.0f,
-                     true});
             }};
 }
 

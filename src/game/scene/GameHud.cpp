@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
-#include "game/hud/Pulse.h"
 #include "game/hud/UiManager.h"
 #include "game/scene/EffectTemplates.h"
+#include "game/scene/LookKeys.h"
 
 namespace dj {
 
@@ -87,13 +88,25 @@ SceneObject& toggleButton(World& world, SceneObject& root, const char* name, Vec
     return rt.sceneObject();
 }
 
+// A slow swell and shrink by 5% either way, in real time, so it goes on while
+// the game is paused: it draws the eye to a hint.
+void breathe(SceneObject& object) {
+    using looks::key;
+    auto& animator = object.addComponent<Animator>();
+    animator.unscaledTime = true;
+    animator.addState(looks::looping("Breathe", {{"",
+                                                  {{key(0.0f, {}, 0.95f, 1.0f, Ease::InOutSine),
+                                                    key(0.6f, {}, 1.05f, 1.0f, Ease::InOutSine),
+                                                    key(1.2f, {}, 0.95f, 1.0f, Ease::InOutSine)}}}}));
+}
+
 // A hint low on the screen: a translated line on a pill that breathes.
 SceneObject& hint(World& world, SceneObject& root, const char* name, std::string_view textId, float fontSize,
                   bool active) {
     RectTransform& pill =
         place(world, name, &root, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kHintY}, {960.0f, 156.0f});
     panel(pill, kPanel, 78.0f);
-    pill.sceneObject().addComponent<Pulse>();
+    breathe(pill.sceneObject());
     RectTransform& line =
         place(world, "Text", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 140.0f});
     label(line, "title", fontSize, kInk);

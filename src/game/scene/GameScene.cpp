@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimLook.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +18,7 @@
 #include "game/player/FallManager.h"
 #include "game/scene/EffectTemplates.h"
 #include "game/scene/GameHud.h"
+#include "game/scene/LookKeys.h"
 #include "game/scene/Tuning.h"
 #include "game/services/AdsManager.h"
 #include "game/world/PlatformMovement.h"
@@ -43,41 +43,37 @@ SpriteRenderer& drawing(SceneObject& object, const std::string& sprite, Vec2 siz
     return renderer;
 }
 
-LookKey key(float time, Vec2 offset, Vec2 scale, float alpha = 1.0f, Ease curve = Ease::InOutSine) {
-    return {time, Look{offset, scale, 0.0f, alpha}, curve};
-}
-
-// The drawing of a drifting platform on a child: a slow bob while it drifts,
-// a dip and spring back when it is landed on, with a burst of droplets.
+// The drawing of a drifting platform on a child, "Look", and on another,
+// "SplashBurst", the burst of droplets it throws when it is landed on.
 void dressPlatform(World& world, SceneObject& platform, const std::string& sprite) {
     SceneObject& visual = world.createObject("Look", &platform);
     visual.setLocalPosition(tuning::kPlatformSpriteOffset);
     drawing(visual, sprite, tuning::kPlatformSprite, kPlatformOrder);
-    auto& look = visual.addComponent<AnimLook>();
-    look.setLook("Drift", {{key(0.0f, {}, {1.0f, 1.0f}), key(0.6f, {0.0f, 0.05f}, {1.0f, 1.0f}),
-                            key(1.2f, {}, {1.0f, 1.0f})},
-                           {},
-                           12.0f,
-                           true});
-    look.setLook("Splash", {{key(0.0f, {0.0f, -0.06f}, {1.14f, 0.82f}, 1.0f, Ease::OutQuad),
-                             key(0.1f, {0.0f, -0.13f}, {1.06f, 0.92f}, 1.0f, Ease::OutBack),
-                             key(0.45f, {}, {1.0f, 1.0f})},
-                            {},
-                            12.0f,
-                            true});
-
     SceneObject& burst = world.createObject("SplashBurst", &platform);
     burst.setLocalPosition({0.0f, 0.42f});
     drawing(burst, "platforms/splash", {2.4f, 1.1f}, kSplashOrder);
-    auto& burstLook = burst.addComponent<AnimLook>();
-    const LookTimeline hidden{{key(0.0f, {}, {1.0f, 1.0f}, 0.0f)}, {}, 12.0f, true};
-    burstLook.setLook("Drift", hidden);
-    burstLook.setLook("Rest", hidden);
-    burstLook.setLook("Splash", {{key(0.0f, {0.0f, -0.15f}, {0.55f, 0.4f}, 1.0f, Ease::OutQuad),
-                                  key(0.45f, {0.0f, 0.1f}, {1.25f, 1.2f}, 0.0f)},
-                                 {},
-                                 12.0f,
-                                 true});
+}
+
+// A drifting platform's states: a slow bob while it drifts; when it is landed
+// on ("Splash"), a dip and spring back with the burst of droplets; then rest.
+// The burst shows only in the splash.
+void animatePlatform(Animator& animator) {
+    using looks::key;
+    const LookTimeline hidden{{key(0.0f, {}, 1.0f, 0.0f, Ease::InOutSine)}};
+    animator.addState(looks::looping("Drift", {{"Look",
+                                                {{key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine),
+                                                  key(0.6f, {0.0f, 0.05f}, 1.0f, 1.0f, Ease::InOutSine),
+                                                  key(1.2f, {}, 1.0f, 1.0f, Ease::InOutSine)}}},
+                                               {"SplashBurst", hidden}}));
+    animator.addState(looks::then("Splash", "Rest",
+                                  {{"Look",
+                                    {{key(0.0f, {0.0f, -0.06f}, {1.14f, 0.82f}, 1.0f, Ease::OutQuad),
+                                      key(0.1f, {0.0f, -0.13f}, {1.06f, 0.92f}, 1.0f, Ease::OutBack),
+                                      key(0.45f, {}, 1.0f, 1.0f, Ease::InOutSine)}}},
+                                   {"SplashBurst",
+                                    {{key(0.0f, {0.0f, -0.15f}, {0.55f, 0.4f}, 1.0f, Ease::OutQuad),
+                                      key(0.45f, {0.0f, 0.1f}, {1.25f, 1.2f}, 0.0f, Ease::InOutSine)}}}}));
+    animator.addState(looks::looping("Rest", {{"SplashBurst", hidden}}));
 }
 
 // A drifting platform. Its Animator drifts until "Splash", then rests.
@@ -86,10 +82,7 @@ Template driftingPlatform(const std::string& name, const std::string& sprite) {
                 dressPlatform(platform.world(), platform, sprite);
                 // One-way: a jump from below passes through; only a landing from above counts.
                 platform.addComponent<BoxCollider>(tuning::kPlatformBox).setOneWay(true);
-                auto& animator = platform.addComponent<Animator>();
-                animator.addState({"Drift", 1.2f, true, ""});
-                animator.addState({"Splash", 0.45f, false, "Rest"});
-                animator.addState({"Rest", 1.0f, true, ""});
+                animatePlatform(platform.addComponent<Animator>());
                 platform.addComponent<AudioSource>();
                 platform.addComponent<PlatformMovement>().splashClips = GameSounds::get().splashes;
             }};
@@ -118,10 +111,9 @@ Look onFeet(Vec2 scale) {
     return {{0.0f, (scale.y - 1.0f) * tuning::kPlayerSprite.y * 0.5f}, scale, 0.0f, 1.0f};
 }
 
-// The character's looks: breathing and blinking while it waits, a stretch
-// with a happy face when it jumps.
-void dressPlayer(SceneObject& visual) {
-    auto& look = visual.addComponent<AnimLook>();
+// The character's states, shown on its drawing "Body": breathing and blinking
+// while it waits, a stretch with a happy face for half a second when it jumps.
+void animatePlayer(Animator& animator) {
     LookTimeline idle;
     idle.keys = {{0.0f, onFeet({1.0f, 1.0f}), Ease::InOutSine},
                  {kIdleLength * 0.25f, onFeet({0.98f, 1.035f}), Ease::InOutSine},
@@ -131,12 +123,15 @@ void dressPlayer(SceneObject& visual) {
     idle.frameRate = 8.0f;
     idle.frames.assign(24, "characters/character_1");
     idle.frames.push_back("characters/character_1_blink");
-    look.setLook("Idle", idle);
     LookTimeline jump;
-    jump.keys = {{0.0f, onFeet({0.74f, 1.3f}), Ease::OutBack}, {0.32f, onFeet({1.0f, 1.0f}), Ease::Linear}};
+    jump.keys = {{0.0f, onFeet({0.74f, 1.3f}), Ease::OutBack},
+                 {0.32f, onFeet({1.0f, 1.0f}), Ease::Linear},
+                 {0.5f, onFeet({1.0f, 1.0f}), Ease::Linear}};
     jump.frames = {"characters/character_1_jump"};
     jump.loopFrames = false;
-    look.setLook("Jump", jump);
+    animator.addState(looks::looping("Idle", {{"Body", idle}}));
+    animator.addState(looks::then("Jump", "Idle", {{"Body", jump}}));
+    animator.addTransition({"jump", "", "Jump"});
 }
 
 SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms) {
@@ -150,16 +145,13 @@ SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms) {
     SceneObject& visual = world.createObject("Body", &player);
     visual.setLocalPosition(tuning::kPlayerSpriteOffset);
     drawing(visual, "characters/character_1", tuning::kPlayerSprite, kPlayerOrder);
-    dressPlayer(visual);
 
     auto& body = player.addComponent<RigidBody>();
     body.setMass(tuning::kPlayerMass);
     body.setFreezeRotation(true);
     player.addComponent<BoxCollider>(tuning::kPlayerBox);
     auto& animator = player.addComponent<Animator>();
-    animator.addState({"Idle", kIdleLength, true, ""});
-    animator.addState({"Jump", 0.5f, false, "Idle"});
-    animator.addTransition({"jump", "", "Jump"});
+    animatePlayer(animator);
     Ref<AudioSource> voice(player.addComponent<AudioSource>());
     animator.onStateEntered = [voice](Animator&, const AnimState& state) {
         if (state.name == "Jump" && voice) voice->playOneShot(GameSounds::get().jump);
