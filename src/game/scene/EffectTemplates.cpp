@@ -86,10 +86,10 @@ Template comboFlash() {
             }};
 }
 
-Template bonusStar() {
-    return {"BonusStar", [](SceneObject& star) {
+Template bonusStar(const GameSounds& sounds) {
+    return {"BonusStar", [chime = sounds.starEarned](SceneObject& star) {
                 sprite(star, "effects/bonus_star", {1.2f, 1.2f}, 12);
-                star.addComponent<AudioSource>().clip = GameSounds::get().starEarned;
+                star.addComponent<AudioSource>().clip = chime;
                 star.addComponent<BoxCollider>(Vec2{0.9f, 0.9f});
                 playOnce(star, "Earned",
                          {{"",
@@ -114,11 +114,11 @@ Template bonusStar() {
             }};
 }
 
-void dressController(Controller& controller) {
+void dressController(Controller& controller, const GameSounds& sounds) {
     controller.comboJumpScorePrefab = comboLabel();
     controller.comboStarsPrefab = comboStars();
     controller.comboFadePlatfromPrefab = comboFlash();
-    controller.comboClips = GameSounds::get().combos;
+    controller.comboClips = sounds.combos;
 }
 
 }  // namespace dj::effects

@@ -5,6 +5,7 @@
 namespace dj {
 
 class Controller;
+struct GameSounds;
 
 // The short-lived effects of a run. Each plays one animator state whose
 // length is the effect's natural life, with a look drawn over it.
@@ -21,10 +22,10 @@ Template comboStars();
 Template comboFlash();
 // "BonusStar": a star rising over the player with a chime, its collider off
 // once it is shown.
-Template bonusStar();
+Template bonusStar(const GameSounds& sounds);
 
 // Gives the player's controller its combo templates and sounds.
-void dressController(Controller& controller);
+void dressController(Controller& controller, const GameSounds& sounds);
 
 }  // namespace effects
 }  // namespace dj

@@ -143,7 +143,7 @@ SceneObject& countdown(World& world, SceneObject& root) {
 
 }  // namespace
 
-UiManager& buildHud(World& world) {
+UiManager& buildHud(World& world, const GameSounds& sounds) {
     if (!ui::EventSystem::current(world)) world.createObject("EventSystem").addComponent<ui::EventSystem>();
 
     SceneObject& root = world.createObject("Canvas");
@@ -204,7 +204,7 @@ UiManager& buildHud(World& world) {
     hud.tutorialTap = hint(world, root, "TutorialTap", textid::TapToStart, 64.0f, true);
     hud.tutorialMove = hint(world, root, "TutorialMove", textid::MoveHint, 52.0f, false);
     hud.continueCountdown = countdown(world, root);
-    hud.starEarnedPrefab = effects::bonusStar();
+    hud.starEarnedPrefab = effects::bonusStar(sounds);
     return hud;
 }
 

@@ -1,5 +1,7 @@
 #include "game/scene/GameScene.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,14 +79,15 @@ void animatePlatform(Animator& animator) {
 }
 
 // A drifting platform. Its Animator drifts until "Splash", then rests.
-Template driftingPlatform(const std::string& name, const std::string& sprite) {
-    return {name, [sprite](SceneObject& platform) {
+Template driftingPlatform(const std::string& name, const std::string& sprite,
+                          const std::vector<ClipPtr>& splashes) {
+    return {name, [sprite, splashes](SceneObject& platform) {
                 dressPlatform(platform.world(), platform, sprite);
                 // One-way: a jump from below passes through; only a landing from above counts.
                 platform.addComponent<BoxCollider>(tuning::kPlatformBox).setOneWay(true);
                 animatePlatform(platform.addComponent<Animator>());
                 platform.addComponent<AudioSource>();
-                platform.addComponent<PlatformMovement>().splashClips = GameSounds::get().splashes;
+                platform.addComponent<PlatformMovement>().splashClips = splashes;
             }};
 }
 
@@ -134,7 +137,7 @@ void animatePlayer(Animator& animator) {
     animator.addTransition({"jump", "", "Jump"});
 }
 
-SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms) {
+SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms, const GameSounds& sounds) {
     const float standY = PlatformSpawner::kFirstHeight - PlatformSpawner::kStep +
                          tuning::kStartPlatformBox.y * 0.5f + tuning::kContactGap +
                          tuning::kPlayerBox.y * 0.5f;
@@ -153,8 +156,8 @@ SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms) {
     auto& animator = player.addComponent<Animator>();
     animatePlayer(animator);
     Ref<AudioSource> voice(player.addComponent<AudioSource>());
-    animator.onStateEntered = [voice](Animator&, const AnimState& state) {
-        if (state.name == "Jump" && voice) voice->playOneShot(GameSounds::get().jump);
+    animator.onStateEntered = [voice, jump = sounds.jump](Animator&, const AnimState& state) {
+        if (state.name == "Jump" && voice) voice->playOneShot(jump);
     };
     player.addComponent<Controller>();
 
@@ -192,7 +195,7 @@ void buildFallArea(World& world, SceneObject& cameraObject) {
     area.addComponent<FallManager>();
 }
 
-void buildGameScene(World& world) {
+void buildGameScene(World& world, const GameSounds& sounds) {
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
 
     // The progress record first, so it is filled before any start step reads it.
@@ -207,23 +210,29 @@ void buildGameScene(World& world) {
     world.createObject("Effects", &music).addComponent<AudioSource>();
 
     buildStartPlatform(world);
-    static const std::vector<Template> platforms = {
-        driftingPlatform("Platform_Mint", "platforms/platform_mint"),
-        driftingPlatform("Platform_Peach", "platforms/platform_peach"),
-        driftingPlatform("Platform_Lilac", "platforms/platform_lilac"),
+    const std::vector<Template> platforms = {
+        driftingPlatform("Platform_Mint", "platforms/platform_mint", sounds.splashes),
+        driftingPlatform("Platform_Peach", "platforms/platform_peach", sounds.splashes),
+        driftingPlatform("Platform_Lilac", "platforms/platform_lilac", sounds.splashes),
     };
-    SceneObject& player = buildPlayer(world, platforms);
+    SceneObject& player = buildPlayer(world, platforms, sounds);
     buildFallArea(world, *world.findWithTag("MainCamera"));
 
     auto& controller = *player.getComponent<Controller>();
-    effects::dressController(controller);
-    controller.uiManager = &buildHud(world);
+    effects::dressController(controller, sounds);
+    controller.uiManager = &buildHud(world, sounds);
 }
 
 }  // namespace
 
 void registerGameScenes(World& world) {
-    world.registerScene("GameScene", buildGameScene);
+    // The World's sounds: made at its first load of the scene, kept with the
+    // scene's builder for every later load.
+    auto sounds = std::make_shared<std::optional<GameSounds>>();
+    world.registerScene("GameScene", [sounds](World& w) {
+        if (!*sounds) *sounds = GameSounds::make();
+        buildGameScene(w, **sounds);
+    });
 }
 
 }  // namespace dj
