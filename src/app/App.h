@@ -7,8 +7,8 @@ namespace dj {
 class World;
 
 // Registers every scene the runner knows: the engine demo, the gallery and the
-// game's. The game's "GameScene", once it exists, is the default; until then the
-// gallery is.
+// game's. The game's "GameScene" is the default where it is registered, the
+// gallery elsewhere.
 void registerAllScenes(World& world);
 const char* defaultScene(const World& world);
 

@@ -21,8 +21,8 @@ void Controller::start() {
         rb2d->setVelocity({0.0f, 0.0f});
     }
     audioSource = sceneObject().getComponent<AudioSource>();
-    // labelsManager, levelElementSpawner and the DefeatManager of the object
-    // tagged "UiManager" are taken here once those features are in the scene.
+    // labelsManager, levelElementSpawner and defeatManager stay null: the scene
+    // holds no such components.
     EventManager::StartListening("OnPlayerDetected", landingListener());
 }
 
@@ -56,8 +56,8 @@ void Controller::startRun() {
 }
 
 bool Controller::mayJump() const {
-    // Defeat (IsDead) and the continue offer (canJump) join this test with
-    // their components; without them the player is alive and free to jump.
+    // No defeat (IsDead) or continue offer (canJump) is read: defeatManager and
+    // adDefeatManager are null, so the player is alive and free to jump.
     // A second tap before the next physics step would add a second force to
     // the one still waiting (a double-height jump on a fast screen): it waits
     // for the first to show in the velocity, which then decides.
@@ -72,8 +72,7 @@ void Controller::fixedUpdate() {
 }
 
 void Controller::MoveInput(float value) {
-    // A carried jetpack is placed beside the player here once pick-ups exist;
-    // jetPackInstance stays empty until then.
+    // The player carries no jetpack: jetPackInstance stays empty.
     moveInput = value;
 }
 

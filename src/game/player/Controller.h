@@ -26,10 +26,9 @@ class AdDefeatManager;
 // while the player stands on a platform and is not rising. The player moves only
 // up and down: the horizontal velocity is reset in every physics step.
 //
-// References to components of later features (labels, decoration spawner,
-// defeat, heads-up display, continue offer) stay null while the scene holds
-// none; every read of one is then skipped and the player counts as alive and
-// free to jump.
+// References to other components (labels, decoration spawner, defeat,
+// heads-up display, continue offer) may be null; every read of a null one is
+// skipped, and the player then counts as alive and free to jump.
 class Controller : public Component {
   public:
     static constexpr float kGravityScale = 5.0f;

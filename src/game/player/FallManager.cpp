@@ -31,8 +31,7 @@ void FallManager::OnObjectNumCanged(std::int32_t value) {
 void FallManager::CheckForFall(std::int32_t triggerCountParam) {
     if (triggerCountParam != 0 || isPowerUpActive_) return;
     ++falls_;
-    // The defeat handling (ConfigureDefeatGUI with this object and "None") joins
-    // with the defeat screens; until then the fall is only reported.
+    // No component of the scene handles defeats: the fall is only reported.
     world().log().info("Fall detected: no platform left in the view, no defeat handling in the scene.");
 }
 

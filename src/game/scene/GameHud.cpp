@@ -129,8 +129,7 @@ SceneObject& pauseVeil(World& world, SceneObject& root) {
     return veil.sceneObject();
 }
 
-// The continue offer's countdown, hidden until that offer runs; child 0 holds
-// the number.
+// The continue offer's countdown display, hidden; child 0 holds the number.
 SceneObject& countdown(World& world, SceneObject& root) {
     RectTransform& box = RectTransform::create(world, "ContinueCountdown", &root);
     box.stretch();

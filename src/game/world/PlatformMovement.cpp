@@ -14,7 +14,7 @@ float PlatformMovement::drawSpeed(Random& random, float aspectRatio, float refer
 
 void PlatformMovement::start() {
     canvas = world().findWithTag("UiManager");
-    // The DefeatManager is taken from `canvas` once defeat handling is in the scene.
+    // defeatManager stays null: no component of the canvas handles defeats.
     uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
@@ -48,8 +48,7 @@ void PlatformMovement::onTriggerEnter(BoxCollider& other) {
     const std::string& side = other.sceneObject().name();
     if (!other.sceneObject().nameStartsWith("Left") && !other.sceneObject().nameStartsWith("Right")) return;
     isPlayereDetected = true;
-    // DefeatManager.ConfigureDefeatGUI(platform, side) ends the run once defeat
-    // handling is in the scene.
+    // No component of the scene handles defeats: the hit is only reported.
     world().log().info("Side hit " + side + " by " + sceneObject().name() +
                        ", no defeat handling in the scene.");
 }
