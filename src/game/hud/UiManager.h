@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
@@ -19,8 +20,8 @@ namespace dj {
 // creation.
 class UiManager : public Component {
   public:
-    static constexpr float kDefaultAspectRatio = 0.5625f;  // 9:16, until creation
-    static constexpr float kWidening = 1.2f;               // per grade of the score display
+    static constexpr float kDefaultAspectRatio = tuning::kReferenceAspect;  // until creation
+    static constexpr float kWidening = 1.2f;                                // per grade of the score display
 
     Ref<ui::Text> currentScoreText;  // its parent is the score panel
     Ref<ui::Text> topScoreText;      // its parent is the best-score background

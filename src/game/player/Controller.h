@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/core/EventListener.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
@@ -35,8 +36,10 @@ class Controller : public Component {
     static constexpr float kJumpForce = 500.0f;
     // A landing this close (horizontally) to the platform before is perfect.
     static constexpr float kPerfectReach = 0.3f;
-    // The height of one platform step, which the score markers stand apart per point.
-    static constexpr float kMarkerStep = 1.82f;
+    // The score markers stand one platform step apart per point.
+    static constexpr float kMarkerStep = tuning::kStep;
+    // The combo label is removed this long after it appears.
+    static constexpr float kComboLabelLife = 1.5f;
 
     Ref<RigidBody> rb2d;
     LabelsManager* labelsManager = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/scene/DrawOrder.h"
 
 namespace dj {
 
@@ -63,11 +64,11 @@ void Controller::activateComboEffect() {
         SceneObject& label = world().instantiate(comboJumpScorePrefab, {0.0f, 0.0f});
         if (auto* mesh = label.getComponent<TextMesh>()) {
             mesh->text = "+" + std::to_string(counterPerfectJump);
-            mesh->sortingOrder = 11;
+            mesh->sortingOrder = order::kComboLabel;
         }
         const Vec2 p = landed->position();
         label.setPosition({p.x + 1.0f, p.y + 0.8f});
-        world().destroy(label, 1.5f);
+        world().destroy(label, kComboLabelLife);
     }
     if (comboFadePlatfromPrefab)
         for (const auto& platform : spawnedPlatformsList)

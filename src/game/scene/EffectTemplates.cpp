@@ -12,6 +12,7 @@
 #include "game/art/GameSounds.h"
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
+#include "game/scene/DrawOrder.h"
 #include "game/scene/LookKeys.h"
 
 namespace dj::effects {
@@ -44,13 +45,13 @@ Template comboLabel() {
                 mesh.color = kGold;
                 mesh.characterSize = 0.8f;
                 mesh.font = "title";
-                mesh.sortingOrder = kComboLabelOrder;
+                mesh.sortingOrder = order::kComboLabel;
                 // Solid for a moment, then fading; the per-frame drift of the
                 // component would carry it off the screen in half a second,
                 // so the look gives it a gentle rise instead.
                 auto& fade = label.addComponent<ComboScoreAnimation>();
                 fade.timeOutSec = 0.4f;
-                fade.durationSec = 1.5f;
+                fade.durationSec = Controller::kComboLabelLife;
                 fade.fadeAway = true;
                 fade.goRight = false;
                 playOnce(label, "Pop",
@@ -65,7 +66,7 @@ Template comboLabel() {
 
 Template comboStars() {
     return {"ComboStars", [](SceneObject& stars) {
-                sprite(stars, "effects/combo_stars", {2.2f, 0.88f}, 9);
+                sprite(stars, "effects/combo_stars", {2.2f, 0.88f}, order::kComboStars);
                 playOnce(stars, "Burst",
                          {{"",
                            {{key(0.0f, {0.0f, 0.0f}, 0.4f, 1.0f, Ease::OutBack),
@@ -77,7 +78,7 @@ Template comboStars() {
 
 Template comboFlash() {
     return {"ComboFlash", [](SceneObject& flash) {
-                sprite(flash, "effects/platform_flash", {2.3f, 0.96f}, 3);
+                sprite(flash, "effects/platform_flash", {2.3f, 0.96f}, order::kPlatformFlash);
                 playOnce(
                     flash, "Flash",
                     {{"",
@@ -88,7 +89,7 @@ Template comboFlash() {
 
 Template bonusStar(const GameSounds& sounds) {
     return {"BonusStar", [chime = sounds.starEarned](SceneObject& star) {
-                sprite(star, "effects/bonus_star", {1.2f, 1.2f}, 12);
+                sprite(star, "effects/bonus_star", {1.2f, 1.2f}, order::kBonusStar);
                 star.addComponent<AudioSource>().clip = chime;
                 star.addComponent<BoxCollider>(Vec2{0.9f, 0.9f});
                 playOnce(star, "Earned",
@@ -110,7 +111,7 @@ Template bonusStar(const GameSounds& sounds) {
                 text.text = "+1";
                 text.color = kGold;
                 text.characterSize = 0.55f;
-                text.sortingOrder = 12;
+                text.sortingOrder = order::kBonusStar;
             }};
 }
 

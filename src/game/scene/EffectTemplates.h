@@ -11,8 +11,6 @@ struct GameSounds;
 // length is the effect's natural life, with a look drawn over it.
 namespace effects {
 
-inline constexpr int kComboLabelOrder = 11;
-
 // "ComboLabel": the floating "+n" of a combo, a text mesh with a
 // ComboScoreAnimation that fades it out.
 Template comboLabel();

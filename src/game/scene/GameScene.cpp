@@ -18,6 +18,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
+#include "game/scene/DrawOrder.h"
 #include "game/scene/EffectTemplates.h"
 #include "game/scene/GameHud.h"
 #include "game/scene/LookKeys.h"
@@ -29,13 +30,6 @@
 namespace dj {
 
 namespace {
-
-// Drawing order, back to front.
-constexpr int kBackgroundOrder = -100;
-constexpr int kGroundOrder = -50;
-constexpr int kPlatformOrder = 0;
-constexpr int kSplashOrder = 5;
-constexpr int kPlayerOrder = 10;
 
 SpriteRenderer& drawing(SceneObject& object, const std::string& sprite, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -50,10 +44,10 @@ SpriteRenderer& drawing(SceneObject& object, const std::string& sprite, Vec2 siz
 void dressPlatform(World& world, SceneObject& platform, const std::string& sprite) {
     SceneObject& visual = world.createObject("Look", &platform);
     visual.setLocalPosition(tuning::kPlatformSpriteOffset);
-    drawing(visual, sprite, tuning::kPlatformSprite, kPlatformOrder);
+    drawing(visual, sprite, tuning::kPlatformSprite, order::kPlatform);
     SceneObject& burst = world.createObject("SplashBurst", &platform);
     burst.setLocalPosition({0.0f, 0.42f});
-    drawing(burst, "platforms/splash", {2.4f, 1.1f}, kSplashOrder);
+    drawing(burst, "platforms/splash", {2.4f, 1.1f}, order::kSplash);
 }
 
 // A drifting platform's states: a slow bob while it drifts; when it is landed
@@ -92,18 +86,18 @@ Template driftingPlatform(const std::string& name, const std::string& sprite,
 }
 
 void buildStartPlatform(World& world) {
-    const float y = PlatformSpawner::kFirstHeight - PlatformSpawner::kStep;
+    const float y = tuning::kStartPlatformHeight;
     SceneObject& start = world.createObject("Platform_Start");
     start.setPosition({0.0f, y});
     start.addComponent<BoxCollider>(tuning::kStartPlatformBox);
     SceneObject& visual = world.createObject("Look", &start);
     visual.setLocalPosition({0.0f, -0.1f});
-    drawing(visual, "platforms/platform_start", tuning::kStartPlatformSprite, kPlatformOrder);
+    drawing(visual, "platforms/platform_start", tuning::kStartPlatformSprite, order::kPlatform);
 
     // The meadow the climb starts from, left behind as the view rises.
     SceneObject& ground = world.createObject("Meadow");
     ground.setPosition({0.0f, y - 2.6f});
-    drawing(ground, "levels/level_1_meadow", {7.5f, 4.6f}, kGroundOrder);
+    drawing(ground, "levels/level_1_meadow", {7.5f, 4.6f}, order::kGround);
 }
 
 // Idle: two slow breaths and a blink in each round of the state.
@@ -138,16 +132,15 @@ void animatePlayer(Animator& animator) {
 }
 
 SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms, const GameSounds& sounds) {
-    const float standY = PlatformSpawner::kFirstHeight - PlatformSpawner::kStep +
-                         tuning::kStartPlatformBox.y * 0.5f + tuning::kContactGap +
-                         tuning::kPlayerBox.y * 0.5f;
+    const float standY = tuning::kStartPlatformHeight + tuning::kStartPlatformBox.y * 0.5f +
+                         tuning::kContactGap + tuning::kPlayerBox.y * 0.5f;
     SceneObject& player = world.createObject("Player");
     player.setTag("Player");
     player.setPosition({0.0f, standY});
 
     SceneObject& visual = world.createObject("Body", &player);
     visual.setLocalPosition(tuning::kPlayerSpriteOffset);
-    drawing(visual, "characters/character_1", tuning::kPlayerSprite, kPlayerOrder);
+    drawing(visual, "characters/character_1", tuning::kPlayerSprite, order::kPlayer);
 
     auto& body = player.addComponent<RigidBody>();
     body.setMass(tuning::kPlayerMass);
@@ -176,7 +169,7 @@ SceneObject& buildPlayer(World& world, const std::vector<Template>& platforms, c
     camera.background = Color::rgb(0x6f86d6);
 
     SceneObject& sky = world.createObject("Background", &cameraObject);
-    drawing(sky, "levels/level_1_background", tuning::kBackgroundSize, kBackgroundOrder);
+    drawing(sky, "levels/level_1_background", tuning::kBackgroundSize, order::kBackground);
 
     SceneObject& spawnerObject = world.createObject("PlatformSpawner", &cameraObject);
     spawnerObject.setLocalPosition(tuning::kSpawnerAreaOffset);

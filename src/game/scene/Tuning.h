@@ -2,13 +2,26 @@
 
 #include "engine/core/Math.h"
 
-// The numbers that make "GameScene" play: the physics step, the player's body
-// and side areas, platform shapes and the view. Chosen together, see the notes.
+// The numbers that make "GameScene" play: the physics step, the platform step,
+// the player's body and side areas, platform shapes and the view. Chosen
+// together, see the notes. The components that share one read it from here.
 namespace dj::tuning {
 
 // One physics step per 60 Hz frame: smoother than 0.02 s and no beat between
 // steps and frames.
 inline constexpr float kFixedDeltaTime = 1.0f / 60.0f;
+
+// One step of the climb: each drifting platform stands this much higher than
+// the one before, from the first one's height, and a score marker stands this
+// much higher per point. The start platform stands one step below the first.
+inline constexpr float kStep = 1.82f;
+inline constexpr float kFirstPlatformHeight = -3.58f;
+inline constexpr float kStartPlatformHeight = kFirstPlatformHeight - kStep;
+
+// The screen shape the game is laid out for, 9:16 (width / height): the aspect
+// ratio the display reports until it knows the camera's, and the one at which
+// drifting platforms have their plain speed.
+inline constexpr float kReferenceAspect = 9.0f / 16.0f;
 
 // The jump is a plain force of 500 over one step, so its speed is
 // 500 * dt / mass = 15.15 units per second. At gravity 9.81 x 5 the feet rise
