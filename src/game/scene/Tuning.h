@@ -43,14 +43,21 @@ inline constexpr Vec2 kSideAreaOffset{0.5f, 0.1f};  // x mirrored for "Left"
 // slop of 0.005); a player placed this high above a platform already stands.
 inline constexpr float kContactGap = 0.015f;
 
-// Drifting platforms: the box the player stands on and its drawing.
+// Drifting platforms: the box the player stands on, its drawing and the burst
+// of its splash.
 inline constexpr Vec2 kPlatformBox{1.6f, 0.36f};
 inline constexpr Vec2 kPlatformSprite{1.9f, 0.75f};
 inline constexpr Vec2 kPlatformSpriteOffset{0.0f, -0.08f};
+inline constexpr Vec2 kSplashSprite{2.4f, 1.1f};
+inline constexpr Vec2 kSplashOffset{0.0f, 0.42f};
 
-// The still platform the run starts on, one step below the spawner's first.
+// The still platform the run starts on, one step below the spawner's first,
+// and the ground under it.
 inline constexpr Vec2 kStartPlatformBox{2.2f, 0.36f};
 inline constexpr Vec2 kStartPlatformSprite{2.6f, 0.8f};
+inline constexpr Vec2 kStartPlatformSpriteOffset{0.0f, -0.1f};
+inline constexpr Vec2 kGroundSprite{7.5f, 4.6f};
+inline constexpr Vec2 kGroundOffset{0.0f, -2.6f};  // from the start platform
 
 // The view: the camera rides on the player, 1.5 above it, so the player stands
 // in the lower third with three steps of platforms visible above and two below.

@@ -1,4 +1,4 @@
-#include "game/scene/EffectTemplates.h"
+#include "game/scene/Effects.h"
 
 #include <string>
 #include <vector>
@@ -14,14 +14,13 @@
 #include "game/player/Controller.h"
 #include "game/scene/DrawOrder.h"
 #include "game/scene/LookKeys.h"
+#include "game/scene/SceneArt.h"
 
-namespace dj::effects {
+namespace dj {
 
 namespace {
 
 using looks::key;
-
-constexpr Color kGold = Color::rgb(0xffd23f);
 
 // The one state of an effect, played once; its looks give its length.
 void playOnce(SceneObject& object, const char* state, std::vector<LookTrack> looks) {
@@ -36,15 +35,13 @@ SpriteRenderer& sprite(SceneObject& object, const char* name, Vec2 size, int ord
     return renderer;
 }
 
-}  // namespace
-
 Template comboLabel() {
     return {"ComboLabel", [](SceneObject& label) {
                 auto& mesh = label.addComponent<TextMesh>();
                 mesh.text = "+2";
-                mesh.color = kGold;
+                mesh.color = art::kPalette.gold;
                 mesh.characterSize = 0.8f;
-                mesh.font = "title";
+                mesh.font = art::kTitleFont;
                 mesh.sortingOrder = order::kComboLabel;
                 // Solid for a moment, then fading; the per-frame drift of the
                 // component would carry it off the screen in half a second,
@@ -66,7 +63,7 @@ Template comboLabel() {
 
 Template comboStars() {
     return {"ComboStars", [](SceneObject& stars) {
-                sprite(stars, "effects/combo_stars", {2.2f, 0.88f}, order::kComboStars);
+                sprite(stars, art::kEffects.comboStars, {2.2f, 0.88f}, order::kComboStars);
                 playOnce(stars, "Burst",
                          {{"",
                            {{key(0.0f, {0.0f, 0.0f}, 0.4f, 1.0f, Ease::OutBack),
@@ -78,7 +75,7 @@ Template comboStars() {
 
 Template comboFlash() {
     return {"ComboFlash", [](SceneObject& flash) {
-                sprite(flash, "effects/platform_flash", {2.3f, 0.96f}, order::kPlatformFlash);
+                sprite(flash, art::kEffects.platformFlash, {2.3f, 0.96f}, order::kPlatformFlash);
                 playOnce(
                     flash, "Flash",
                     {{"",
@@ -89,7 +86,7 @@ Template comboFlash() {
 
 Template bonusStar(const GameSounds& sounds) {
     return {"BonusStar", [chime = sounds.starEarned](SceneObject& star) {
-                sprite(star, "effects/bonus_star", {1.2f, 1.2f}, order::kBonusStar);
+                sprite(star, art::kEffects.bonusStar, {1.2f, 1.2f}, order::kBonusStar);
                 star.addComponent<AudioSource>().clip = chime;
                 star.addComponent<BoxCollider>(Vec2{0.9f, 0.9f});
                 playOnce(star, "Earned",
@@ -109,17 +106,16 @@ Template bonusStar(const GameSounds& sounds) {
                 plus.setLocalPosition({0.75f, 0.4f});
                 auto& text = plus.addComponent<TextMesh>();
                 text.text = "+1";
-                text.color = kGold;
+                text.color = art::kPalette.gold;
                 text.characterSize = 0.55f;
                 text.sortingOrder = order::kBonusStar;
             }};
 }
 
-void dressController(Controller& controller, const GameSounds& sounds) {
-    controller.comboJumpScorePrefab = comboLabel();
-    controller.comboStarsPrefab = comboStars();
-    controller.comboFadePlatfromPrefab = comboFlash();
-    controller.comboClips = sounds.combos;
+}  // namespace
+
+Effects buildEffects(const GameSounds& sounds) {
+    return {comboLabel(), comboStars(), comboFlash(), bonusStar(sounds)};
 }
 
-}  // namespace dj::effects
+}  // namespace dj
