@@ -27,7 +27,7 @@ void dressLevel(World& world, const LevelWorld& level, Camera& camera, const Sce
     drawing(world.createObject("Background", &camera.sceneObject()), level.background,
             tuning::kBackgroundSize, order::kBackground);
 
-    SceneObject& ground = world.createObject("Meadow");
+    SceneObject& ground = world.createObject("Ground");
     ground.setPosition(startPlatform.position() + tuning::kGroundOffset);
     drawing(ground, level.ground, tuning::kGroundSprite, order::kGround);
 }
