@@ -1,10 +1,12 @@
 #include "game/scene/Hud.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSpace.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/UiManager.h"
@@ -25,13 +27,33 @@ constexpr const art::Palette& kColors = art::kPalette;
 
 // Where things sit, in reference canvas units. The ad banner covers the
 // bottom 155 units of the 1080 x 1920 reference, so nothing goes below 200.
+// The canvas is never narrower than the reference (a narrower screen makes
+// it taller), so the top row is laid out for 1080 units.
 constexpr float kTop = -48.0f;  // margin under the screen's top edge
 constexpr float kSide = 40.0f;
+constexpr float kGap = 16.0f;  // the least room between two panels of a row
+constexpr Vec2 kStarsPanel{250.0f, 112.0f};
 constexpr Vec2 kButton{124.0f, 124.0f};
 constexpr Vec2 kButtonPicture{78.0f, 78.0f};
-constexpr Vec2 kScorePanel{280.0f, 172.0f};
+constexpr float kButtonSpacing = 24.0f;
 constexpr Vec2 kBestPanel{560.0f, 74.0f};
 constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under the start platform
+
+// The score panel sits in the middle of the top row and widens at each grade
+// of the score (UiManager): at its widest it still keeps clear of the star
+// counter on the left and the sound button on the right. The score text
+// shrinks to fit the digits past the last grade.
+constexpr float kCentre = ui::CanvasSpace::kReference.x * 0.5f;
+constexpr float kStarsRight = kSide + kStarsPanel.x;
+constexpr float kSoundLeft = ui::CanvasSpace::kReference.x - kSide - 2.0f * kButton.x - kButtonSpacing;
+constexpr float kScoreRoom = 2.0f * (std::min(kCentre - kStarsRight, kSoundLeft - kCentre) - kGap);
+constexpr Vec2 kScorePanel{kScoreRoom / UiManager::widestScoreFactor(), 172.0f};
+constexpr Vec2 kScoreMargin{32.0f, 16.0f};  // the panel around its text
+constexpr float kScoreFont = 128.0f;
+constexpr float kScoreSmallestFont = 48.0f;  // ten digits in the widest panel
+// The star total shrinks to fit ten digits too.
+constexpr float kStarsFont = 62.0f;
+constexpr float kStarsSmallestFont = 18.0f;
 
 // A slow swell and shrink by 5% either way, in real time, so it goes on while
 // the game is paused: it draws the eye to a hint.
@@ -88,14 +110,15 @@ SceneObject& countdown(World& world, SceneObject& root) {
 // Top left: the star total.
 void starCounter(World& world, SceneObject& root, UiManager& hud) {
     RectTransform& stars =
-        place(world, "Stars", &root, {0.0f, 1.0f}, {0.0f, 1.0f}, {kSide, kTop}, {250.0f, 112.0f});
+        place(world, "Stars", &root, {0.0f, 1.0f}, {0.0f, 1.0f}, {kSide, kTop}, kStarsPanel);
     panel(stars, kColors.panel, 56.0f);
     uikit::icon(world, "StarIcon", stars.sceneObject(), art::kHud.star, {64.0f, 2.0f}, {88.0f, 88.0f},
                 {0.0f, 0.5f});
     RectTransform& starText = place(world, "StarCounter", &stars.sceneObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
                                     {116.0f, 0.0f}, {120.0f, 92.0f});
     starText.sceneObject().setTag("StarCounter");
-    ui::Text& starCount = label(starText, 62.0f, kColors.ink);
+    ui::Text& starCount = label(starText, kStarsFont, kColors.ink);
+    starCount.minFontSize = kStarsSmallestFont;
     starCount.alignment = TextAlign::Left;
     starCount.wrap = false;
     hud.totalStarsTxt = starCount;
@@ -107,8 +130,9 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
         place(world, "ScorePanel", &root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop + 8.0f}, kScorePanel);
     panel(scorePanel, kColors.panel, 56.0f);
     RectTransform& score = place(world, "Score", &scorePanel.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {0.0f, 4.0f}, {kScorePanel.x - 40.0f, kScorePanel.y - 16.0f});
-    ui::Text& scoreText = label(score, 128.0f, kColors.ink);
+                                 {0.0f, 4.0f}, kScorePanel - kScoreMargin);
+    ui::Text& scoreText = label(score, kScoreFont, kColors.ink);
+    scoreText.minFontSize = kScoreSmallestFont;
     scoreText.wrap = false;
     scoreText.shadowOffset = {0.0f, -7.0f};
     hud.currentScoreText = scoreText;
@@ -127,7 +151,7 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
 void toggles(World& world, SceneObject& root, UiManager& hud) {
     SceneObject& sound = uikit::toggleButton(
         world, root, {"SoundOnOff", "SoundOn", art::kHud.soundOn, "SoundOff", art::kHud.soundOff},
-        {-(kSide + kButton.x + 24.0f), kTop}, kButton, kButtonPicture);
+        {-(kSide + kButton.x + kButtonSpacing), kTop}, kButton, kButtonPicture);
     hud.soundOn = sound.child(0);
     hud.soundOff = sound.child(1);
     SceneObject& pause =
