@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/hud/StayInView.h"
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
 #include "game/scene/DrawOrder.h"
@@ -58,6 +59,8 @@ Template comboLabel() {
                              key(0.4f, {0.1f, 0.22f}, 1.0f, 1.0f, Ease::Linear),
                              key(0.75f, {0.22f, 0.45f}, 1.0f, 1.0f, Ease::InQuad),
                              key(1.1f, {0.32f, 0.62f}, 0.92f, 0.0f, Ease::OutQuad)}}}});
+                // Beside a platform near the edge, it moves in as far as it must.
+                label.addComponent<StayInView>();
             }};
 }
 
