@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
@@ -14,6 +13,7 @@
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
 #include "game/scene/DrawOrder.h"
+#include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/SceneArt.h"
 
@@ -26,14 +26,6 @@ using looks::key;
 // The one state of an effect, played once; its looks give its length.
 void playOnce(SceneObject& object, const char* state, std::vector<LookTrack> looks) {
     object.addComponent<Animator>().addState(looks::once(state, std::move(looks)));
-}
-
-SpriteRenderer& sprite(SceneObject& object, const char* name, Vec2 size, int order) {
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = name;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
 }
 
 Template comboLabel() {
@@ -66,7 +58,7 @@ Template comboLabel() {
 
 Template comboStars() {
     return {"ComboStars", [](SceneObject& stars) {
-                sprite(stars, art::kEffects.comboStars, {2.2f, 0.88f}, order::kComboStars);
+                drawing(stars, art::kEffects.comboStars, {2.2f, 0.88f}, order::kComboStars);
                 playOnce(stars, "Burst",
                          {{"",
                            {{key(0.0f, {0.0f, 0.0f}, 0.4f, 1.0f, Ease::OutBack),
@@ -78,7 +70,7 @@ Template comboStars() {
 
 Template comboFlash() {
     return {"ComboFlash", [](SceneObject& flash) {
-                sprite(flash, art::kEffects.platformFlash, {2.3f, 0.96f}, order::kPlatformFlash);
+                drawing(flash, art::kEffects.platformFlash, {2.3f, 0.96f}, order::kPlatformFlash);
                 playOnce(
                     flash, "Flash",
                     {{"",
@@ -89,7 +81,7 @@ Template comboFlash() {
 
 Template bonusStar(const GameSounds& sounds) {
     return {"BonusStar", [chime = sounds.starEarned](SceneObject& star) {
-                sprite(star, art::kEffects.bonusStar, {1.2f, 1.2f}, order::kBonusStar);
+                drawing(star, art::kEffects.bonusStar, {1.2f, 1.2f}, order::kBonusStar);
                 star.addComponent<AudioSource>().clip = chime;
                 star.addComponent<BoxCollider>(Vec2{0.9f, 0.9f});
                 playOnce(star, "Earned",

@@ -5,11 +5,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/DrawOrder.h"
+#include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/Tuning.h"
 #include "game/world/PlatformMovement.h"
@@ -17,14 +17,6 @@
 namespace dj {
 
 namespace {
-
-SpriteRenderer& drawing(SceneObject& object, const std::string& sprite, Vec2 size, int order) {
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
 
 // The drawing of a drifting platform on a child, "Look", and on another,
 // "SplashBurst", the burst of droplets it throws when it is landed on.

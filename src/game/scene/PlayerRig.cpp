@@ -7,13 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/DrawOrder.h"
+#include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/Tuning.h"
 #include "game/world/PlatformSpawner.h"
@@ -55,7 +55,7 @@ void animatePlayer(Animator& animator, const CharacterEntry& character) {
     animator.addTransition({"jump", "", "Jump"});
 }
 
-SceneObject& player(World& world, const CharacterEntry& character, const GameSounds& sounds) {
+SceneObject& makePlayer(World& world, const CharacterEntry& character, const GameSounds& sounds) {
     const float standY = tuning::kStartPlatformHeight + tuning::kStartPlatformBox.y * 0.5f +
                          tuning::kContactGap + tuning::kPlayerBox.y * 0.5f;
     SceneObject& player = world.createObject("Player");
@@ -64,10 +64,7 @@ SceneObject& player(World& world, const CharacterEntry& character, const GameSou
 
     SceneObject& visual = world.createObject("Body", &player);
     visual.setLocalPosition(tuning::kPlayerSpriteOffset);
-    auto& drawing = visual.addComponent<SpriteRenderer>();
-    drawing.sprite = character.idle;
-    drawing.size = tuning::kPlayerSprite;
-    drawing.sortingOrder = order::kPlayer;
+    drawing(visual, character.idle, tuning::kPlayerSprite, order::kPlayer);
 
     auto& body = player.addComponent<RigidBody>();
     body.setMass(tuning::kPlayerMass);
@@ -90,7 +87,7 @@ SceneObject& player(World& world, const CharacterEntry& character, const GameSou
     return player;
 }
 
-Camera& camera(World& world, SceneObject& player) {
+Camera& makeCamera(World& world, SceneObject& player) {
     SceneObject& cameraObject = world.createObject("Main Camera", &player);
     cameraObject.setTag("MainCamera");
     cameraObject.setLocalPosition(tuning::kCameraOffset);
@@ -99,7 +96,7 @@ Camera& camera(World& world, SceneObject& player) {
     return camera;
 }
 
-PlatformSpawner& spawner(World& world, Camera& camera) {
+PlatformSpawner& makeSpawner(World& world, Camera& camera) {
     SceneObject& spawnerObject = world.createObject("PlatformSpawner", &camera.sceneObject());
     spawnerObject.setLocalPosition(tuning::kSpawnerAreaOffset);
     spawnerObject.addComponent<BoxCollider>(tuning::kSpawnerAreaSize, Vec2{}, true);
@@ -107,7 +104,7 @@ PlatformSpawner& spawner(World& world, Camera& camera) {
 }
 
 // The fall detector's area is the view, and travels with it.
-void fallArea(World& world, const Camera& camera) {
+void makeFallArea(World& world, const Camera& camera) {
     SceneObject& area = world.createObject("FallManager", &camera.sceneObject());
     area.setTag("FallManager");
     const float s = camera.orthographicSize;
@@ -118,11 +115,11 @@ void fallArea(World& world, const Camera& camera) {
 }  // namespace
 
 PlayerRig buildPlayerRig(World& world, const CharacterEntry& character, const GameSounds& sounds) {
-    SceneObject& body = player(world, character, sounds);
-    Camera& view = camera(world, body);
-    PlatformSpawner& platforms = spawner(world, view);
-    fallArea(world, view);
-    return {*body.getComponent<Controller>(), view, platforms};
+    SceneObject& player = makePlayer(world, character, sounds);
+    Camera& camera = makeCamera(world, player);
+    PlatformSpawner& spawner = makeSpawner(world, camera);
+    makeFallArea(world, camera);
+    return {*player.getComponent<Controller>(), camera, spawner};
 }
 
 }  // namespace dj
