@@ -11,8 +11,8 @@ class Device;
 class Log;
 
 // Registers every scene the runner knows: the engine demo, the gallery and the
-// game's. The game's "GameScene", once it exists, is the default; until then the
-// gallery is.
+// game's. The game's "GameScene" is the default where it is registered, the
+// gallery elsewhere.
 void registerAllScenes(World& world);
 const char* defaultScene(const World& world);
 

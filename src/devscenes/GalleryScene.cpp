@@ -2,7 +2,6 @@
 
 #include "devscenes/GalleryUi.h"
 
-#include "engine/anim/AnimLook.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,20 +32,17 @@ void sortingRow(World& world) {
     sprite(world, "Tile Left", "gallery/blob", {-3.1f, 3.3f}, {1.7f, 1.7f}, 0, Color::rgb(0xff6b6b));
 }
 
-// A critter bobbing on a platform: its Animator's looping state gives the look
-// its time, the AnimLook keys give it a squash and a hop.
+// A critter bobbing on a platform: its Animator's looping state has keys of a
+// squash and a hop.
 void critters(World& world) {
     sprite(world, "Platform", "gallery/platform", {2.0f, 2.1f}, {3.6f, 0.72f}, 0);
     SpriteRenderer& hopper = sprite(world, "Critter", "gallery/critter", {1.2f, 3.2f}, {1.5f, 1.5f}, 3);
-    auto& animator = hopper.sceneObject().addComponent<Animator>();
-    animator.addState({"Idle", 1.2f, true, ""});
-    auto& look = hopper.sceneObject().addComponent<AnimLook>();
     LookTimeline idle;
     idle.keys = {{0.0f, {{0.0f, 0.0f}, {1.12f, 0.86f}, 0.0f, 1.0f}, Ease::OutQuad},
                  {0.3f, {{0.0f, 0.45f}, {0.94f, 1.08f}, 0.0f, 1.0f}, Ease::InQuad},
                  {0.6f, {{0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, 1.0f}, Ease::InOutSine},
                  {1.2f, {{0.0f, 0.0f}, {1.12f, 0.86f}, 0.0f, 1.0f}, Ease::Linear}};
-    look.setLook("Idle", idle);
+    hopper.sceneObject().addComponent<Animator>().addState({"Idle", 0.0f, true, "", {{"", idle}}});
 
     SpriteRenderer& mirrored = sprite(world, "Critter Mirrored", "gallery/critter", {2.8f, 3.2f},
                                       {1.5f, 1.5f}, 3, Color::rgb(0xffd6e8));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataManager.h"
@@ -15,6 +18,19 @@
 #include "support/EngineFixture.h"
 
 namespace dj::testing {
+
+// A recording backend whose text measures wider than the game's fonts draw it
+// (0.66 em a character; the title font's digits are about 0.58, its widest
+// translated best-score line 0.59 on average) and taller (1.25 em a line), so
+// a layout that fits here fits on the screen.
+class WideTextRenderer : public RecordingRenderer {
+  public:
+    using RecordingRenderer::RecordingRenderer;
+    Vec2 measureText(std::string_view text, const TextStyle& style) override {
+        const Vec2 narrow = RecordingRenderer::measureText(text, style);
+        return {narrow.x * (0.66f / 0.5f), narrow.y * (1.25f / 1.2f)};
+    }
+};
 
 // The real "GameScene", loaded in English on the headless 540 x 960 screen.
 // The scene's components have come alive but not started: change the record
@@ -45,6 +61,15 @@ class GameSceneFixture : public EngineFixture {
         step();
     }
     static float width(const Ref<ui::RectTransform>& rect) { return rect->sizeDelta.x; }
+
+    // The scene loaded again on a screen of `aspect` (width / height), 1080
+    // pixels wide; the screen and the new cameras keep that shape.
+    Vec2 loadOnScreen(float aspect) {
+        const Vec2 screen{1080.0f, std::round(1080.0f / aspect)};
+        world.screen().setSize(screen);
+        world.loadSceneNow("GameScene");
+        return screen;
+    }
 
     // Every live clone of `name` ("ComboLabel" finds "ComboLabel(Clone)").
     std::vector<SceneObject*> clones(const std::string& name) const {

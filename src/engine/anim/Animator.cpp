@@ -2,16 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/scene/World.h"
 
 namespace dj {
 
+namespace {
+
+// The object at `path` below `root`: child names joined by '/'.
+SceneObject* objectAt(SceneObject& root, std::string_view path) {
+    SceneObject* object = &root;
+    while (object && !path.empty()) {
+        const std::size_t slash = std::min(path.find('/'), path.size());
+        object = object->findChild(path.substr(0, slash));
+        path.remove_prefix(std::min(slash + 1, path.size()));
+    }
+    return object;
+}
+
+}  // namespace
+
+const LookTimeline* AnimState::lookOf(const std::string& target) const {
+    for (const LookTrack& track : looks)
+        if (track.target == target) return &track.timeline;
+    return nullptr;
+}
+
 void Animator::addState(AnimState state) {
+    bool keyed = false;
+    float end = 0.0f;
+    for (LookTrack& track : state.looks) {
+        auto& keys = track.timeline.keys;
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const LookKey& a, const LookKey& b) { return a.time < b.time; });
+        keyed = keyed || !keys.empty();
+        end = std::max(end, track.timeline.end());
+        const bool known = std::any_of(targets_.begin(), targets_.end(),
+                                       [&](const Target& t) { return t.path == track.target; });
+        if (!known) targets_.push_back({track.target, {}});
+    }
+    if (keyed) {
+        if (state.length > 0.0f && state.length != end)
+            world().log().error("Animator on " + sceneObject().name() + ": state " + state.name +
+                                " has keys to " + std::to_string(end) + " s and a length of " +
+                                std::to_string(state.length) + " s; its keys decide");
+        state.length = end;
+    }
     if (defaultState_.empty()) defaultState_ = state.name;
     // Entering by index: the vector may just have moved.
     const int entered = current_;
     states_.push_back(std::move(state));
+    if (showing_) bindTargets();
     if (entered < 0) {
         if (const AnimState* s = find(defaultState_)) enter(*s);
     }
@@ -40,12 +82,37 @@ bool Animator::hasState(const std::string& name) const {
 void Animator::enter(const AnimState& state) {
     current_ = static_cast<int>(&state - states_.data());
     time_ = 0.0f;
+    applyLooks();
     if (onStateEntered) onStateEntered(*this, state);
+}
+
+void Animator::bindTargets() {
+    for (Target& target : targets_) target.look.bind(objectAt(sceneObject(), target.path));
+}
+
+void Animator::applyLooks() {
+    if (!showing_) return;
+    const AnimState* state = current_ >= 0 ? &states_[static_cast<std::size_t>(current_)] : nullptr;
+    for (Target& target : targets_) {
+        // A target made or destroyed since the last look is looked for again.
+        if (!target.look.bound()) target.look.bind(objectAt(sceneObject(), target.path));
+        target.look.show(state ? state->lookOf(target.path) : nullptr, time_);
+    }
 }
 
 void Animator::awake() {
     if (current_ < 0)
         if (const AnimState* s = find(defaultState_)) enter(*s);
+}
+
+void Animator::onEnable() {
+    showing_ = true;
+    bindTargets();
+    applyLooks();
+}
+
+void Animator::onDisable() {
+    showing_ = false;
 }
 
 void Animator::play(const std::string& state) {
@@ -85,6 +152,7 @@ bool Animator::consumeTriggers() {
 void Animator::rebind() {
     pendingTriggers_.clear();
     current_ = -1;
+    if (showing_) bindTargets();
     if (const AnimState* s = find(defaultState_)) enter(*s);
 }
 
@@ -108,11 +176,13 @@ void Animator::advance(float seconds) {
         enter(*next);
         time_ = over;
     }
+    applyLooks();
 }
 
 void Animator::update() {
     consumeTriggers();
-    advance(world().clock().deltaTime);
+    const Clock& clock = world().clock();
+    advance(unscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
 }
 
 const std::string& Animator::currentState() const {

@@ -12,6 +12,7 @@ struct Look {
     Vec2 scale{1.0f, 1.0f};  // about the drawing's centre
     float rotation = 0.0f;   // degrees, counter-clockwise
     float alpha = 1.0f;      // multiplies the colour's alpha
+    Color tint{};            // multiplies the colour, alpha included
     constexpr bool operator==(const Look&) const = default;
 };
 

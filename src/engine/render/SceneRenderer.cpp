@@ -72,7 +72,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& sprite, RenderBackend& targ
     const Vec2 scale = scaled(object.lossyScale(), look.scale);
     const Vec2 signedSize = scaled(sprite.size, scale);
     const Vec2 size{std::abs(signedSize.x) * pixelsPerUnit, std::abs(signedSize.y) * pixelsPerUnit};
-    const float alpha = sprite.color.a * look.alpha;
+    const float alpha = sprite.color.a * look.tint.a * look.alpha;
     if (size.x < 0.5f || size.y < 0.5f || alpha <= 0.0f) return;
     const Vec2 centre = worldToWindow(camera, object.position() + look.offset, targetSize);
     // A rotated sprite stays within the circle through its corners.
@@ -81,8 +81,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& sprite, RenderBackend& targ
         centre.y - reach > targetSize.y)
         return;
     DrawStyle style;
-    style.tint = sprite.color;
-    style.tint.a = alpha;
+    style.tint = {sprite.color.r * look.tint.r, sprite.color.g * look.tint.g, sprite.color.b * look.tint.b,
+                  alpha};
     style.rotation = object.rotation() + look.rotation;
     style.flipX = sprite.flipX != (signedSize.x < 0.0f);
     style.flipY = sprite.flipY != (signedSize.y < 0.0f);
@@ -95,13 +95,12 @@ void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const 
     const SceneObject& object = text.sceneObject();
     const Look& look = text.look;
     const float pixels = text.characterSize * std::abs(object.lossyScale().y * look.scale.y) * pixelsPerUnit;
-    const float alpha = text.color.a * look.alpha;
+    const float alpha = text.color.a * look.tint.a * look.alpha;
     if (pixels < 1.0f || alpha <= 0.0f) return;
     TextStyle style;
     style.font = text.font;
     style.pixelSize = pixels;
-    style.color = text.color;
-    style.color.a = alpha;
+    style.color = {text.color.r * look.tint.r, text.color.g * look.tint.g, text.color.b * look.tint.b, alpha};
     style.align = text.alignment;
     style.rotation = object.rotation() + look.rotation;
     if (text.outline) {

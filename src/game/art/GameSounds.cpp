@@ -93,19 +93,16 @@ ClipPtr starSound() {
 }
 }  // namespace
 
-const GameSounds& GameSounds::get() {
-    static const GameSounds sounds = [] {
-        GameSounds s;
-        s.jump = jumpSound();
-        s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
-                      splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
-                      splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
-        s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
-                    comboChime("combo_4", 79.0f)};
-        s.starEarned = starSound();
-        return s;
-    }();
-    return sounds;
+GameSounds GameSounds::make() {
+    GameSounds s;
+    s.jump = jumpSound();
+    s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
+                  splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
+                  splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
+    s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
+                comboChime("combo_4", 79.0f)};
+    s.starEarned = starSound();
+    return s;
 }
 
 }  // namespace dj

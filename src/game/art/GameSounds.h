@@ -6,14 +6,15 @@
 
 namespace dj {
 
-// The game's sound effects, made once from code recipes and shared.
+// The game's sound effects, made from code recipes. A World makes them once,
+// at its first load of "GameScene", and the scene's builders hand them on.
 struct GameSounds {
     ClipPtr jump;
     std::vector<ClipPtr> splashes;  // one of them plays at each landing
     std::vector<ClipPtr> combos;    // one of them plays at each combo landing
     ClipPtr starEarned;             // a bonus star
 
-    static const GameSounds& get();
+    static GameSounds make();
 };
 
 }  // namespace dj

@@ -43,6 +43,7 @@ struct Grade {
 };
 constexpr std::array kGrades{Grade{100, 999, 0}, Grade{1000, 9999, 1}, Grade{10000, 99999, 2},
                              Grade{100000, 999999, 3}};
+static_assert(kGrades.size() == UiManager::kScoreGrades);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
@@ -16,11 +17,20 @@ namespace dj {
 // features read: the hints, the continue countdown and the camera's aspect.
 //
 // The scene sets the references; the rectangles and the camera are taken on
-// creation.
+// creation. The scene sizes the score panel to widen into the room it leaves,
+// and its texts shrink to fit every score past the last grade.
 class UiManager : public Component {
   public:
-    static constexpr float kDefaultAspectRatio = 0.5625f;  // 9:16, until creation
-    static constexpr float kWidening = 1.2f;               // per grade of the score display
+    static constexpr float kDefaultAspectRatio = tuning::kReferenceAspect;  // until creation
+    static constexpr float kWidening = 1.2f;                                // per grade of the score display
+    static constexpr int kScoreGrades = 4;                                  // at 100, 1000, 10000 and 100000
+    // The score display's width at its last grade, in times its scene width:
+    // the scene leaves room for this much.
+    static constexpr float widestScoreFactor() {
+        float factor = 1.0f;
+        for (int i = 0; i < kScoreGrades; ++i) factor *= kWidening;
+        return factor;
+    }
 
     Ref<ui::Text> currentScoreText;  // its parent is the score panel
     Ref<ui::Text> topScoreText;      // its parent is the best-score background

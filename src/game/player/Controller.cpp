@@ -23,8 +23,8 @@ void Controller::start() {
         rb2d->setVelocity({0.0f, 0.0f});
     }
     audioSource = sceneObject().getComponent<AudioSource>();
-    // labelsManager and levelElementSpawner are taken here once those
-    // features are in the scene.
+    // labelsManager and levelElementSpawner stay empty: the scene holds no
+    // such components.
     SceneObject* canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     EventManager::StartListening("OnPlayerDetected", landingListener());
@@ -65,8 +65,8 @@ void Controller::startRun() {
 }
 
 bool Controller::mayJump() const {
-    // Without a defeat manager or a continue offer in the scene the player
-    // is alive and free to jump.
+    // Without a defeat manager or a continue offer the player is alive and
+    // free to jump.
     if (defeatManager && defeatManager->IsDead()) return false;
     if (adDefeatManager && !adDefeatManager->canJump) return false;
     // A second tap before the next physics step would add a second force to
@@ -83,8 +83,7 @@ void Controller::fixedUpdate() {
 }
 
 void Controller::MoveInput(float value) {
-    // A carried jetpack is placed beside the player here once pick-ups exist;
-    // jetPackInstance stays empty until then.
+    // The player carries no jetpack: jetPackInstance stays empty.
     moveInput = value;
 }
 

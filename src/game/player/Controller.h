@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/core/EventListener.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
@@ -27,18 +28,20 @@ class AdDefeatManager;
 // or the sound control, or one while the game is paused, is none. The player moves only
 // up and down: the horizontal velocity is reset in every physics step.
 //
-// References to components of later features (labels, decoration spawner,
-// defeat, heads-up display, continue offer) stay empty while the scene holds
-// none, and read empty once their component is gone; every read of one is then
-// skipped and the player counts as alive and free to jump.
+// References to other components (labels, decoration spawner, defeat,
+// heads-up display, continue offer) may be empty, and read empty once their
+// component is gone; every read of an empty one is skipped, and the player
+// then counts as alive and free to jump.
 class Controller : public Component {
   public:
     static constexpr float kGravityScale = 5.0f;
     static constexpr float kJumpForce = 500.0f;
     // A landing this close (horizontally) to the platform before is perfect.
     static constexpr float kPerfectReach = 0.3f;
-    // The height of one platform step, which the score markers stand apart per point.
-    static constexpr float kMarkerStep = 1.82f;
+    // The score markers stand one platform step apart per point.
+    static constexpr float kMarkerStep = tuning::kStep;
+    // The combo label is removed this long after it appears.
+    static constexpr float kComboLabelLife = 1.5f;
 
     Ref<RigidBody> rb2d;
     Ref<LabelsManager> labelsManager;

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/scene/DrawOrder.h"
 
 namespace dj {
 
@@ -54,8 +55,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     world().log().debug("Landing on " + obj->name() + ": +" + std::to_string(points) +
                         (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
 
-    // LevelElementSpawner.spawnRandomLevelElement() asks for a background
-    // decoration here once decorations are in the scene.
+    // levelElementSpawner is null: no background decoration is asked for.
     destroyLabels();
 }
 
@@ -65,11 +65,11 @@ void Controller::activateComboEffect() {
         SceneObject& label = world().instantiate(comboJumpScorePrefab, {0.0f, 0.0f});
         if (auto* mesh = label.getComponent<TextMesh>()) {
             mesh->text = "+" + std::to_string(counterPerfectJump);
-            mesh->sortingOrder = 11;
+            mesh->sortingOrder = order::kComboLabel;
         }
         const Vec2 p = landed->position();
         label.setPosition({p.x + 1.0f, p.y + 0.8f});
-        world().destroy(label, 1.5f);
+        world().destroy(label, kComboLabelLife);
     }
     if (comboFadePlatfromPrefab)
         for (const auto& platform : spawnedPlatformsList)
@@ -84,8 +84,7 @@ ClipPtr Controller::getRandomComboClip() {
 }
 
 void Controller::readjustLabelYposition() {
-    // The markers are read from labelsManager here once score markers exist;
-    // until then the two fields keep whatever the scene gave them.
+    // labelsManager is null, so the markers are the ones the scene set.
     // A marker stands one step higher per point, and a combo landing gives
     // counterPerfectJump - 1 points more than the one step climbed.
     const float drop = static_cast<float>(counterPerfectJump - 1) * -kMarkerStep;
@@ -95,10 +94,9 @@ void Controller::readjustLabelYposition() {
 }
 
 void Controller::destroyLabels() {
-    // With score markers in the scene, this retires the best-score marker once
-    // topScore passes the record's topScore, or else the previous-score marker
-    // once it passes the record's lastScore (LabelsManager.destroyScoreLabel).
-    // The scene has no markers yet, so there is nothing to retire.
+    // Retiring the best-score marker (topScore past the record's topScore) or
+    // else the previous-score marker (past its lastScore) is labelsManager's,
+    // which is null: there is nothing to retire.
 }
 
 }  // namespace dj

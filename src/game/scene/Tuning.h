@@ -2,13 +2,26 @@
 
 #include "engine/core/Math.h"
 
-// The numbers that make "GameScene" play: the physics step, the player's body
-// and side areas, platform shapes and the view. Chosen together, see the notes.
+// The numbers that make "GameScene" play: the physics step, the platform step,
+// the player's body and side areas, platform shapes and the view. Chosen
+// together, see the notes. The components that share one read it from here.
 namespace dj::tuning {
 
 // One physics step per 60 Hz frame: smoother than 0.02 s and no beat between
 // steps and frames.
 inline constexpr float kFixedDeltaTime = 1.0f / 60.0f;
+
+// One step of the climb: each drifting platform stands this much higher than
+// the one before, from the first one's height, and a score marker stands this
+// much higher per point. The start platform stands one step below the first.
+inline constexpr float kStep = 1.82f;
+inline constexpr float kFirstPlatformHeight = -3.58f;
+inline constexpr float kStartPlatformHeight = kFirstPlatformHeight - kStep;
+
+// The screen shape the game is laid out for, 9:16 (width / height): the aspect
+// ratio the display reports until it knows the camera's, and the one at which
+// drifting platforms have their plain speed.
+inline constexpr float kReferenceAspect = 9.0f / 16.0f;
 
 // The jump is a plain force of 500 over one step, so its speed is
 // 500 * dt / mass = 15.15 units per second. At gravity 9.81 x 5 the feet rise
@@ -30,14 +43,21 @@ inline constexpr Vec2 kSideAreaOffset{0.5f, 0.1f};  // x mirrored for "Left"
 // slop of 0.005); a player placed this high above a platform already stands.
 inline constexpr float kContactGap = 0.015f;
 
-// Drifting platforms: the box the player stands on and its drawing.
+// Drifting platforms: the box the player stands on, its drawing and the burst
+// of its splash.
 inline constexpr Vec2 kPlatformBox{1.6f, 0.36f};
 inline constexpr Vec2 kPlatformSprite{1.9f, 0.75f};
 inline constexpr Vec2 kPlatformSpriteOffset{0.0f, -0.08f};
+inline constexpr Vec2 kSplashSprite{2.4f, 1.1f};
+inline constexpr Vec2 kSplashOffset{0.0f, 0.42f};
 
-// The still platform the run starts on, one step below the spawner's first.
+// The still platform the run starts on, one step below the spawner's first,
+// and the ground under it.
 inline constexpr Vec2 kStartPlatformBox{2.2f, 0.36f};
 inline constexpr Vec2 kStartPlatformSprite{2.6f, 0.8f};
+inline constexpr Vec2 kStartPlatformSpriteOffset{0.0f, -0.1f};
+inline constexpr Vec2 kGroundSprite{7.5f, 4.6f};
+inline constexpr Vec2 kGroundOffset{0.0f, -2.6f};  // from the start platform
 
 // The view: the camera rides on the player, 1.5 above it, so the player stands
 // in the lower third with three steps of platforms visible above and two below.

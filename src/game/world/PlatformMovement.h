@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
@@ -30,9 +31,10 @@ class PlatformMovement : public Component {
 
     // Speed for a draw from [5.5, 7.5] on a screen of `aspectRatio`: wider
     // screens give faster platforms.
-    static float drawSpeed(Random& random, float aspectRatio, float referenceAspectRatio = 0.5625f);
-    // The heads-up display's aspect ratio, 0.5625 while the scene has none.
-    static constexpr float kDefaultAspectRatio = 0.5625f;
+    static float drawSpeed(Random& random, float aspectRatio,
+                           float referenceAspectRatio = tuning::kReferenceAspect);
+    // The heads-up display's aspect ratio, the reference one while the scene has none.
+    static constexpr float kDefaultAspectRatio = tuning::kReferenceAspect;
 
     float currentSpeed() const { return speed; }
     int currentDirection() const { return direction; }
@@ -61,7 +63,7 @@ class PlatformMovement : public Component {
     Ref<UiManager> uiManager;
     Ref<SceneObject> canvas;
     Ref<AudioSource> audioSource;
-    float referenceAspectRatio = 0.5625f;
+    float referenceAspectRatio = tuning::kReferenceAspect;
 };
 
 }  // namespace dj

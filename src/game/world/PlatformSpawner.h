@@ -4,16 +4,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "game/scene/Tuning.h"
 
 namespace dj {
 
-// Creates a drifting platform every one to two seconds of game time, each
-// 1.82 units higher than the last, far to the left or right of the view. Its
+// Creates a drifting platform every one to two seconds of game time, each one
+// step higher than the last, far to the left or right of the view. Its
 // own trigger area removes platforms and background elements that reach it.
 class PlatformSpawner : public Component {
   public:
-    static constexpr float kFirstHeight = -3.58f;
-    static constexpr float kStep = 1.82f;
+    static constexpr float kFirstHeight = tuning::kFirstPlatformHeight;
+    static constexpr float kStep = tuning::kStep;
     static constexpr float kSideX = 10.5f;
 
     float instantiationTimer = 0.0f;

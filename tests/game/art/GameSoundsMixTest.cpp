@@ -48,7 +48,7 @@ float shortestLandingGap() {
 }
 
 TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
-    const GameSounds& sounds = GameSounds::get();
+    const GameSounds sounds = GameSounds::make();
     ASSERT_FALSE(sounds.splashes.empty());
     ASSERT_FALSE(sounds.combos.empty());
     const int rate = sounds.jump->sampleRate;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/UiDraw.h"
 #include "game/world/PlatformMovement.h"
 #include "support/GameSceneFixture.h"
 
@@ -85,6 +88,76 @@ TEST_F(ScoreWidthTest, TheBestScoreLineIsWrittenInThePlayersLanguage) {
     click("PausePlay");
     step();  // the veil's label takes its text when first shown
     EXPECT_EQ(hud().pausePanel->child(0)->getComponent<ui::Text>()->text, "Пауза");
+}
+
+// What the display draws on a screen: its panels, and its texts measured wider
+// than any of the game's fonts.
+bool overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    constexpr float e = 0.5f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.w <= outer.x + outer.w + e &&
+           inner.y + inner.h <= outer.y + outer.h + e;
+}
+
+// The display holds every score a run can reach, every saved best score and
+// every star total, on every screen shape from 0.45 to 0.75: the score panel
+// widens by its rule between the star counter and the sound button, no panel
+// leaves the screen or covers another, and every text fits its element.
+TEST_F(ScoreWidthTest, TheDisplayHoldsEveryScoreOnEveryScreenShape) {
+    const float aspects[] = {0.45f, 0.5f, 0.5625f, 0.6f, 2.0f / 3.0f, 0.75f};
+    const long scores[] = {0,     9,      99,     100,     999,     1000,     9999,      10000,
+                           99999, 100000, 999999, 1000000, 9999999, 99999999, 999999999, 2147483647};
+    const int bests[] = {0, 99, 100, 999, 1000, 9999, 10000, 99999, 100000, 999999, 1000000, 2147483647};
+
+    auto check = [&](Vec2 screen, const std::string& what) {
+        WideTextRenderer target(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        target.beginFrame({});
+        ui::drawUi(world, target);
+        const PixelRect whole{0.0f, 0.0f, screen.x, screen.y};
+        std::vector<std::pair<std::string, PixelRect>> panels;
+        for (const char* name : {"Stars", "ScorePanel", "BestPanel", "SoundOnOff", "PausePlay"}) {
+            const PixelRect r = ui::RectTransform::of(object(name)).screenRect();
+            EXPECT_TRUE(inside(r, whole)) << name << " leaves the screen, " << what;
+            for (const auto& [other, o] : panels)
+                EXPECT_FALSE(overlaps(r, o)) << name << " on " << other << ", " << what;
+            panels.emplace_back(name, r);
+        }
+        // Each text is the drawn one of its words nearest its element.
+        const auto drawn = target.callsOf("text");
+        for (const ui::Text* text :
+             {hud().currentScoreText.get(), hud().topScoreText.get(), hud().totalStarsTxt.get()}) {
+            const PixelRect element = ui::RectTransform::of(text->sceneObject()).screenRect();
+            const auto distance = [&](const RecordingRenderer::Call& c) {
+                return (c.rect.center() - element.center()).length();
+            };
+            const RecordingRenderer::Call* nearest = nullptr;
+            for (const auto& c : drawn)
+                if (c.name == text->text && (!nearest || distance(c) < distance(*nearest))) nearest = &c;
+            ASSERT_TRUE(nearest) << text->text << ", " << what;
+            EXPECT_TRUE(inside(nearest->rect, element)) << "\"" << text->text << "\" is cut, " << what;
+        }
+    };
+
+    for (const float aspect : aspects) {
+        for (const int best : bests) {
+            record().topScore = best;
+            record().currentStars = best;
+            const Vec2 screen = loadOnScreen(aspect);
+            step();
+            check(screen, "best " + std::to_string(best) + " at " + std::to_string(aspect));
+        }
+        record().topScore = 0;
+        record().currentStars = 0;
+        const Vec2 screen = loadOnScreen(aspect);
+        step();
+        for (const long score : scores) {
+            hud().SetCurrentScore(static_cast<float>(score));
+            check(screen, "score " + hud().currentScoreText->text + " at " + std::to_string(aspect));
+        }
+        EXPECT_EQ(hud().currentScoreGrade, 4);
+    }
 }
 
 TEST(UiManagerAspect, IsNineBySixteenBeforeCreation) {

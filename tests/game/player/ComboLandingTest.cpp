@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/RunSummary.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/core/EventManager.h"
+#include "game/scene/Tuning.h"
 #include "support/GameSceneFixture.h"
 
 namespace dj::testing {
@@ -115,6 +117,43 @@ TEST_F(ComboLandingTest, AFirstLandingNearTheMiddleIsAComboWithAllItsEffects) {
     EXPECT_TRUE(keptLabel);
     step(30);
     EXPECT_FALSE(keptLabel);
+}
+
+// A combo label beside a platform as far to either side as the player can
+// land stays whole in the view through its life, for combos of one to three
+// digits, on every screen shape from 0.45 to 0.75.
+TEST_F(ComboLandingTest, TheComboLabelStaysInTheViewOnEveryScreenShape) {
+    const float reach = tuning::kPlatformBox.x * 0.5f + tuning::kPlayerBox.x * 0.5f;
+    for (const float aspect : {0.45f, 0.5625f, 0.75f}) {
+        const Vec2 screen = loadOnScreen(aspect);
+        step();
+        const float y = world.findWithTag("Player")->position().y - 0.5f;
+        for (const float x : {-reach, reach}) {
+            for (const int combo : {2, 10, 100}) {
+                land(x, y);
+                controller().counterPerfectJump = combo - 1;
+                ASSERT_EQ(land(x, y), combo);
+            }
+        }
+        ASSERT_GE(clones("ComboLabel").size(), 6u);
+        SceneRenderer renderer;
+        // Drawn from the first frame until the labels have faded out.
+        for (int frame = 1; frame < 66; frame += 5) {
+            step(frame == 1 ? 1 : 5);
+            WideTextRenderer target(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            target.beginFrame({});
+            renderer.draw(world, target);
+            int labels = 0;
+            for (const auto& text : target.callsOf("text")) {
+                if (!text.name.starts_with("+") || text.name == "+1") continue;
+                ++labels;
+                EXPECT_GE(text.rect.x, 0.0f) << text.name << " at " << aspect << ", frame " << frame;
+                EXPECT_LE(text.rect.x + text.rect.w, screen.x)
+                    << text.name << " at " << aspect << ", frame " << frame;
+            }
+            EXPECT_GT(labels, 0) << aspect << ", frame " << frame;
+        }
+    }
 }
 
 // Every platform of the run that still stands flashes at a combo.

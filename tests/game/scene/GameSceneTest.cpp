@@ -198,6 +198,26 @@ TEST_F(GameSceneTest, SameSeedSameRun) {
     world.makeCurrent();
 }
 
+// Each World makes the game's sounds once, at its first load of the scene,
+// and every later load of that World uses the same clips.
+TEST_F(GameSceneTest, TheSoundsAreMadeOncePerWorld) {
+    const std::vector<ClipPtr> combos = controller().comboClips;
+    ASSERT_EQ(combos.size(), 4u);
+    ASSERT_TRUE(combos.front());
+    world.loadSceneNow("GameScene");
+    EXPECT_EQ(controller().comboClips, combos);
+
+    World other;
+    other.log().quiet = true;
+    registerGameScenes(other);
+    other.loadSceneNow("GameScene");
+    const auto& theirs = other.findWithTag("Player")->getComponent<Controller>()->comboClips;
+    ASSERT_EQ(theirs.size(), combos.size());
+    EXPECT_NE(theirs.front(), combos.front());
+    EXPECT_EQ(theirs.front()->name, combos.front()->name);
+    world.makeCurrent();
+}
+
 TEST_F(GameSceneTest, AReloadStartsAFreshRunAndKeepsTheOneProgressRecord) {
     DataManager* record = DataManager::instance.get();
     ASSERT_TRUE(record);

@@ -1,0 +1,186 @@
+#include "game/scene/Hud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSpace.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/Translator.h"
+#include "game/hud/UiManager.h"
+#include "game/scene/DrawOrder.h"
+#include "game/scene/LookKeys.h"
+#include "game/scene/SceneArt.h"
+#include "game/scene/UiKit.h"
+
+namespace dj {
+
+namespace {
+
+using ui::RectTransform;
+using uikit::label;
+using uikit::panel;
+using uikit::place;
+constexpr const art::Palette& kColors = art::kPalette;
+
+// Where things sit, in reference canvas units. The ad banner covers the
+// bottom 155 units of the 1080 x 1920 reference, so nothing goes below 200.
+// The canvas is never narrower than the reference (a narrower screen makes
+// it taller), so the top row is laid out for 1080 units.
+constexpr float kTop = -48.0f;  // margin under the screen's top edge
+constexpr float kSide = 40.0f;
+constexpr float kGap = 16.0f;  // the least room between two panels of a row
+constexpr Vec2 kStarsPanel{250.0f, 112.0f};
+constexpr Vec2 kButton{124.0f, 124.0f};
+constexpr Vec2 kButtonPicture{78.0f, 78.0f};
+constexpr float kButtonSpacing = 24.0f;
+constexpr Vec2 kBestPanel{560.0f, 74.0f};
+constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under the start platform
+
+// The score panel sits in the middle of the top row and widens at each grade
+// of the score (UiManager): at its widest it still keeps clear of the star
+// counter on the left and the sound button on the right. The score text
+// shrinks to fit the digits past the last grade.
+constexpr float kCentre = ui::CanvasSpace::kReference.x * 0.5f;
+constexpr float kStarsRight = kSide + kStarsPanel.x;
+constexpr float kSoundLeft = ui::CanvasSpace::kReference.x - kSide - 2.0f * kButton.x - kButtonSpacing;
+constexpr float kScoreRoom = 2.0f * (std::min(kCentre - kStarsRight, kSoundLeft - kCentre) - kGap);
+constexpr Vec2 kScorePanel{kScoreRoom / UiManager::widestScoreFactor(), 172.0f};
+constexpr Vec2 kScoreMargin{32.0f, 16.0f};  // the panel around its text
+constexpr float kScoreFont = 128.0f;
+constexpr float kScoreSmallestFont = 48.0f;  // ten digits in the widest panel
+// The star total shrinks to fit ten digits too.
+constexpr float kStarsFont = 62.0f;
+constexpr float kStarsSmallestFont = 18.0f;
+
+// A slow swell and shrink by 5% either way, in real time, so it goes on while
+// the game is paused: it draws the eye to a hint.
+void breathe(SceneObject& object) {
+    using looks::key;
+    auto& animator = object.addComponent<Animator>();
+    animator.unscaledTime = true;
+    animator.addState(looks::looping("Breathe", {{"",
+                                                  {{key(0.0f, {}, 0.95f, 1.0f, Ease::InOutSine),
+                                                    key(0.6f, {}, 1.05f, 1.0f, Ease::InOutSine),
+                                                    key(1.2f, {}, 0.95f, 1.0f, Ease::InOutSine)}}}}));
+}
+
+// A hint low on the screen: a translated line on a pill that breathes.
+SceneObject& hint(World& world, SceneObject& root, const char* name, std::string_view textId, float fontSize,
+                  bool active) {
+    RectTransform& pill =
+        place(world, name, &root, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kHintY}, {960.0f, 156.0f});
+    panel(pill, kColors.panel, 78.0f);
+    breathe(pill.sceneObject());
+    RectTransform& line =
+        place(world, "Text", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 140.0f});
+    label(line, fontSize, kColors.ink);
+    line.sceneObject().addComponent<Translator>(std::string(textId));
+    pill.sceneObject().setActive(active);
+    return pill.sceneObject();
+}
+
+// Dims the game and says so while the pause toggle holds it; drawn under the
+// other elements so the buttons stay bright.
+SceneObject& pauseVeil(World& world, SceneObject& root) {
+    RectTransform& veil = RectTransform::create(world, "PausedPanel", &root);
+    veil.stretch();
+    panel(veil, kColors.veil, 0.0f);
+    RectTransform& title = place(world, "Text", &veil.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {0.0f, 80.0f}, {900.0f, 140.0f});
+    label(title, 96.0f, kColors.ink).shadowOffset = {0.0f, -6.0f};
+    title.sceneObject().addComponent<Translator>(std::string(textid::Paused));
+    veil.sceneObject().setActive(false);
+    return veil.sceneObject();
+}
+
+// The continue offer's countdown display, hidden; child 0 holds the number.
+SceneObject& countdown(World& world, SceneObject& root) {
+    RectTransform& box = RectTransform::create(world, "ContinueCountdown", &root);
+    box.stretch();
+    RectTransform& number = place(world, "Number", &box.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                  {0.0f, 120.0f}, {600.0f, 320.0f});
+    label(number, 260.0f, kColors.ink).shadowOffset = {0.0f, -10.0f};
+    box.sceneObject().setActive(false);
+    return box.sceneObject();
+}
+
+// Top left: the star total.
+void starCounter(World& world, SceneObject& root, UiManager& hud) {
+    RectTransform& stars =
+        place(world, "Stars", &root, {0.0f, 1.0f}, {0.0f, 1.0f}, {kSide, kTop}, kStarsPanel);
+    panel(stars, kColors.panel, 56.0f);
+    uikit::icon(world, "StarIcon", stars.sceneObject(), art::kHud.star, {64.0f, 2.0f}, {88.0f, 88.0f},
+                {0.0f, 0.5f});
+    RectTransform& starText = place(world, "StarCounter", &stars.sceneObject(), {0.0f, 0.5f}, {0.0f, 0.5f},
+                                    {116.0f, 0.0f}, {120.0f, 92.0f});
+    starText.sceneObject().setTag("StarCounter");
+    ui::Text& starCount = label(starText, kStarsFont, kColors.ink);
+    starCount.minFontSize = kStarsSmallestFont;
+    starCount.alignment = TextAlign::Left;
+    starCount.wrap = false;
+    hud.totalStarsTxt = starCount;
+}
+
+// Top centre: the score, and the best score under it.
+void scores(World& world, SceneObject& root, UiManager& hud) {
+    RectTransform& scorePanel =
+        place(world, "ScorePanel", &root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop + 8.0f}, kScorePanel);
+    panel(scorePanel, kColors.panel, 56.0f);
+    RectTransform& score = place(world, "Score", &scorePanel.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {0.0f, 4.0f}, kScorePanel - kScoreMargin);
+    ui::Text& scoreText = label(score, kScoreFont, kColors.ink);
+    scoreText.minFontSize = kScoreSmallestFont;
+    scoreText.wrap = false;
+    scoreText.shadowOffset = {0.0f, -7.0f};
+    hud.currentScoreText = scoreText;
+
+    RectTransform& best = place(world, "BestPanel", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
+                                {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f}, kBestPanel);
+    panel(best, kColors.bestPanel, kBestPanel.y * 0.5f);
+    RectTransform& bestLine = place(world, "BestScore", &best.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                    {kBestPanel.x - 40.0f, kBestPanel.y - 8.0f});
+    ui::Text& bestText = label(bestLine, 48.0f, kColors.goldInk);
+    bestText.wrap = false;
+    hud.topScoreText = bestText;
+}
+
+// Top right: sound, then pause at the edge, each toggling through the display.
+void toggles(World& world, SceneObject& root, UiManager& hud) {
+    SceneObject& sound = uikit::toggleButton(
+        world, root, {"SoundOnOff", "SoundOn", art::kHud.soundOn, "SoundOff", art::kHud.soundOff},
+        {-(kSide + kButton.x + kButtonSpacing), kTop}, kButton, kButtonPicture);
+    hud.soundOn = sound.child(0);
+    hud.soundOff = sound.child(1);
+    SceneObject& pause =
+        uikit::toggleButton(world, root, {"PausePlay", "Pause", art::kHud.pause, "Play", art::kHud.play},
+                            {-kSide, kTop}, kButton, kButtonPicture);
+    const Ref<UiManager> self(hud);
+    const Ref<SceneObject> soundRef(sound), pauseRef(pause);
+    sound.getComponent<ui::Button>()->onClick.addListener([self, soundRef] {
+        if (self) self->setSoundOnOff(soundRef.get());
+    });
+    pause.getComponent<ui::Button>()->onClick.addListener([self, pauseRef] {
+        if (self) self->setPauseOnOff(pauseRef.get());
+    });
+}
+
+}  // namespace
+
+Hud buildHud(World& world) {
+    SceneObject& root = uikit::canvas(world, "Canvas", order::kHudCanvas);
+    root.setTag("UiManager");
+    auto& hud = root.addComponent<UiManager>();
+    hud.pausePanel = pauseVeil(world, root);
+    starCounter(world, root, hud);
+    scores(world, root, hud);
+    toggles(world, root, hud);
+    hud.tutorialTap = hint(world, root, "TutorialTap", textid::TapToStart, 64.0f, true);
+    hud.tutorialMove = hint(world, root, "TutorialMove", textid::MoveHint, 52.0f, false);
+    hud.continueCountdown = countdown(world, root);
+    return {hud};
+}
+
+}  // namespace dj

@@ -1,0 +1,22 @@
+#include "game/scene/Managers.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+#include "game/core/DataManager.h"
+#include "game/core/EventManager.h"
+#include "game/services/AdsManager.h"
+
+namespace dj {
+
+void buildManagers(World& world) {
+    world.createObject("DataManager").addComponent<DataManager>();
+    world.createObject("EventManager").addComponent<EventManager>();
+    world.createObject("AdsManager").addComponent<AdsManager>();
+
+    SceneObject& music = world.createObject("Music");
+    music.setTag("Music");
+    music.addComponent<AudioSource>().loop = true;
+    world.createObject("Effects", &music).addComponent<AudioSource>();
+}
+
+}  // namespace dj

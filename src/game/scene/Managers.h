@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dj {
+
+class World;
+
+// The scene's managers: the progress record (first, so it is filled before
+// any start step reads it) and the ads manager, which live as long as the app
+// (the copies that later loads bring remove themselves), the event bus, and
+// the music holder tagged "Music" with the effects' audio source on its
+// child 0.
+void buildManagers(World& world);
+
+}  // namespace dj

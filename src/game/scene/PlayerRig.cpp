@@ -1,0 +1,125 @@
+#include "game/scene/PlayerRig.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "game/art/GameSounds.h"
+#include "game/player/Controller.h"
+#include "game/player/FallManager.h"
+#include "game/scene/Catalogue.h"
+#include "game/scene/DrawOrder.h"
+#include "game/scene/Drawing.h"
+#include "game/scene/LookKeys.h"
+#include "game/scene/Tuning.h"
+#include "game/world/PlatformSpawner.h"
+
+namespace dj {
+
+namespace {
+
+// Idle: two slow breaths and a blink in each round of the state.
+constexpr float kIdleLength = 3.2f;
+constexpr float kIdleFrameRate = 8.0f;
+constexpr int kIdleOpenEyedFrames = 24;
+
+// Squashed or stretched by `scale` about its feet, not its middle.
+Look onFeet(Vec2 scale) {
+    return {{0.0f, (scale.y - 1.0f) * tuning::kPlayerSprite.y * 0.5f}, scale, 0.0f, 1.0f};
+}
+
+// The character's states, shown on its drawing "Body": breathing and blinking
+// while it waits, a stretch with a happy face for half a second when it jumps.
+void animatePlayer(Animator& animator, const CharacterEntry& character) {
+    LookTimeline idle;
+    idle.keys = {{0.0f, onFeet({1.0f, 1.0f}), Ease::InOutSine},
+                 {kIdleLength * 0.25f, onFeet({0.98f, 1.035f}), Ease::InOutSine},
+                 {kIdleLength * 0.5f, onFeet({1.0f, 1.0f}), Ease::InOutSine},
+                 {kIdleLength * 0.75f, onFeet({0.98f, 1.035f}), Ease::InOutSine},
+                 {kIdleLength, onFeet({1.0f, 1.0f}), Ease::InOutSine}};
+    idle.frameRate = kIdleFrameRate;
+    idle.frames.assign(kIdleOpenEyedFrames, character.idle);
+    idle.frames.push_back(character.blink);
+    LookTimeline jump;
+    jump.keys = {{0.0f, onFeet({0.74f, 1.3f}), Ease::OutBack},
+                 {0.32f, onFeet({1.0f, 1.0f}), Ease::Linear},
+                 {0.5f, onFeet({1.0f, 1.0f}), Ease::Linear}};
+    jump.frames = {character.jump};
+    jump.loopFrames = false;
+    animator.addState(looks::looping("Idle", {{"Body", idle}}));
+    animator.addState(looks::then("Jump", "Idle", {{"Body", jump}}));
+    animator.addTransition({"jump", "", "Jump"});
+}
+
+SceneObject& makePlayer(World& world, const CharacterEntry& character, const GameSounds& sounds) {
+    const float standY = tuning::kStartPlatformHeight + tuning::kStartPlatformBox.y * 0.5f +
+                         tuning::kContactGap + tuning::kPlayerBox.y * 0.5f;
+    SceneObject& player = world.createObject("Player");
+    player.setTag("Player");
+    player.setPosition({0.0f, standY});
+
+    SceneObject& visual = world.createObject("Body", &player);
+    visual.setLocalPosition(tuning::kPlayerSpriteOffset);
+    drawing(visual, character.idle, tuning::kPlayerSprite, order::kPlayer);
+
+    auto& body = player.addComponent<RigidBody>();
+    body.setMass(tuning::kPlayerMass);
+    body.setFreezeRotation(true);
+    player.addComponent<BoxCollider>(tuning::kPlayerBox);
+    auto& animator = player.addComponent<Animator>();
+    animatePlayer(animator, character);
+    Ref<AudioSource> voice(player.addComponent<AudioSource>());
+    animator.onStateEntered = [voice, jump = sounds.jump](Animator&, const AnimState& state) {
+        if (state.name == "Jump" && voice) voice->playOneShot(jump);
+    };
+    player.addComponent<Controller>();
+
+    for (const char* side : {"Left", "Right"}) {
+        SceneObject& area = world.createObject(side, &player);
+        const float x = std::string(side) == "Left" ? -tuning::kSideAreaOffset.x : tuning::kSideAreaOffset.x;
+        area.setLocalPosition({x, tuning::kSideAreaOffset.y});
+        area.addComponent<BoxCollider>(tuning::kSideAreaSize, Vec2{}, true);
+    }
+    return player;
+}
+
+Camera& makeCamera(World& world, SceneObject& player) {
+    SceneObject& cameraObject = world.createObject("Main Camera", &player);
+    cameraObject.setTag("MainCamera");
+    cameraObject.setLocalPosition(tuning::kCameraOffset);
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.orthographicSize = tuning::kOrthographicSize;
+    return camera;
+}
+
+PlatformSpawner& makeSpawner(World& world, Camera& camera) {
+    SceneObject& spawnerObject = world.createObject("PlatformSpawner", &camera.sceneObject());
+    spawnerObject.setLocalPosition(tuning::kSpawnerAreaOffset);
+    spawnerObject.addComponent<BoxCollider>(tuning::kSpawnerAreaSize, Vec2{}, true);
+    return spawnerObject.addComponent<PlatformSpawner>();
+}
+
+// The fall detector's area is the view, and travels with it.
+void makeFallArea(World& world, const Camera& camera) {
+    SceneObject& area = world.createObject("FallManager", &camera.sceneObject());
+    area.setTag("FallManager");
+    const float s = camera.orthographicSize;
+    area.addComponent<BoxCollider>(Vec2{2.0f * s * camera.aspect(), 2.0f * s}, Vec2{}, true);
+    area.addComponent<FallManager>();
+}
+
+}  // namespace
+
+PlayerRig buildPlayerRig(World& world, const CharacterEntry& character, const GameSounds& sounds) {
+    SceneObject& player = makePlayer(world, character, sounds);
+    Camera& camera = makeCamera(world, player);
+    PlatformSpawner& spawner = makeSpawner(world, camera);
+    makeFallArea(world, camera);
+    return {*player.getComponent<Controller>(), camera, spawner};
+}
+
+}  // namespace dj

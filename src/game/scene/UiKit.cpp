@@ -1,0 +1,72 @@
+#include "game/scene/UiKit.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/scene/SceneArt.h"
+
+namespace dj::uikit {
+
+using ui::RectTransform;
+
+SceneObject& canvas(World& world, const char* name, int sortingOrder) {
+    if (!ui::EventSystem::current(world)) world.createObject("EventSystem").addComponent<ui::EventSystem>();
+    SceneObject& root = world.createObject(name);
+    root.addComponent<ui::Canvas>().sortingOrder = sortingOrder;
+    return root;
+}
+
+RectTransform& place(World& world, const char* name, SceneObject* parent, Vec2 anchor, Vec2 pivot, Vec2 at,
+                     Vec2 size) {
+    RectTransform& rt = RectTransform::create(world, name, parent);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+ui::Image& panel(RectTransform& rt, Color color, float radius) {
+    auto& image = rt.sceneObject().addComponent<ui::Image>();
+    image.color = color;
+    image.cornerRadius = radius;
+    image.raycastTarget = false;
+    return image;
+}
+
+ui::Image& icon(World& world, const char* name, SceneObject& parent, const char* sprite, Vec2 at, Vec2 size,
+                Vec2 anchor) {
+    auto& image =
+        place(world, name, &parent, anchor, {0.5f, 0.5f}, at, size).sceneObject().addComponent<ui::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return image;
+}
+
+ui::Text& label(RectTransform& rt, float size, Color color) {
+    auto& text = rt.sceneObject().addComponent<ui::Text>();
+    text.font = art::kTitleFont;
+    text.fontSize = size;
+    text.minFontSize = size * 0.6f;
+    text.color = color;
+    text.shadowOffset = {0.0f, -4.0f};
+    text.shadowColor = art::kPalette.shadow;
+    text.raycastTarget = false;
+    return text;
+}
+
+SceneObject& toggleButton(World& world, SceneObject& parent, const Toggle& toggle, Vec2 at, Vec2 size,
+                          Vec2 picture) {
+    RectTransform& rt = place(world, toggle.name, &parent, {1.0f, 1.0f}, {1.0f, 1.0f}, at, size);
+    ui::Image& face = panel(rt, art::kPalette.panel, 40.0f);
+    face.raycastTarget = true;
+    rt.sceneObject().addComponent<ui::Button>();
+    icon(world, toggle.first, rt.sceneObject(), toggle.firstSprite, {}, picture);
+    icon(world, toggle.second, rt.sceneObject(), toggle.secondSprite, {}, picture)
+        .sceneObject()
+        .setActive(false);
+    return rt.sceneObject();
+}
+
+}  // namespace dj::uikit
