@@ -108,6 +108,9 @@ void FrameLoop::handle(const SDL_Event& event) {
         case Kind::Move:
             world_.input().move(e.position);
             break;
+        case Kind::Back:
+            world_.input().pressBack();
+            break;
         case Kind::Quit:
             running_ = false;
             break;
