@@ -19,6 +19,7 @@
 #include "game/player/FallManager.h"
 #include "game/scene/EffectTemplates.h"
 #include "game/scene/GameHud.h"
+#include "game/scene/NotificationManagerObject.h"
 #include "game/scene/Tuning.h"
 #include "game/services/AdsManager.h"
 #include "game/world/PlatformMovement.h"
@@ -226,6 +227,7 @@ void buildGameScene(World& world) {
     auto& controller = *player.getComponent<Controller>();
     effects::dressController(controller);
     controller.uiManager = &buildHud(world);
+    buildNotificationManager(world);
 }
 
 }  // namespace
