@@ -20,6 +20,7 @@
 #include "game/scene/EffectTemplates.h"
 #include "game/scene/GameHud.h"
 #include "game/scene/NotificationManagerObject.h"
+#include "game/scene/RateMePanel.h"
 #include "game/scene/Tuning.h"
 #include "game/services/AdsManager.h"
 #include "game/world/PlatformMovement.h"
@@ -228,6 +229,7 @@ void buildGameScene(World& world) {
     effects::dressController(controller);
     controller.uiManager = &buildHud(world);
     buildNotificationManager(world);
+    controller.rateMe = buildRateMe(world);
 }
 
 }  // namespace
