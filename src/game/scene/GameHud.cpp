@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
+#include "game/hud/BackKeyClick.h"
 #include "game/hud/Pulse.h"
 #include "game/hud/UiManager.h"
 #include "game/scene/EffectTemplates.h"
@@ -179,6 +180,7 @@ UiManager& buildHud(World& world) {
     hud.soundOff = sound.child(1);
     SceneObject& pause =
         toggleButton(world, root, "PausePlay", {-kSide, kTop}, "Pause", "hud/pause", "Play", "hud/play");
+    pause.addComponent<BackKeyClick>();
     const Ref<UiManager> self(hud);
     const Ref<SceneObject> soundRef(sound), pauseRef(pause);
     sound.getComponent<ui::Button>()->onClick.addListener([self, soundRef] {
