@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,18 @@ const char* defaultScene(const World& world) {
     return world.hasScene("GameScene") ? "GameScene" : "Gallery";
 }
 
+std::string assetsFolder(const Options& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed = std::filesystem::path(base) / DRIFTJUMP_INSTALLED_ASSETS;
+        SDL_free(base);
+        std::error_code ignored;
+        if (std::filesystem::is_directory(installed / "Translations", ignored))
+            return installed.lexically_normal().string();
+    }
+    return DRIFTJUMP_ASSETS_DIR;
+}
+
 int runApp(const Options& options) {
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -72,7 +85,7 @@ int runApp(const Options& options) {
         return 1;
     }
 
-    const std::string assets = options.assetsDir.empty() ? DRIFTJUMP_ASSETS_DIR : options.assetsDir;
+    const std::string assets = assetsFolder(options);
     // The device and the services outlive the world, whose components use them.
     SdlDevice device(options.dataDir, assets, options.language);
     std::unique_ptr<SdlMixerAudio> sound;

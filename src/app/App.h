@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/Options.h"
 
 namespace dj {
@@ -11,6 +13,11 @@ class World;
 // gallery is.
 void registerAllScenes(World& world);
 const char* defaultScene(const World& world);
+
+// The folder of the packaged resources: the one the options name; else the
+// one installed beside the executable (<prefix>/share/driftjump/assets for
+// <prefix>/bin/driftjump), if there is one; else the source tree's.
+std::string assetsFolder(const Options& options);
 
 // Runs the game as the options ask: a window in real time, or headless at the
 // fixed frame time. Returns the process exit code.
