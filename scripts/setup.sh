@@ -6,13 +6,14 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-noto-core fonts-dejavu-core
 )
 if [[ "${1:-}" == "--tests" ]]; then
   # The save-file interchange test talks to the platform's reference serializer;
-  # CI checks the formatting.
-  packages+=(mono-mcs mono-runtime clang-format)
+  # CI checks the formatting; the install test validates the menu entry.
+  packages+=(mono-mcs mono-runtime clang-format desktop-file-utils)
 fi
 
 missing=()

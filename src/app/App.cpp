@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "app/FrameLoop.h"
 #include "app/RunSummary.h"
 #include "app/UiOverlay.h"
+#include "backends/desktop/DesktopNotifier.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/SdlMixerAudio.h"
 #include "backends/sdl/SdlRenderBackend.h"
@@ -25,11 +27,15 @@
 #include "engine/scene/StateHash.h"
 #include "engine/scene/World.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/services/LocalNotificationService.h"
+#include "engine/services/LocalReviewService.h"
 #include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
+#include "game/art/ReviewSheet.h"
 #include "game/core/SystemLanguage.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RateMe.h"
 
 namespace dj {
 
@@ -75,31 +81,61 @@ std::string languageForChoice(const std::string& choice, const Device& device, L
     return std::string(languageName(*language));
 }
 
+std::string assetsFolder(const Options& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed = std::filesystem::path(base) / DRIFTJUMP_INSTALLED_ASSETS;
+        SDL_free(base);
+        std::error_code ignored;
+        if (std::filesystem::is_directory(installed / "Translations", ignored))
+            return installed.lexically_normal().string();
+    }
+    return DRIFTJUMP_ASSETS_DIR;
+}
+
 int runApp(const Options& options) {
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // A phone's back button reaches the game as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl.ok) {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
 
-    const std::string assets = options.assetsDir.empty() ? DRIFTJUMP_ASSETS_DIR : options.assetsDir;
-    std::unique_ptr<SdlMixerAudio> sound;  // outlives the world, whose sources talk to it
+    const std::string assets = assetsFolder(options);
+    // The device and the services outlive the world, whose components use them.
+    SdlDevice device(options.dataDir, assets, "");
+    std::unique_ptr<SdlMixerAudio> sound;
     LocalAdSettings adSettings;
     adSettings.mode = LocalAdSettings::parseMode(options.adsMode).value_or(LocalAdSettings::Mode::Ok);
     adSettings.readyAfter = options.adsReadyAfter;
     HouseAd houseAd;
-    // Outlives the world, whose AdsManager listens to it.
     LocalAdService ads(AdsManager::localPlacements(), adSettings, &houseAd);
+    LocalReviewSettings reviewSettings;
+    reviewSettings.mode =
+        LocalReviewSettings::parseMode(options.reviewMode).value_or(LocalReviewSettings::Mode::Ok);
+    ReviewSheet reviewSheet;
+    LocalReviewService review(reviewSettings, &reviewSheet);
+    std::unique_ptr<NotificationPresenter> notifier;
+    LocalNotificationService notifications(device);
     World world;
     world.log().verbose = options.verbose;
-    world.setAds(&ads);
-    world.random().seed(options.seedGiven ? options.seed : 1);
-    SdlDevice device(options.dataDir, assets, "");
     if (!options.language.empty())
         device.setLanguage(languageForChoice(options.language, device, world.log()));
+    world.setAds(&ads);
+    world.setReview(&review);
+    world.setNotifications(&notifications);
+    world.random().seed(options.seedGiven ? options.seed : 1);
     world.setDevice(&device);
+    // Headless runs show nothing on the desktop.
+    if (!options.headless) {
+        notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
+        notifications.setPresenter(notifier.get());
+    }
+    notifications.load();
+    if (!notifications.lastError().empty()) world.log().error("notifications: " + notifications.lastError());
     if (!options.headless) {
         sound = SdlMixerAudio::open(world.log());
         if (sound) world.setAudio(sound.get());
@@ -144,11 +180,25 @@ int runApp(const Options& options) {
     loop.setWindow(window.get());
     loop.setAudio(sound.get());
     loop.setAds(&ads);
+    loop.setReview(&review);
+    loop.setNotifications(&notifications);
     loop.setVsync(options.vsync && target->vsync());
     loop.beforeFrame = [&] {
         if (bot) bot->beforeFrame();
     };
-    loop.afterFrame = [&] { summary.afterFrame(world); };
+    bool promptOpened = !options.rateMe;
+    loop.afterFrame = [&] {
+        summary.afterFrame(world);
+        // Once the scene has started, so that its own decision has been taken.
+        if (!promptOpened) {
+            promptOpened = true;
+            RateMe* prompt = world.findComponent<RateMe>();
+            if (prompt && !prompt->isOpen())
+                prompt->openPrompt();
+            else if (!prompt)
+                world.log().info("--rate-me: the scene has no rate prompt (rated already?)");
+        }
+    };
     const bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
 
     if (options.summary) std::printf("%s\n", summary.json(world).c_str());

@@ -23,6 +23,11 @@ const char* defaultScene(const World& world);
 // resources, is written to `log`.
 std::string languageForChoice(const std::string& choice, const Device& device, Log& log);
 
+// The folder of the packaged resources: the one the options name; else the
+// one installed beside the executable (<prefix>/share/driftjump/assets for
+// <prefix>/bin/driftjump), if there is one; else the source tree's.
+std::string assetsFolder(const Options& options);
+
 // Runs the game as the options ask: a window in real time, or headless at the
 // fixed frame time. Returns the process exit code.
 int runApp(const Options& options);

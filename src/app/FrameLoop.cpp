@@ -6,6 +6,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/services/LocalNotificationService.h"
+#include "engine/services/LocalReviewService.h"
 
 namespace dj {
 
@@ -24,7 +26,7 @@ void FrameLoop::draw(World& world) {
     if (!drawEveryFrame_ && !shotDue) return;
     target_.beginFrame(SceneRenderer::clearColor(world_));
     renderer_.draw(world, target_);
-    if (ads_) ads_->draw(target_);
+    drawServices();
     if (shotDue && !shotWritten_) {
         shotOk_ = target_.savePng(options_.screenshot);
         shotWritten_ = true;
@@ -32,30 +34,49 @@ void FrameLoop::draw(World& world) {
     target_.endFrame();
 }
 
-// A press the ad service takes (a playing video, the banner) never reaches the
-// game, and neither does its release.
+// The review sheet over the ads over the game.
+void FrameLoop::drawServices() {
+    if (ads_) ads_->draw(target_);
+    if (review_) review_->draw(target_);
+}
+
+// A press a service takes (the review sheet, a playing video, the banner)
+// never reaches the game, and neither does its release.
 void FrameLoop::press(Vec2 position) {
-    pressTaken_ = ads_ && ads_->pointerPressed(position, target_.size());
+    pressTaken_ = (review_ && review_->pointerPressed(position, target_.size())) ||
+                  (ads_ && ads_->pointerPressed(position, target_.size()));
     if (!pressTaken_) world_.input().press(position);
 }
 
 void FrameLoop::release() {
-    const bool taken = ads_ && ads_->pointerReleased();
-    if (!taken && !pressTaken_) world_.input().release();
+    const bool reviewTook = review_ && review_->pointerReleased();
+    const bool adsTook = ads_ && ads_->pointerReleased();
+    if (!reviewTook && !adsTook && !pressTaken_) world_.input().release();
     pressTaken_ = false;
+}
+
+// The back key closes the review sheet if it is up; a playing video ignores
+// it, as it ignores every press but its skip button; otherwise the game has it.
+void FrameLoop::back() {
+    if (review_ && review_->backPressed()) return;
+    if (ads_ && ads_->videoPlaying()) return;
+    world_.input().pressBack();
 }
 
 void FrameLoop::step(double delta) {
     if (beforeFrame) beforeFrame();
     if (ads_) ads_->tick(delta);
+    if (review_) review_->tick(delta);
+    if (notifications_) notifications_->tick(delta);
     world_.frame(delta);
     if (afterFrame) afterFrame();
 }
 
 void FrameLoop::feedTaps() {
     const double frame = static_cast<double>(world_.clock().frameCount);
-    while (nextTap_ < options_.tapFrames.size() && options_.tapFrames[nextTap_] <= frame) {
-        press(target_.size() * 0.5f);
+    while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].frame <= frame) {
+        const Vec2 at = options_.taps[nextTap_].at;
+        press({target_.size().x * at.x, target_.size().y * at.y});
         release();
         ++nextTap_;
     }
@@ -67,7 +88,7 @@ bool FrameLoop::finish() {
     if (!options_.screenshot.empty() && !shotWritten_) {
         target_.beginFrame(SceneRenderer::clearColor(world_));
         renderer_.draw(world_, target_);
-        if (ads_) ads_->draw(target_);
+        drawServices();
         shotOk_ = target_.savePng(options_.screenshot);
         shotWritten_ = true;
         target_.endFrame();
@@ -106,6 +127,9 @@ void FrameLoop::handle(const SDL_Event& event) {
             break;
         case Kind::Move:
             world_.input().move(e.position);
+            break;
+        case Kind::Back:
+            back();
             break;
         case Kind::Quit:
             running_ = false;

@@ -15,6 +15,8 @@ class RenderBackend;
 class SceneRenderer;
 class AudioBackend;
 class LocalAdService;
+class LocalReviewService;
+class LocalNotificationService;
 
 // Drives the World frame by frame and draws it in the World's draw phase.
 // Windowed: real time, SDL events as input, paused while minimised or
@@ -35,6 +37,11 @@ class FrameLoop {
     // The ad service ticks in real time, draws over the game and takes the
     // presses that land on it.
     void setAds(LocalAdService* ads) { ads_ = ads; }
+    // The review service likewise; its sheet, while up, lies over everything
+    // and takes every press and the back key.
+    void setReview(LocalReviewService* review) { review_ = review; }
+    // The notification service delivers what comes due while the game runs.
+    void setNotifications(LocalNotificationService* notifications) { notifications_ = notifications; }
     // Called around every frame of the world, in both modes.
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
@@ -52,6 +59,8 @@ class FrameLoop {
     void setPaused(bool paused);
     void press(Vec2 position);
     void release();
+    void back();
+    void drawServices();
     void step(double delta);
     bool finish();
 
@@ -62,6 +71,8 @@ class FrameLoop {
     SDL_Window* window_ = nullptr;
     AudioBackend* audio_ = nullptr;
     LocalAdService* ads_ = nullptr;
+    LocalReviewService* review_ = nullptr;
+    LocalNotificationService* notifications_ = nullptr;
     bool pressTaken_ = false;
     std::size_t nextTap_ = 0;
     bool running_ = true;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/services/LocalAdService.h"
+#include "engine/services/LocalReviewService.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,8 @@ std::string usage() {
            "  --lang CODE         language instead of the system's: a translation's code\n"
            "                      (cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)\n"
            "  --scene NAME        scene to start with\n"
-           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s)\n"
+           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s),\n"
+           "                      each in the middle or at @X:Y, fractions of the screen (3s@0.2:0.9)\n"
            "  --summary           print one line of JSON about the run at exit\n"
            "  --window WxH        window size in pixels (default 540x960; also the headless size)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
@@ -31,6 +33,8 @@ std::string usage() {
            "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
            "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
            "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
+           "  --review MODE       local in-app review: ok, or error (the request fails)\n"
+           "  --rate-me           open the rate prompt at the start, whatever the progress says\n"
            "  --help, --version\n";
 }
 
@@ -55,30 +59,46 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 }  // namespace
 
-std::optional<std::vector<double>> parseTaps(const std::string& text, double fixedDt, std::string& error) {
+std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
+                                                  std::string& error) {
     std::string source = text;
     if (std::ifstream file(text); file) {
         std::ostringstream all;
         for (std::string line; std::getline(file, line);) all << line.substr(0, line.find('#')) << ',';
         source = all.str();
     }
-    std::vector<double> frames;
+    std::vector<ScriptedTap> taps;
     std::string item;
     std::istringstream in(source);
     while (std::getline(in, item, ',')) {
         std::istringstream words(item);
         for (std::string word; words >> word;) {
-            const bool seconds = word.back() == 's';
-            if (seconds) word.pop_back();
+            ScriptedTap tap;
+            std::string when = word;
+            if (const auto at = word.find('@'); at != std::string::npos) {
+                when = word.substr(0, at);
+                const std::string where = word.substr(at + 1);
+                const auto colon = where.find(':');
+                double x = 0, y = 0;
+                if (colon == std::string::npos || !parseNumber(where.substr(0, colon), x) ||
+                    !parseNumber(where.substr(colon + 1), y) || x < 0 || x > 1 || y < 0 || y > 1) {
+                    error = "bad tap position '" + where + "' (expected X:Y, fractions of the screen)";
+                    return std::nullopt;
+                }
+                tap.at = {static_cast<float>(x), static_cast<float>(y)};
+            }
+            const bool seconds = !when.empty() && when.back() == 's';
+            if (seconds) when.pop_back();
             double value = 0;
-            if (!parseNumber(word, value) || value < 0) {
+            if (!parseNumber(when, value) || value < 0) {
                 error = "bad tap '" + word + "'";
                 return std::nullopt;
             }
-            frames.push_back(seconds ? value / fixedDt : value);
+            tap.frame = seconds ? value / fixedDt : value;
+            taps.push_back(tap);
         }
     }
-    return frames;
+    return taps;
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -159,6 +179,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "bad value for --ads: " + o.adsMode + " (expected ok, never, fail or skip)";
                 return std::nullopt;
             }
+        } else if (arg == "--review") {
+            if (!value(o.reviewMode)) return std::nullopt;
+            if (!LocalReviewSettings::parseMode(o.reviewMode)) {
+                error = "bad value for --review: " + o.reviewMode + " (expected ok or error)";
+                return std::nullopt;
+            }
+        } else if (arg == "--rate-me") {
+            o.rateMe = true;
         } else if (arg == "--ads-ready-after") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.adsReadyAfter) || o.adsReadyAfter < 0) {
@@ -171,9 +199,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
     }
     if (!taps.empty()) {
-        auto frames = parseTaps(taps, o.fixedDt, error);
-        if (!frames) return std::nullopt;
-        o.tapFrames = *frames;
+        auto script = parseTaps(taps, o.fixedDt, error);
+        if (!script) return std::nullopt;
+        o.taps = *script;
     }
     return o;
 }

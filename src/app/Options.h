@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace dj {
+
+// A scripted tap: the frame it lands on, and where, in fractions of the
+// screen from its top left.
+struct ScriptedTap {
+    double frame = 0.0;
+    Vec2 at{0.5f, 0.5f};
+    bool operator==(const ScriptedTap&) const = default;
+};
 
 // What the command line asks of a run.
 struct Options {
@@ -17,18 +27,20 @@ struct Options {
     std::string assetsDir;
     std::string language;
     std::string scene;
-    std::vector<double> tapFrames;  // frame numbers of scripted taps
+    std::vector<ScriptedTap> taps;
     bool summary = false;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
     bool vsync = true;
-    double fpsCap = 60.0;        // frames per second when vsync is off
-    std::string screenshot;      // PNG of the last frame (frame --frames)
-    std::string fontsDir;        // replaces the fonts' installed folders
-    bool autoplay = false;       // a bot plays, through the same input as a finger
-    std::string adsMode = "ok";  // the local ad service: ok, never, fail or skip
-    double adsReadyAfter = 1.5;  // seconds until its placements are ready
+    double fpsCap = 60.0;           // frames per second when vsync is off
+    std::string screenshot;         // PNG of the last frame (frame --frames)
+    std::string fontsDir;           // replaces the fonts' installed folders
+    bool autoplay = false;          // a bot plays, through the same input as a finger
+    std::string adsMode = "ok";     // the local ad service: ok, never, fail or skip
+    double adsReadyAfter = 1.5;     // seconds until its placements are ready
+    std::string reviewMode = "ok";  // the local review service: ok or error
+    bool rateMe = false;            // open the rate prompt once the scene has started
     bool help = false;
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.
@@ -39,8 +51,11 @@ struct Options {
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
 
-// Frame numbers from "10,20,30", "2.5s,4s" (seconds at the frame time) or a
-// file of such entries (one or more per line, '#' starts a comment).
-std::optional<std::vector<double>> parseTaps(const std::string& text, double fixedDt, std::string& error);
+// Taps from "10,20,30", "2.5s,4s" (seconds at the frame time) or a file of
+// such entries (one or more per line, '#' starts a comment). An entry may end
+// in "@X:Y", where the tap lands in fractions of the screen ("90@0.25:0.8");
+// otherwise it lands in the middle.
+std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
+                                                  std::string& error);
 
 }  // namespace dj

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("driftjump %s\n", DRIFTJUMP_VERSION);
+        std::printf("driftjump %s\nassets: %s\n", DRIFTJUMP_VERSION, dj::assetsFolder(*options).c_str());
         return 0;
     }
     return dj::runApp(*options);

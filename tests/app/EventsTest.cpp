@@ -82,6 +82,11 @@ TEST(Events, KeysAndWindowChanges) {
         {key(SDL_KEYDOWN, SDLK_SPACE, 1), Kind::None, false},  // a held key repeating is not a new press
         {key(SDL_KEYDOWN, SDLK_F11), Kind::ToggleFullscreen, false},
         {key(SDL_KEYDOWN, SDLK_a), Kind::None, false},
+        // Esc and a phone's back button are the back key, once per press.
+        {key(SDL_KEYDOWN, SDLK_ESCAPE), Kind::Back, false},
+        {key(SDL_KEYDOWN, SDLK_AC_BACK), Kind::Back, false},
+        {key(SDL_KEYUP, SDLK_ESCAPE), Kind::None, false},
+        {key(SDL_KEYDOWN, SDLK_ESCAPE, 1), Kind::None, false},
         {window(SDL_WINDOWEVENT_MINIMIZED), Kind::Pause, false},
         {window(SDL_WINDOWEVENT_FOCUS_LOST), Kind::Pause, false},
         {window(SDL_WINDOWEVENT_RESTORED), Kind::Resume, false},

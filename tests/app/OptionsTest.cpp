@@ -61,5 +61,34 @@ TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
     unsetenv("DRIFTJUMP_FONTS");
 }
 
+TEST(Options, TapsByFrameOrSecondInTheMiddleOrAtAPlace) {
+    std::string error;
+    auto o = parse({"--fixed-dt", "0.5", "--taps", "10, 2s,3@0.25:1,1.5s@0:0.5"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->taps,
+              (std::vector<ScriptedTap>{
+                  {10.0, {0.5f, 0.5f}}, {4.0, {0.5f, 0.5f}}, {3.0, {0.25f, 1.0f}}, {3.0, {0.0f, 0.5f}}}));
+    for (const char* bad :
+         {"3@", "3@0.5", "3@0.5:", "3@1.5:0.5", "3@0.5:-1", "@0.5:0.5", "x@0.5:0.5", "-2"}) {
+        EXPECT_FALSE(parse({"--taps", bad}, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Options, TheLocalReviewAndTheRatePrompt) {
+    std::string error;
+    auto defaults = parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->reviewMode, "ok");
+    EXPECT_FALSE(defaults->rateMe);
+    auto o = parse({"--review", "error", "--rate-me"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->reviewMode, "error");
+    EXPECT_TRUE(o->rateMe);
+    EXPECT_FALSE(parse({"--review", "never"}, error));
+    EXPECT_NE(error.find("ok or error"), std::string::npos);
+    EXPECT_FALSE(parse({"--review"}, error));
+}
+
 }  // namespace
 }  // namespace dj

@@ -12,6 +12,9 @@
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/services/LocalReviewService.h"
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/SaveFile.h"
 #include "support/EngineFixture.h"
 
 namespace dj {
@@ -55,6 +58,22 @@ TEST_F(RunTest, HeadlessRunsWriteTheLastFrameAtTheWindowSize) {
     EXPECT_EQ(runApp(unknown), 2);
 }
 
+// The prompt opened by --rate-me and answered by taps where its fifth star
+// and its submit button lie on a 540 x 960 screen: the answer is saved.
+TEST_F(RunTest, TheRatePromptOpensOnRequestAndScriptedTapsAnswerIt) {
+    Options o;
+    o.headless = true;
+    o.frames = 60;
+    o.dataDir = dataDir.string();
+    o.rateMe = true;
+    o.reviewMode = "error";
+    o.taps = {{20.0, {0.815f, 0.583f}}, {30.0, {0.7f, 0.682f}}};
+    ASSERT_EQ(runApp(o), 0);
+    const auto bytes = nrbf::readFile((dataDir / "GameProgress.dat").string());
+    ASSERT_TRUE(bytes) << "the answer was saved";
+    EXPECT_EQ(nrbf::decodeProgress(bytes.value()).value().rateMeCount, 5);
+}
+
 TEST_F(RunTest, TheDefaultSceneIsTheGamesOnceItExists) {
     registerAllScenes(world);
     EXPECT_TRUE(world.hasScene("Gallery"));
@@ -66,6 +85,7 @@ class PointerProbe : public Component {
   public:
     int downs = 0;
     int ups = 0;
+    int backs = 0;
     Vec2 lastDown;
 
   protected:
@@ -76,6 +96,7 @@ class PointerProbe : public Component {
             lastDown = input.pointerPosition();
         }
         ups += input.pointerUp();
+        backs += input.backDown();
     }
 };
 
@@ -130,6 +151,7 @@ class WindowedLoopTest : public testing::EngineFixture {
         FrameLoop loop(world, *target, renderer, options);
         loop.setWindow(window);
         loop.setAudio(&sound);
+        loop.setReview(&review);
         loop.runWindowed();
     }
 
@@ -137,6 +159,7 @@ class WindowedLoopTest : public testing::EngineFixture {
     std::unique_ptr<SdlRenderBackend> target;
     SceneRenderer renderer;
     SuspendProbe sound;
+    LocalReviewService review;
     Options options;
     PointerProbe* probe = nullptr;
 };
@@ -158,6 +181,47 @@ TEST_F(WindowedLoopTest, APressReleasedBeforeTheNextFrameStillCounts) {
     EXPECT_EQ(probe->downs, 2);
     EXPECT_EQ(probe->lastDown, (Vec2{100, 200}));
     EXPECT_TRUE(world.input().pointerHeld());
+}
+
+void pushKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+}
+
+// Esc is the game's back key, unless the review sheet is up: the sheet then
+// takes it, and every press, and closes.
+TEST_F(WindowedLoopTest, TheBackKeyAndPressesGoToTheReviewSheetWhileItIsUp) {
+    run(1);
+    pushKey(SDLK_ESCAPE);
+    run(1);
+    EXPECT_EQ(probe->backs, 1);
+
+    ReviewInfo info;
+    review.requestReviewFlow([&](const ReviewRequestResult& r) { info = *r.info; });
+    review.tick(1.0);
+    review.launchReviewFlow(info);
+    ASSERT_TRUE(review.sheetShown());
+    pushKey(SDLK_ESCAPE);
+    run(1);
+    EXPECT_EQ(probe->backs, 1);
+    EXPECT_FALSE(review.sheetShown());
+    EXPECT_EQ(review.dismissals(), 1);
+
+    review.requestReviewFlow([&](const ReviewRequestResult& r) { info = *r.info; });
+    review.tick(1.0);
+    review.launchReviewFlow(info);
+    review.tick(1.0);  // all the way in
+    const PixelRect star = LocalReviewService::layout(target->size()).stars[3];
+    push(SDL_MOUSEBUTTONDOWN, static_cast<int>(star.center().x), static_cast<int>(star.center().y));
+    push(SDL_MOUSEBUTTONUP, static_cast<int>(star.center().x), static_cast<int>(star.center().y));
+    run(1);
+    EXPECT_EQ(probe->downs, 0);
+    EXPECT_EQ(probe->ups, 0);
+    EXPECT_EQ(review.sheetRating(), 4);
 }
 
 Uint32 restore(Uint32, void*) {

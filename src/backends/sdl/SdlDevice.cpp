@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace dj {
 
@@ -47,6 +48,9 @@ void SdlDevice::setSleepTimeout(int timeout) {
 
 void SdlDevice::openUrl(const std::string& url) {
     BasicDevice::openUrl(url);
+    // Without a display (headless runs) no browser is started.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "dummy") return;
     SDL_OpenURL(url.c_str());
 }
 

@@ -8,7 +8,7 @@ namespace dj {
 
 // The desktop device: SDL's per-user preference folder for the save files
 // (unless a folder is given), SDL's preferred locale for the language, and the
-// system's browser for addresses.
+// system's browser for addresses (none on SDL's dummy video driver).
 class SdlDevice : public BasicDevice {
   public:
     // dataDir and language override the system's when not empty.

@@ -45,8 +45,9 @@ AppEvent translateEvent(const SDL_Event& event, Vec2 windowSize, Vec2 targetSize
                 return {event.type == SDL_KEYDOWN ? Kind::Press : Kind::Release, {}, true};
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11)
                 return {Kind::ToggleFullscreen, {}, false};
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_AC_BACK)
-                return {Kind::Quit, {}, false};
+            if (event.type == SDL_KEYDOWN &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                return {Kind::Back, {}, false};
             return {};
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

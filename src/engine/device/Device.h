@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dj {
@@ -12,6 +13,20 @@ namespace dj {
 struct LocalDateTime {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     std::int64_t ticks = 0;
+
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    // The local time `ticks` stand for (negative ticks: 1 January of year 1).
+    static LocalDateTime fromTicks(std::int64_t ticks);
+    // This time `seconds` later (or earlier, if negative).
+    LocalDateTime plusSeconds(std::int64_t seconds) const {
+        return fromTicks(ticks + seconds * kTicksPerSecond);
+    }
+    // "2025-03-04T15:20:07": ISO 8601, local time, whole seconds.
+    std::string iso8601() const;
+    // The time of an ISO 8601 text of that form; nothing if it is not one.
+    static std::optional<LocalDateTime> parseIso8601(std::string_view text);
+
+    bool operator==(const LocalDateTime&) const = default;
 };
 
 // What the game asks of the phone. The desktop backend answers from SDL and

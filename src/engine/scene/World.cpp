@@ -6,6 +6,8 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/AdService.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/ReviewService.h"
 
 namespace dj {
 
@@ -18,10 +20,14 @@ World::World()
       physics_(std::make_unique<Physics>(*this)),
       ownDevice_(std::make_unique<BasicDevice>()),
       ownAudio_(std::make_unique<SilentAudio>()),
-      ownAds_(std::make_unique<NoAdService>()) {
+      ownAds_(std::make_unique<NoAdService>()),
+      ownReview_(std::make_unique<NoReviewService>()),
+      ownNotifications_(std::make_unique<NoNotificationService>()) {
     device_ = ownDevice_.get();
     audio_ = ownAudio_.get();
     ads_ = ownAds_.get();
+    review_ = ownReview_.get();
+    notifications_ = ownNotifications_.get();
     currentWorld = this;
 }
 
@@ -51,6 +57,12 @@ void World::setAudio(AudioBackend* audio) {
 }
 void World::setAds(AdService* ads) {
     ads_ = ads ? ads : ownAds_.get();
+}
+void World::setReview(ReviewService* review) {
+    review_ = review ? review : ownReview_.get();
+}
+void World::setNotifications(NotificationService* notifications) {
+    notifications_ = notifications ? notifications : ownNotifications_.get();
 }
 
 // ---------------------------------------------------------------- objects

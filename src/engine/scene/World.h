@@ -23,6 +23,8 @@ class Physics;
 class Device;
 class AudioBackend;
 class AdService;
+class ReviewService;
+class NotificationService;
 
 // Owns the scene objects of the loaded scene (and those that survive loads) and
 // drives them one frame at a time. The most recently created World is the
@@ -88,9 +90,13 @@ class World {
     Device& device() { return *device_; }
     AudioBackend& audio() { return *audio_; }
     AdService& ads() { return *ads_; }
+    ReviewService& review() { return *review_; }
+    NotificationService& notifications() { return *notifications_; }
     void setDevice(Device* device);
     void setAudio(AudioBackend* audio);
-    void setAds(AdService* ads);  // null: none, nothing is ever ready
+    void setAds(AdService* ads);                                // null: none, nothing is ever ready
+    void setReview(ReviewService* review);                      // null: none, no request completes
+    void setNotifications(NotificationService* notifications);  // null: none, nothing is kept
 
     // While a batch is open, new components wait to come alive until it closes,
     // so a scene or template is complete before any of its components awake.
@@ -140,9 +146,13 @@ class World {
     std::unique_ptr<Device> ownDevice_;
     std::unique_ptr<AudioBackend> ownAudio_;
     std::unique_ptr<AdService> ownAds_;
+    std::unique_ptr<ReviewService> ownReview_;
+    std::unique_ptr<NotificationService> ownNotifications_;
     Device* device_ = nullptr;
     AudioBackend* audio_ = nullptr;
     AdService* ads_ = nullptr;
+    ReviewService* review_ = nullptr;
+    NotificationService* notifications_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;  // in the order they were attached; null once gone

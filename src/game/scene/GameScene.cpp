@@ -12,8 +12,10 @@
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
 #include "game/scene/Managers.h"
+#include "game/scene/NotificationManagerObject.h"
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
+#include "game/scene/RateMePanel.h"
 #include "game/scene/Tuning.h"
 #include "game/world/PlatformSpawner.h"
 
@@ -30,6 +32,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     const LevelWorld& level = levelWorlds().front();
 
     buildManagers(world);
+    buildNotificationManager(world);
     const Platforms platforms = buildPlatforms(world, level, sounds);
     const PlayerRig rig = buildPlayerRig(world, character, sounds);
     dressLevel(world, level, rig.camera, platforms.start);
@@ -43,6 +46,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboFadePlatfromPrefab = effects.comboFlash;
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
+    controller.rateMe = buildRateMe(world);
     hud.manager.starEarnedPrefab = effects.bonusStar;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
+#include "game/hud/BackKeyClick.h"
 #include "game/hud/UiManager.h"
 #include "game/scene/DrawOrder.h"
 #include "game/scene/LookKeys.h"
@@ -157,6 +158,7 @@ void toggles(World& world, SceneObject& root, UiManager& hud) {
     SceneObject& pause =
         uikit::toggleButton(world, root, {"PausePlay", "Pause", art::kHud.pause, "Play", art::kHud.play},
                             {-kSide, kTop}, kButton, kButtonPicture);
+    pause.addComponent<BackKeyClick>();
     const Ref<UiManager> self(hud);
     const Ref<SceneObject> soundRef(sound), pauseRef(pause);
     sound.getComponent<ui::Button>()->onClick.addListener([self, soundRef] {

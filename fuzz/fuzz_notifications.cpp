@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the reader of the desktop's notification file.
+// Besides "no crash, no sanitizer report": a file that reads, written back,
+// reads as the same file, and writing that again gives the same text.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/services/NotificationFile.h"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto file = dj::parseNotificationFile(text);
+    if (!file) return 0;
+    const std::string written = dj::formatNotificationFile(*file);
+    const auto again = dj::parseNotificationFile(written);
+    require(again.has_value());
+    require(*again == *file);
+    require(dj::formatNotificationFile(*again) == written);
+    return 0;
+}
