@@ -170,11 +170,6 @@ const HostileCase kHostile[] = {
          return box({{"n", 0, 17}}).end();
      },
      "~invalid primitive type 17"},
-    {"boolean 2",
-     [] {
-         return box({{"on", 0, 1}}).u8(2).end();
-     },
-     "~boolean value 2 is neither 0 nor 1"},
     {"ClassWithId with unknown metadata",
      [] { return StreamBuilder().header(3).library(2).classWithId(3, 1).end(); },
      "~ClassWithId 3 names metadata id 1, which no earlier class record has"},

@@ -22,6 +22,25 @@ GameProgressData expected(Names characters, NullableString character, Names leve
     return p;
 }
 
+// A record whose two Boolean members carry the bytes `sound` and `tutorial`.
+StreamBuilder withFlagBytes(std::uint8_t sound, std::uint8_t tutorial) {
+    auto s = progressPrefix();
+    s.ref(3).str(4, "A").ref(5).str(6, "L");
+    s.u8(sound).u8(tutorial).i32(0);
+    s.listRecord(3).ref(7).i32(1).i32(1);
+    s.classWithId(5, 3).ref(8).i32(1).i32(1);
+    s.array(7, 1).ref(4);
+    s.array(8, 1).ref(6);
+    return s.end();
+}
+
+GameProgressData withFlags(bool sound, bool tutorial) {
+    GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+    p.isSoundOn = sound;
+    p.isTutorialTapShown = tutorial;
+    return p;
+}
+
 struct LayoutCase {
     const char* name;
     std::function<StreamBuilder()> build;
@@ -102,6 +121,9 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"A"}, NullableString(), {"A"}, "A")},
+    // The reference runtime reads every Boolean byte but 0 as true.
+    {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
+    {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},
     {"bytes after MessageEnd are ignored",
      [] {
          auto s = progressPrefix();

@@ -498,8 +498,8 @@ class StreamReader {
         const int size = primitiveSize(type);
         if (size <= 0) return fail(at, "invalid primitive type " + std::to_string(static_cast<int>(type)));
         if (!in_.uint(static_cast<std::size_t>(size), value.bits)) return false;
-        if (type == PrimitiveType::Boolean && value.bits > 1)
-            return fail(at, "boolean value " + std::to_string(value.bits) + " is neither 0 nor 1");
+        // The reference runtime reads any byte other than 0 as true.
+        if (type == PrimitiveType::Boolean) value.bits = value.bits != 0;
         return true;
     }
 
