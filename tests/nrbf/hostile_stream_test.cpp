@@ -247,7 +247,8 @@ TEST(HostileStreams, ClaimedCountsAllocateNothingUpFront) {
 }
 
 TEST(HostileStreams, HugeNullArrayStaysSmallAndIsNoList) {
-    // 2^31-1 entries in one ObjectNullMultiple: valid, and a few bytes in memory.
+    // 2^31-1 entries in one ObjectNullMultiple: a valid stream, and a few
+    // bytes in memory; as a list of 2^31-1 null names it is past the bound.
     auto s = progressPrefix();
     s.ref(3).null().ref(5).null();
     progressFlags(s);
@@ -260,7 +261,7 @@ TEST(HostileStreams, HugeNullArrayStaysSmallAndIsNoList) {
     ASSERT_TRUE(graph.ok()) << graph.error();
     const auto decoded = progressFromGraph(graph.value());
     ASSERT_FALSE(decoded.ok());
-    EXPECT_EQ(decoded.error(), "unlockedCharacters entry 0 is null");
+    EXPECT_EQ(decoded.error(), "list entries and names add up to more than 16777216 bytes");
     EXPECT_LT(probe.largest(), 64u * 1024);
 }
 

@@ -11,7 +11,7 @@
 namespace dj::nrbf::test {
 namespace {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<NullableString>;
 
 GameProgressData expected(Names characters, NullableString character, Names levels, NullableString level) {
     GameProgressData p;
@@ -121,6 +121,19 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"A"}, NullableString(), {"A"}, "A")},
+    {"null entries inside _size are null names",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).null();
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(5).i32(5);
+         s.classWithId(5, 3).ref(8).i32(2).i32(2);
+         s.array(7, 8).null().ref(4).nulls256(2).str(9, "B").nulls(3);
+         s.array(8, 2).nulls(2);
+         return s.end();
+     },
+     expected({NullableString(), "A", NullableString(), NullableString(), "B"}, "A",
+              {NullableString(), NullableString()}, NullableString())},
     // The reference runtime reads every Boolean byte but 0 as true.
     {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
     {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "game/core/nrbf/NrbfReader.h"
@@ -6,9 +7,11 @@
 namespace dj::nrbf {
 namespace {
 
-// Names shared between members can multiply a small stream into a large
-// record; a real progress record holds a few kilobytes of names.
-constexpr std::size_t kMaxNameBytes = 16u << 20;
+// Names shared between members, and null runs, can multiply a small stream
+// into a large record; a real progress record holds a few kilobytes of names.
+// Every list entry costs its name's bytes plus its own size.
+constexpr std::size_t kMaxRecordBytes = 16u << 20;
+constexpr std::size_t kEntryBytes = sizeof(NullableString);
 
 const char* primitiveName(PrimitiveType type) {
     switch (type) {
@@ -69,8 +72,9 @@ class MemberReader {
         return true;
     }
 
-    // A List<string>: the first _size entries of its _items array.
-    bool stringList(std::string_view name, std::vector<std::string>& out) {
+    // A List<string>: the first _size entries of its _items array; a null
+    // entry is a null string.
+    bool stringList(std::string_view name, std::vector<NullableString>& out) {
         const Value* v = value(name);
         if (!v) return false;
         const auto* ref = std::get_if<Reference>(v);
@@ -90,14 +94,19 @@ class MemberReader {
             return fail(std::string(name) + " has _size " + std::to_string(size) + " but room for " +
                         std::to_string(array->length));
         for (const ArrayRun& run : array->runs) {
-            if (out.size() == static_cast<std::size_t>(size)) break;
-            if (run.id == 0)
-                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is null");
+            const std::size_t wanted = static_cast<std::size_t>(size) - out.size();
+            if (wanted == 0) break;
+            if (run.id == 0) {
+                const std::size_t nulls = std::min(wanted, static_cast<std::size_t>(run.count));
+                if (!spend(nulls * kEntryBytes)) return false;
+                out.resize(out.size() + nulls);
+                continue;
+            }
             const StringObject* text = graph_.findString(run.id);
             if (!text)
                 return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is not a string");
-            if (!spend(text->value.size())) return false;
-            out.push_back(text->value);
+            if (!spend(kEntryBytes + text->value.size())) return false;
+            out.emplace_back(text->value);
         }
         return true;
     }
@@ -130,8 +139,9 @@ class MemberReader {
 
     bool spend(std::size_t bytes) {
         spent_ += bytes;
-        if (spent_ <= kMaxNameBytes) return true;
-        return fail("names add up to more than " + std::to_string(kMaxNameBytes) + " bytes");
+        if (spent_ <= kMaxRecordBytes) return true;
+        return fail("list entries and names add up to more than " + std::to_string(kMaxRecordBytes) +
+                    " bytes");
     }
 
     const ObjectGraph& graph_;
