@@ -134,6 +134,27 @@ const LayoutCase kLayouts[] = {
      },
      expected({NullableString(), "A", NullableString(), NullableString(), "B"}, "A",
               {NullableString(), NullableString()}, NullableString())},
+    {"header record byte other than 0",
+     [] {
+         auto s = withFlagBytes(1, 0);
+         s.bytes[0] = 0x63;
+         return s;
+     },
+     withFlags(true, false)},
+    {"a library id given twice, null runs of no entries, a five-byte length prefix",
+     [] {
+         auto s = progressPrefix();
+         // Of the fifth length byte only the low four bits count: 0x70 adds nothing.
+         s.ref(3).u8(6).i32(4).raw({0x81, 0x80, 0x80, 0x80, 0x70}).raw({'A'});
+         s.ref(5).library(2, "Again").str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).nulls256(0).nulls(0).ref(4);
+         s.array(8, 1).nulls(0).ref(6);
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
     // The reference runtime reads every Boolean byte but 0 as true.
     {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
     {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},

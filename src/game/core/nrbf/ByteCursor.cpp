@@ -53,12 +53,14 @@ bool ByteCursor::raw(std::size_t count, std::string& out) {
 
 bool ByteCursor::lps(std::string& out) {
     const std::size_t start = pos_;
-    std::uint64_t length = 0;
+    // Gathered in 32 bits as the reference runtime does: of a fifth byte only
+    // the low four bits count.
+    std::uint32_t length = 0;
     for (int k = 0;; ++k) {
         if (k == 5) return fail(start, "string length prefix is longer than 5 bytes");
         std::uint8_t b = 0;
         if (!u8(b)) return false;
-        length |= static_cast<std::uint64_t>(b & 0x7F) << (7 * k);
+        length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * k);
         if ((b & 0x80) == 0) break;
     }
     if (length > 0x7FFFFFFF)

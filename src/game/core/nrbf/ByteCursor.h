@@ -30,7 +30,8 @@ class ByteCursor {
     bool uint(std::size_t size, std::uint64_t& out);
     // `count` raw bytes appended to `out`; fails before reading when they are not there.
     bool raw(std::size_t count, std::string& out);
-    // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, at most 2^31-1.
+    // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, taken
+    // modulo 2^32, at most 2^31-1.
     bool lps(std::string& out);
     // One UTF-8 encoded character (the Char primitive).
     bool utf8Char(std::string& out);

@@ -161,13 +161,12 @@ class StreamReader {
   private:
     bool fail(std::size_t offset, const std::string& message) { return in_.fail(offset, message); }
 
+    // The reference serializer takes the first record for the header without
+    // looking at its record byte; it does check the version.
     bool readHeader() {
         const std::size_t at = in_.offset();
         std::uint8_t kind = 0;
         if (!in_.u8(kind)) return false;
-        if (kind != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-            return fail(at,
-                        "stream starts with record " + recordName(kind) + ", not a SerializedStreamHeader");
         std::int32_t headerId = 0, major = 0, minor = 0;
         if (!in_.i32(graph_.rootId) || !in_.i32(headerId) || !in_.i32(major) || !in_.i32(minor)) return false;
         if (major != 1 || minor != 0)
@@ -191,7 +190,7 @@ class StreamReader {
                 case RecordType::MessageEnd:
                     return true;
                 case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
+                    if (!readLibrary()) return false;
                     break;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
@@ -254,7 +253,7 @@ class StreamReader {
             const std::string where = "as the value of member \"" + member.name + "\"";
             switch (static_cast<RecordType>(kind)) {
                 case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
+                    if (!readLibrary()) return false;
                     continue;
                 case RecordType::ObjectNull:
                     object->values.emplace_back(NullValue{});
@@ -310,7 +309,7 @@ class StreamReader {
             std::int64_t nulls = 0;
             switch (static_cast<RecordType>(kind)) {
                 case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
+                    if (!readLibrary()) return false;
                     continue;
                 case RecordType::BinaryObjectString: {
                     const auto [ok, id] = readString(at);
@@ -344,7 +343,9 @@ class StreamReader {
                 default:
                     return unexpected(kind, at, "as an entry of string array " + std::to_string(arrayId));
             }
-            if (nulls <= 0) return fail(at, "null run of " + std::to_string(nulls) + " entries");
+            // A run of no nulls is allowed and stands for nothing.
+            if (nulls == 0) return true;
+            if (nulls < 0) return fail(at, "null run of " + std::to_string(nulls) + " entries");
             if (nulls > left)
                 return fail(at, "null run of " + std::to_string(nulls) + " entries overruns string array " +
                                     std::to_string(arrayId) + " (" + std::to_string(left) + " entries left)");
@@ -361,12 +362,12 @@ class StreamReader {
         return true;
     }
 
-    bool readLibrary(std::size_t at) {
+    bool readLibrary() {
         std::int32_t id = 0;
         std::string name;
         if (!in_.i32(id) || !in_.lps(name)) return false;
-        if (!graph_.libraries.emplace(id, std::move(name)).second)
-            return fail(at, "duplicate library id " + std::to_string(id));
+        // A library id given again takes the later name, as in the reference serializer.
+        graph_.libraries[id] = std::move(name);
         return true;
     }
 
