@@ -90,7 +90,20 @@ const HostileCase kHostile[] = {
     {"overlong UTF-8", [] { return boxWithName("\xC0\xAF"); }, "~string is not valid UTF-8"},
     {"UTF-8 surrogate", [] { return boxWithName("\xED\xA0\x80"); }, "~string is not valid UTF-8"},
     {"UTF-8 past U+10FFFF", [] { return boxWithName("\xF4\x90\x80\x80"); }, "~string is not valid UTF-8"},
-    {"UTF-8 cut off", [] { return boxWithName("ok\xE2\x82"); }, "~string is not valid UTF-8"},
+    {"UTF-8 cut off before another string",
+     [] {
+         return box({{"name", 1}, {"other", 1}}).str(3, "ok\xE2\x82").str(4, "x").end();
+     },
+     "~offset 71: string is not valid UTF-8"},
+    {"UTF-8 cut off before an empty string and another",
+     [] {
+         return box({{"name", 1}, {"empty", 1}, {"other", 1}})
+             .str(3, "ok\xE2\x82")
+             .str(4, "")
+             .str(5, "x")
+             .end();
+     },
+     "~string is not valid UTF-8"},
     {"invalid UTF-8 in a member name",
      [] {
          return box({{"n\xFF", 1}}).null().end();

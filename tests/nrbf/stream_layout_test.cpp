@@ -155,6 +155,18 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"A"}, "A", {"L"}, "L")},
+    {"a UTF-8 sequence split between two strings",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "ok\xE2\x82").ref(5).str(6, "\xAC_1");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).ref(4);
+         s.array(8, 1).ref(6);
+         return s.end();
+     },
+     expected({"ok"}, "ok", {"\u20AC_1"}, "\u20AC_1")},
     // The reference runtime reads every Boolean byte but 0 as true.
     {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
     {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},
@@ -178,6 +190,34 @@ TEST(StreamLayouts, ReadAsTheSameRecord) {
         ASSERT_TRUE(decoded.ok()) << decoded.error();
         EXPECT_EQ(decoded.value(), c.want);
     }
+}
+
+TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
+    // The last string of the stream ends with `tail`.
+    const std::pair<const char*, bool> tails[] = {
+        {"\xC2", true},      {"\xE2", true},         {"\xE2\x82", true},  {"\xE0\xA0", true},
+        {"\xED\x9F", true},  {"\xF0\x9F\x9A", true}, {"\xF4\x8F", true},  {"\x80", false},
+        {"\xC0", false},     {"\xF5", false},        {"\xE0\x80", false}, {"\xED\xA0", false},
+        {"\xF0\x80", false}, {"\xF4\x90", false},
+    };
+    for (const auto& [tail, read] : tails) {
+        SCOPED_TRACE(testing::PrintToString(std::string(tail)));
+        StreamBuilder s;
+        s.header().library(2).classRecord(1, "Box", {{"name", 1}}, 2).str(3, std::string("L") + tail).end();
+        const auto graph = readStream(s.bytes);
+        ASSERT_EQ(graph.ok(), read) << (graph.ok() ? "" : graph.error());
+        if (read) {
+            EXPECT_EQ(graph.value().findString(3)->value, "L");
+        }
+    }
+    // An empty string between the two halves takes nothing from them.
+    StreamBuilder s;
+    s.header().library(2).classRecord(1, "Box", {{"a", 1}, {"b", 1}, {"c", 1}}, 2);
+    const auto graph = readStream(s.str(3, "ok\xE2\x82").str(4, "").str(5, "\xAC").end().bytes);
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    EXPECT_EQ(graph.value().findString(3)->value, "ok");
+    EXPECT_EQ(graph.value().findString(4)->value, "");
+    EXPECT_EQ(graph.value().findString(5)->value, "\u20AC");
 }
 
 TEST(StreamLayouts, CyclesAreHarmless) {

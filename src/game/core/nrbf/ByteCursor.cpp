@@ -66,19 +66,30 @@ bool ByteCursor::lps(std::string& out) {
     if (length > 0x7FFFFFFF)
         return fail(start, "string length " + std::to_string(length) + " exceeds 2^31-1");
     out.clear();
-    if (!raw(static_cast<std::size_t>(length), out)) return false;
-    if (!isValidUtf8(out)) return fail(start, "string is not valid UTF-8");
+    if (length == 0) return true;  // an empty string leaves the decoder alone
+    std::string text = std::move(unfinished_);
+    if (!raw(length, text)) return false;
+    const std::size_t complete = completeUtf8Length(text);
+    if (complete == std::string::npos) return fail(start, "string is not valid UTF-8");
+    unfinished_.assign(text, complete);
+    text.resize(complete);
+    out = std::move(text);
     return true;
 }
 
 bool ByteCursor::utf8Char(std::string& out) {
     const std::size_t start = pos_;
-    if (!need(1, "a character")) return false;
-    const std::size_t length = utf8SequenceLength(bytes_[pos_]);
-    if (length == 0) return fail(start, "character is not valid UTF-8");
-    out.clear();
-    if (!raw(length, out)) return false;
-    if (!isValidUtf8(out)) return fail(start, "character is not valid UTF-8");
+    std::string text = std::move(unfinished_);
+    unfinished_.clear();
+    // Byte by byte until a character is complete: at most four bytes.
+    for (;;) {
+        if (!need(1, "a character")) return false;
+        text.push_back(static_cast<char>(bytes_[pos_++]));
+        const std::size_t complete = completeUtf8Length(text);
+        if (complete == std::string::npos) return fail(start, "character is not valid UTF-8");
+        if (complete == text.size()) break;
+    }
+    out = std::move(text);
     return true;
 }
 
