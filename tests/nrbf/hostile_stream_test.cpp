@@ -37,12 +37,34 @@ const HostileCase kHostile[] = {
      "offset 9: stream ends inside a 32-bit value (4 bytes needed, 1 left)"},
     {"unknown version", [] { return StreamBuilder().u8(0).i32(1).i32(-1).i32(2).i32(0).end(); },
      "offset 0: unsupported stream version 2.0"},
-    {"object id 0",
+    {"root id 0",
      [] {
          StreamBuilder s;
          return s.header(0).library(2).classRecord(0, "Box", {}, 2).end();
      },
-     "offset 26: object id 0"},
+     "offset 44: root id 0 names no object"},
+    {"negative root id",
+     [] {
+         StreamBuilder s;
+         return s.header(-1).library(2).classRecord(-1, "Box", {}, 2).end();
+     },
+     "~root id -1 names no object"},
+    {"class id 0 inside another object",
+     [] {
+         auto s = box({{"inner", 2}});
+         return s.classRecord(0, "Inner", {}, 2).end();
+     },
+     "offset 50: object id 0"},
+    {"array id 0 inside another object",
+     [] {
+         return box({{"items", 6}}).array(0, 1).null().end();
+     },
+     "~object id 0"},
+    {"a class id given twice, once negative",
+     [] {
+         return box({{"inner", 2}}).classRecord(-1, "Inner", {}, 2).classRecord(-1, "Inner", {}, 2).end();
+     },
+     "~duplicate object id -1"},
     {"duplicate object id",
      [] {
          return box({{"name", 1}}).str(1, "x").end();

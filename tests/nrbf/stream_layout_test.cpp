@@ -167,6 +167,59 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"ok"}, "ok", {"\u20AC_1"}, "\u20AC_1")},
+    {"strings of id 0, an unreferenced class of id 0",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(0, "A").ref(5).str(0, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).str(0, "B");
+         s.array(8, 1).str(0, "M");
+         s.classRecord(0, "Box", {}, 2);
+         return s.end();
+     },
+     expected({"B"}, "A", {"M"}, "L")},
+    // What the reference serializer writes with its type format XsdString:
+    // every string inline with id -1.
+    {"strings that all have id -1",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(-1, "A").ref(5).str(-1, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).str(-1, "A");
+         s.array(8, 1).str(-1, "L");
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    // A negative id -N names the object of id N; a string given under such
+    // an id again replaces the first for the references after it.
+    {"negative ids: objects, references and strings given again",
+     [] {
+         auto s = progressPrefix();
+         s.ref(-3).str(4, "A").ref(-5).str(-4, "B");
+         progressFlags(s);
+         s.listRecord(-3).ref(7).i32(2).i32(1);
+         s.classWithId(5, -3).ref(-8).i32(2).i32(1);  // metadata ids are not mapped
+         s.array(7, 2).ref(-4).str(-9, "C");
+         s.array(8, 2).str(9, "D").ref(-9);
+         return s.end();
+     },
+     expected({"B", "C"}, "A", {"D", "D"}, "B")},
+    {"after id -1, a negative id is apart from the positive one",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(-1, "x").ref(5).str(4, "A");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 2).str(-4, "B").ref(-4);
+         s.array(8, 1).ref(4);
+         return s.end();
+     },
+     expected({"B"}, "x", {"A"}, "A")},
     // The reference runtime reads every Boolean byte but 0 as true.
     {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
     {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},

@@ -1,6 +1,8 @@
 #include "game/core/nrbf/NrbfReader.h"
 
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "game/core/nrbf/ByteCursor.h"
@@ -130,10 +132,16 @@ int primitiveSize(PrimitiveType type) {
 }
 
 struct PendingReference {
-    std::int32_t id;
+    ObjectKey key;
+    std::int32_t id;  // as the stream gives it
     std::size_t offset;
     Want want;
 };
+
+// Keys past every key an object id maps to: first for negative ids once -1
+// has appeared, then for objects the stream cannot refer to.
+constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
+constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
 
 struct LibraryUse {
     std::int32_t id;
@@ -145,7 +153,7 @@ struct LibraryUse {
 struct Frame {
     ClassObject* object = nullptr;  // set for a class, else `array`
     StringArray* array = nullptr;
-    std::int32_t id = 0;
+    std::int32_t id = 0;      // as the stream gives it
     std::int64_t filled = 0;  // array entries read so far
 };
 
@@ -168,7 +176,7 @@ class StreamReader {
         std::uint8_t kind = 0;
         if (!in_.u8(kind)) return false;
         std::int32_t headerId = 0, major = 0, minor = 0;
-        if (!in_.i32(graph_.rootId) || !in_.i32(headerId) || !in_.i32(major) || !in_.i32(minor)) return false;
+        if (!in_.i32(rootId_) || !in_.i32(headerId) || !in_.i32(major) || !in_.i32(minor)) return false;
         if (major != 1 || minor != 0)
             return fail(at,
                         "unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
@@ -195,13 +203,13 @@ class StreamReader {
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
                 case RecordType::ClassWithMembersAndTypes:
-                    if (!readClass(static_cast<RecordType>(kind), at).first) return false;
+                    if (!readClass(static_cast<RecordType>(kind), at, true).first) return false;
                     break;
                 case RecordType::BinaryObjectString:
                     if (!readString(at).first) return false;
                     break;
                 case RecordType::ArraySingleString:
-                    if (!readArray(at).first) return false;
+                    if (!readArray(at, true).first) return false;
                     break;
                 default:
                     return unexpected(kind, at, "at the top level of the stream");
@@ -259,15 +267,15 @@ class StreamReader {
                     object->values.emplace_back(NullValue{});
                     return true;
                 case RecordType::MemberReference: {
-                    std::int32_t id = 0;
-                    if (!readReference(at, want, id)) return false;
-                    object->values.emplace_back(Reference{id});
+                    ObjectKey key = 0;
+                    if (!readReference(at, want, key)) return false;
+                    object->values.emplace_back(Reference{key});
                     return true;
                 }
                 case RecordType::BinaryObjectString: {
                     if (want != Want::String && want != Want::Any) return unexpected(kind, at, where);
-                    const auto [ok, id] = readString(at);
-                    object->values.emplace_back(Reference{id});
+                    const auto [ok, key] = readString(at);
+                    object->values.emplace_back(Reference{key});
                     return ok;
                 }
                 case RecordType::ClassWithId:
@@ -275,14 +283,14 @@ class StreamReader {
                 case RecordType::ClassWithMembersAndTypes: {
                     if (want != Want::Class && want != Want::Any) return unexpected(kind, at, where);
                     // Pushes a frame; `object` stays valid because objects live in map nodes.
-                    const auto [ok, id] = readClass(static_cast<RecordType>(kind), at);
-                    object->values.emplace_back(Reference{id});
+                    const auto [ok, key] = readClass(static_cast<RecordType>(kind), at, false);
+                    object->values.emplace_back(Reference{key});
                     return ok;
                 }
                 case RecordType::ArraySingleString: {
                     if (want != Want::StringArray && want != Want::Any) return unexpected(kind, at, where);
-                    const auto [ok, id] = readArray(at);
-                    object->values.emplace_back(Reference{id});
+                    const auto [ok, key] = readArray(at, false);
+                    object->values.emplace_back(Reference{key});
                     return ok;
                 }
                 default:
@@ -312,16 +320,16 @@ class StreamReader {
                     if (!readLibrary()) return false;
                     continue;
                 case RecordType::BinaryObjectString: {
-                    const auto [ok, id] = readString(at);
+                    const auto [ok, key] = readString(at);
                     if (!ok) return false;
-                    array->runs.push_back({id, 1});
+                    array->runs.push_back({key, 1});
                     stack_.back().filled += 1;
                     return true;
                 }
                 case RecordType::MemberReference: {
-                    std::int32_t id = 0;
-                    if (!readReference(at, Want::String, id)) return false;
-                    array->runs.push_back({id, 1});
+                    ObjectKey key = 0;
+                    if (!readReference(at, Want::String, key)) return false;
+                    array->runs.push_back({key, 1});
                     stack_.back().filled += 1;
                     return true;
                 }
@@ -355,10 +363,24 @@ class StreamReader {
         }
     }
 
-    bool readReference(std::size_t at, Want want, std::int32_t& id) {
+    // The key under which the reference serializer files object id `id`: a
+    // positive id as it is, a negative one as its absolute value until -1
+    // appears and in a range of its own after that.
+    ObjectKey keyOf(std::int32_t id) {
+        if (id > 0) return id;
+        if (id == -1) negativeIdsApart_ = true;
+        return negativeIdsApart_ ? kNegativeIdKeys + id : -static_cast<ObjectKey>(id);
+    }
+
+    // An object read so far resolves to the latest object filed under its
+    // key; a later one to the first.
+    bool readReference(std::size_t at, Want want, ObjectKey& key) {
+        std::int32_t id = 0;
         if (!in_.i32(id)) return false;
         if (id == 0) return fail(at, "reference to object id 0");
-        refs_.push_back({id, at, want});
+        key = keyOf(id);
+        if (const auto it = refiled_.find(key); it != refiled_.end()) key = it->second;
+        refs_.push_back({key, id, at, want});
         return true;
     }
 
@@ -371,43 +393,64 @@ class StreamReader {
         return true;
     }
 
+    // Files `object` under the key of `id` and returns it, or null after a
+    // failure. As in the reference serializer: a string may have id 0, and so
+    // may an object at the top level, where nothing can refer to it; a string
+    // filed under a negative id, or under the key of one, replaces the string
+    // there for the references that follow; any other id given twice fails.
     template <class T>
-    T* registerObject(std::int32_t id, std::size_t at, T object) {
+    T* registerObject(std::int32_t id, std::size_t at, T object, bool topLevel, ObjectKey& key) {
+        constexpr bool isString = std::is_same_v<T, StringObject>;
         if (id == 0) {
-            fail(at, "object id 0");
-            return nullptr;
+            if (!isString && !topLevel) {
+                fail(at, "object id 0");
+                return nullptr;
+            }
+            key = nextUnnamedKey_++;
+        } else {
+            key = keyOf(id);
+            if (const Object* filed = graph_.find(key)) {
+                const bool replaceable = isString && std::holds_alternative<StringObject>(*filed) &&
+                                         (id < 0 || negativeKeys_.contains(key));
+                if (!replaceable) {
+                    fail(at, "duplicate object id " + std::to_string(id));
+                    return nullptr;
+                }
+                const ObjectKey first = key;
+                key = nextUnnamedKey_++;
+                refiled_[first] = key;
+            } else if (id < 0) {
+                negativeKeys_.insert(key);
+            }
         }
-        const auto [it, inserted] = graph_.objects.emplace(id, std::move(object));
-        if (!inserted) {
-            fail(at, "duplicate object id " + std::to_string(id));
-            return nullptr;
-        }
-        return &std::get<T>(it->second);
+        return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
     }
 
     // Each of these reads the rest of a record whose kind byte stood at `at`
-    // and returns (ok, object id).
-    std::pair<bool, std::int32_t> readString(std::size_t at) {
+    // and returns (ok, object key).
+    std::pair<bool, ObjectKey> readString(std::size_t at) {
         std::int32_t id = 0;
         StringObject object;
-        if (!in_.i32(id) || !in_.lps(object.value)) return {false, id};
-        return {registerObject(id, at, std::move(object)) != nullptr, id};
+        if (!in_.i32(id) || !in_.lps(object.value)) return {false, 0};
+        ObjectKey key = 0;
+        return {registerObject(id, at, std::move(object), false, key) != nullptr, key};
     }
 
-    std::pair<bool, std::int32_t> readArray(std::size_t at) {
+    std::pair<bool, ObjectKey> readArray(std::size_t at, bool topLevel) {
         std::int32_t id = 0;
         StringArray array;
-        if (!in_.i32(id) || !in_.i32(array.length)) return {false, id};
-        if (array.length < 0) return {fail(at, "negative array length " + std::to_string(array.length)), id};
-        StringArray* stored = registerObject(id, at, std::move(array));
-        if (!stored) return {false, id};
+        if (!in_.i32(id) || !in_.i32(array.length)) return {false, 0};
+        if (array.length < 0) return {fail(at, "negative array length " + std::to_string(array.length)), 0};
+        ObjectKey key = 0;
+        StringArray* stored = registerObject(id, at, std::move(array), topLevel, key);
+        if (!stored) return {false, key};
         if (stored->length > 0) stack_.push_back({nullptr, stored, id, 0});
-        return {true, id};
+        return {true, key};
     }
 
-    std::pair<bool, std::int32_t> readClass(RecordType kind, std::size_t at) {
+    std::pair<bool, ObjectKey> readClass(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
-        if (!in_.i32(id)) return {false, id};
+        if (!in_.i32(id)) return {false, 0};
         std::shared_ptr<const ClassLayout> layout;
         if (kind == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
@@ -416,18 +459,19 @@ class StreamReader {
             if (it == layouts_.end())
                 return {fail(at, "ClassWithId " + std::to_string(id) + " names metadata id " +
                                      std::to_string(metadataId) + ", which no earlier class record has"),
-                        id};
+                        0};
             layout = it->second;
         } else {
             auto fresh = std::make_shared<ClassLayout>();
-            if (!readLayout(kind == RecordType::SystemClassWithMembersAndTypes, *fresh)) return {false, id};
+            if (!readLayout(kind == RecordType::SystemClassWithMembersAndTypes, *fresh)) return {false, 0};
             layout = fresh;
         }
-        ClassObject* object = registerObject(id, at, ClassObject{layout, {}});
-        if (!object) return {false, id};
+        ObjectKey key = 0;
+        ClassObject* object = registerObject(id, at, ClassObject{layout, {}}, topLevel, key);
+        if (!object) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
         stack_.push_back({object, nullptr, id, 0});
-        return {true, id};
+        return {true, key};
     }
 
     // ClassInfo after the object id, MemberTypeInfo, and the library id of a
@@ -506,10 +550,11 @@ class StreamReader {
 
     // Runs once the whole stream is in: every id must name something fitting.
     bool resolve() {
-        const Object* root = graph_.find(graph_.rootId);
-        if (!root) return fail(in_.offset(), "root id " + std::to_string(graph_.rootId) + " names no object");
+        graph_.rootId = rootId_;
+        if (rootId_ <= 0 || !graph_.find(rootId_))
+            return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
         for (const PendingReference& ref : refs_) {
-            const Object* target = graph_.find(ref.id);
+            const Object* target = graph_.find(ref.key);
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
@@ -525,7 +570,12 @@ class StreamReader {
     }
 
     ByteCursor in_;
+    std::int32_t rootId_ = 0;
     ObjectGraph graph_;
+    bool negativeIdsApart_ = false;
+    std::unordered_set<ObjectKey> negativeKeys_;        // keys filed from a negative id
+    std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
+    ObjectKey nextUnnamedKey_ = kUnnamedKeys;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
     std::vector<PendingReference> refs_;
     std::vector<LibraryUse> libraryUses_;

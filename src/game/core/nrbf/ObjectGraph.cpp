@@ -8,22 +8,22 @@ int ClassObject::memberIndex(std::string_view name) const {
     return -1;
 }
 
-const Object* ObjectGraph::find(std::int32_t id) const {
+const Object* ObjectGraph::find(ObjectKey id) const {
     const auto it = objects.find(id);
     return it == objects.end() ? nullptr : &it->second;
 }
 
-const ClassObject* ObjectGraph::findClass(std::int32_t id) const {
+const ClassObject* ObjectGraph::findClass(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<ClassObject>(o) : nullptr;
 }
 
-const StringObject* ObjectGraph::findString(std::int32_t id) const {
+const StringObject* ObjectGraph::findString(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<StringObject>(o) : nullptr;
 }
 
-const StringArray* ObjectGraph::findStringArray(std::int32_t id) const {
+const StringArray* ObjectGraph::findStringArray(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<StringArray>(o) : nullptr;
 }
