@@ -120,4 +120,28 @@ inline StreamBuilder& progressFlags(StreamBuilder& s) {
     return s.u8(1).u8(1).i32(0);
 }
 
+// A progress stream whose root has `members`, their values written by
+// `values`. Lists 3 and 5, holding "A" and "L", follow at the top level.
+template <class Values>
+StreamBuilder progressWith(const std::vector<MemberDef>& members, Values values) {
+    StreamBuilder s;
+    s.header().library(2, "Driftjump.Progress, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    s.classRecord(1, "GameProgressData", members, 2);
+    values(s);
+    s.listRecord(3).ref(7).i32(1).i32(1);
+    s.classWithId(5, 3).ref(8).i32(1).i32(1);
+    s.array(7, 1).str(4, "A");
+    s.array(8, 1).str(6, "L");
+    return s.end();
+}
+
+// The progress members with some replaced by the members of the same name in `changed`.
+inline std::vector<MemberDef> progressMembersWith(const std::vector<MemberDef>& changed) {
+    std::vector<MemberDef> members = progressMembers();
+    for (MemberDef& m : members)
+        for (const MemberDef& c : changed)
+            if (c.name == m.name) m = c;
+    return members;
+}
+
 }  // namespace dj::nrbf::test

@@ -75,37 +75,27 @@ const HostileCase kHostile[] = {
          return box({{"name", 1}}).ref(3).str(3, "x").str(3, "y").end();
      },
      "~duplicate object id 3"},
-    {"dangling reference",
-     [] {
-         return box({{"name", 1}}).ref(9).end();
-     },
-     "~reference to object 9, which is not in the stream"},
     {"reference to id 0",
      [] {
          return box({{"name", 1}}).ref(0).end();
      },
      "~reference to object id 0"},
-    {"reference of the wrong kind",
-     [] {
-         return box({{"name", 1}}).ref(1).end();
-     },
-     "~names a class object where a string belongs"},
     {"array entry naming an array",
      [] {
          return box({{"items", 6}}).array(3, 1).ref(3).end();
      },
-     "~names a string array where a string belongs"},
+     "~reference to object 3 names a string array where a string belongs"},
+    {"array entry naming nothing",
+     [] {
+         return box({{"items", 6}}).array(3, 2).null().ref(9).end();
+     },
+     "~reference to object 9, which is not in the stream"},
     {"unknown library id of a class",
      [] {
          StreamBuilder s;
          return s.header().library(2).classRecord(1, "Box", {}, 7).end();
      },
      "~unknown library id 7"},
-    {"unknown library id of a member type",
-     [] {
-         return box({{"inner", 4, 0, "Inner", 8}}).null().end();
-     },
-     "~unknown library id 8"},
     {"root names no object", [] { return StreamBuilder().header(5).library(2).str(1, "x").end(); },
      "~root id 5 names no object"},
     {"invalid UTF-8 byte pair", [] { return boxWithName("A\xC3\x28"); }, "~string is not valid UTF-8"},
@@ -175,11 +165,6 @@ const HostileCase kHostile[] = {
      "~record 10 (ObjectNull) cannot stand at the top level"},
     {"second header", [] { return StreamBuilder().header().header().end(); },
      "~record 0 (SerializedStreamHeader) cannot stand at the top level"},
-    {"string where a class belongs",
-     [] {
-         return box({{"list", 3, 0, "L"}}).str(3, "x").end();
-     },
-     "~cannot stand as the value of member \"list\""},
     {"negative member count",
      [] { return StreamBuilder().header().library(2).u8(5).i32(1).lps("Box").i32(-2).end(); },
      "~negative member count -2"},
@@ -317,23 +302,59 @@ TEST(HostileStreams, RecordLevelProblemsAreNamed) {
     const Case cases[] = {
         {"string root", [] { return StreamBuilder().header().str(1, "x").end(); },
          "root object is a string, not a GameProgressData"},
-        {"missing member",
+        // The reference runtime stores what a field should not hold without
+        // a check; there is no value to take from it.
+        {"a string field naming no object",
          [] {
-             StreamBuilder s;
-             return s.header().library(2).classRecord(1, "GameProgressData", {}, 2).end();
+             return progressWith({{"currentCharacter", 1}}, [](StreamBuilder& s) { s.ref(9); });
          },
-         "GameProgressData has no member \"saveTime\""},
-        {"saveTime of the wrong type",
+         "currentCharacter is not a string"},
+        {"a string field naming a list",
          [] {
-             StreamBuilder s;
-             s.header().library(2).classRecord(1, "GameProgressData", {{"saveTime", 0, 8}}, 2).i32(0);
-             return s.end();
+             return progressWith({{"currentCharacter", 1}}, [](StreamBuilder& s) { s.ref(3); });
          },
-         "GameProgressData.saveTime is not DateTime"},
+         "currentCharacter is not a string"},
+        {"a list field naming a string",
+         [] {
+             return progressWith({{"unlockedLevels", 2}}, [](StreamBuilder& s) { s.str(9, "x"); });
+         },
+         "unlockedLevels is not a list object"},
+        {"a list field naming the root",
+         [] {
+             return progressWith({{"unlockedLevels", 2}}, [](StreamBuilder& s) { s.ref(1); });
+         },
+         "unlockedLevels is a GameProgressData, not a list of strings"},
+        {"a number field naming a string",
+         [] {
+             return progressWith({{"currentStars", 2}}, [](StreamBuilder& s) { s.str(9, "5"); });
+         },
+         "GameProgressData.currentStars is not Int32"},
+        {"a number field given a Decimal",
+         [] {
+             return progressWith({{"currentStars", 0, 5}}, [](StreamBuilder& s) { s.lps("5"); });
+         },
+         "GameProgressData.currentStars is not Int32"},
+        {"a list of one name without _items",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).null().i32(1).i32(1).end();
+         },
+         "unlockedCharacters._items is not a string array"},
         {"saveTime past the largest date",
          [] {
              StreamBuilder s;
              s.header().library(2).classRecord(1, "GameProgressData", {{"saveTime", 0, 13}}, 2);
+             return s.u64(static_cast<std::uint64_t>(DateTime::kMaxTicks) + 1).end();
+         },
+         "saveTime has 3155378976000000000 ticks, past the largest date"},
+        // The reference serializer takes these bits into the field unchecked;
+        // written back, they would make a file that neither side can read.
+        {"saveTime past the largest date from an Int64",
+         [] {
+             StreamBuilder s;
+             s.header().library(2).classRecord(1, "GameProgressData", {{"saveTime", 0, 9}}, 2);
              return s.u64(static_cast<std::uint64_t>(DateTime::kMaxTicks) + 1).end();
          },
          "saveTime has 3155378976000000000 ticks, past the largest date"},

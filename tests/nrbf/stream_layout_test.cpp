@@ -273,14 +273,90 @@ TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
     EXPECT_EQ(graph.value().findString(5)->value, "\u20AC");
 }
 
+// Values as the reference runtime stores them into the fields: measured with
+// its BinaryFormatter (the interchange test repeats these against it).
+const LayoutCase kFieldValues[] = {
+    {"no members: every field keeps the runtime's zero value",
+     [] { return progressWith({}, [](StreamBuilder&) {}); },
+     [] {
+         GameProgressData p = expected({}, NullableString(), {}, NullableString());
+         p.currentStars = 0;
+         p.isSoundOn = p.isTutorialTapShown = false;
+         return p;
+     }()},
+    {"primitives of other types go in unconverted",
+     [] {
+         const auto members = progressMembersWith({{"saveTime", 0, 9},
+                                                   {"currentStars", 0, 7},
+                                                   {"topScore", 0, 6},
+                                                   {"lastScore", 0, 3},
+                                                   {"isSoundOn", 0, 8},
+                                                   {"isTutorialTapShown", 0, 7},
+                                                   {"rateMeCount", 0, 16}});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(std::uint64_t{3} << 62 | 77);  // Int64 in a DateTime: kind 3 reads as local
+             s.raw({0xFB, 0xFF});                 // Int16 -5: 65531
+             s.u64(0x3FF199999999999A);           // Double 1.1: its low 32 bits
+             s.raw({0xC3, 0xA9});                 // Char U+00E9: 233
+             s.ref(3).ref(4).ref(5).ref(6);       // the lists and names
+             s.i32(256);                          // Int32 256 in a Boolean: its low byte, 0
+             s.raw({0x02, 0x00});                 // Int16 2: true
+             s.u64(0xFFFFFFFFFFFFFFF0);           // UInt64: -16
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.saveTime = {77, DateTimeKind::Local};
+         p.currentStars = 65531;
+         p.topScore = -1717986918;
+         p.lastScore = 233;
+         p.isSoundOn = false;
+         p.isTutorialTapShown = true;
+         p.rateMeCount = -16;
+         return p;
+     }()},
+    {"member types do not bind values; the last member of a name wins; other members are ignored",
+     [] {
+         auto members = progressMembersWith({{"unlockedCharacters", 1},
+                                             {"currentCharacter", 3, 0, "System.String"},
+                                             {"unlockedLevels", 6},
+                                             {"currentLevel", 2}});
+         members.push_back({"currentStars", 0, 8});
+         members.push_back({"topScore", 2});
+         members.push_back({"dangling", 1});
+         members.push_back({"wrongKind", 6});
+         members.push_back({"nested", 4, 0, "Inner", 77});  // a library id that is not in the stream
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).i32(40).i32(5).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             progressFlags(s);
+             s.i32(7).null();  // currentStars again, topScore as a null
+             s.ref(99).ref(1).null();
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.currentStars = 7;
+         return p;
+     }()},
+};
+
+TEST(StreamLayouts, FieldsTakeValuesAsTheReferenceRuntimeStoresThem) {
+    for (const LayoutCase& c : kFieldValues) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
 TEST(StreamLayouts, CyclesAreHarmless) {
     // An object-typed member that names its own object, and a "list" that is
     // the root itself: the graph reads, the record does not, nothing loops.
     StreamBuilder self;
     self.header().library(2).classRecord(1, "Node", {{"next", 2}, {"name", 1}}, 2).ref(1).ref(1).end();
     const auto graph = readStream(self.bytes);
-    ASSERT_FALSE(graph.ok());  // "name" must be a string, and object 1 is a class
-    EXPECT_NE(graph.error().find("names a class object where a string belongs"), std::string::npos);
+    ASSERT_TRUE(graph.ok()) << graph.error();
     StreamBuilder loop;
     loop.header().library(2).classRecord(1, "Node", {{"next", 2}}, 2).ref(3).classWithId(3, 1).ref(1).end();
     const auto loopGraph = readStream(loop.bytes);
@@ -292,7 +368,7 @@ TEST(StreamLayouts, CyclesAreHarmless) {
     progressFlags(rootAsList);
     const auto decoded = decodeProgress(rootAsList.end().bytes);
     ASSERT_FALSE(decoded.ok());
-    EXPECT_EQ(decoded.error(), "unlockedCharacters: GameProgressData has no member \"_items\"");
+    EXPECT_EQ(decoded.error(), "unlockedCharacters is a GameProgressData, not a list of strings");
 }
 
 }  // namespace

@@ -10,60 +10,6 @@
 namespace dj::nrbf {
 namespace {
 
-// The kind of object a reference must name, given where it stands.
-enum class Want { Any, String, StringArray, Class, Nothing };
-
-const char* wantName(Want want) {
-    switch (want) {
-        case Want::Any:
-            return "an object";
-        case Want::String:
-            return "a string";
-        case Want::StringArray:
-            return "a string array";
-        case Want::Class:
-            return "a class object";
-        case Want::Nothing:
-            break;
-    }
-    return "an array kind this reader does not support";
-}
-
-Want wantFor(BinaryType type) {
-    switch (type) {
-        case BinaryType::String:
-            return Want::String;
-        case BinaryType::Object:
-            return Want::Any;
-        case BinaryType::SystemClass:
-        case BinaryType::Class:
-            return Want::Class;
-        case BinaryType::StringArray:
-            return Want::StringArray;
-        case BinaryType::Primitive:
-        case BinaryType::ObjectArray:
-        case BinaryType::PrimitiveArray:
-            break;
-    }
-    return Want::Nothing;
-}
-
-bool satisfies(const Object& object, Want want) {
-    switch (want) {
-        case Want::Any:
-            return true;
-        case Want::String:
-            return std::holds_alternative<StringObject>(object);
-        case Want::StringArray:
-            return std::holds_alternative<StringArray>(object);
-        case Want::Class:
-            return std::holds_alternative<ClassObject>(object);
-        case Want::Nothing:
-            break;
-    }
-    return false;
-}
-
 const char* objectKindName(const Object& object) {
     if (std::holds_alternative<ClassObject>(object)) return "a class object";
     if (std::holds_alternative<StringObject>(object)) return "a string";
@@ -131,11 +77,11 @@ int primitiveSize(PrimitiveType type) {
     return -1;
 }
 
-struct PendingReference {
+// A string array entry that names an object by reference.
+struct EntryReference {
     ObjectKey key;
     std::int32_t id;  // as the stream gives it
     std::size_t offset;
-    Want want;
 };
 
 // Keys past every key an object id maps to: first for negative ids once -1
@@ -252,13 +198,14 @@ class StreamReader {
             object->values.emplace_back(std::move(value));
             return true;
         }
-        // A BinaryLibrary may stand before the record that fills this member.
+        // Whatever the member type says, the reference serializer reads the
+        // record that stands here and leaves it to the field to take it or
+        // not; a reference is not looked at until a field takes it. A
+        // BinaryLibrary may stand before the record.
         for (;;) {
             const std::size_t at = in_.offset();
             std::uint8_t kind = 0;
             if (!in_.u8(kind)) return false;
-            const Want want = wantFor(member.type);
-            const std::string where = "as the value of member \"" + member.name + "\"";
             switch (static_cast<RecordType>(kind)) {
                 case RecordType::BinaryLibrary:
                     if (!readLibrary()) return false;
@@ -268,12 +215,11 @@ class StreamReader {
                     return true;
                 case RecordType::MemberReference: {
                     ObjectKey key = 0;
-                    if (!readReference(at, want, key)) return false;
+                    if (!readReference(at, key)) return false;
                     object->values.emplace_back(Reference{key});
                     return true;
                 }
                 case RecordType::BinaryObjectString: {
-                    if (want != Want::String && want != Want::Any) return unexpected(kind, at, where);
                     const auto [ok, key] = readString(at);
                     object->values.emplace_back(Reference{key});
                     return ok;
@@ -281,21 +227,20 @@ class StreamReader {
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
                 case RecordType::ClassWithMembersAndTypes: {
-                    if (want != Want::Class && want != Want::Any) return unexpected(kind, at, where);
                     // Pushes a frame; `object` stays valid because objects live in map nodes.
                     const auto [ok, key] = readClass(static_cast<RecordType>(kind), at, false);
                     object->values.emplace_back(Reference{key});
                     return ok;
                 }
                 case RecordType::ArraySingleString: {
-                    if (want != Want::StringArray && want != Want::Any) return unexpected(kind, at, where);
                     const auto [ok, key] = readArray(at, false);
                     object->values.emplace_back(Reference{key});
                     return ok;
                 }
                 default:
                     return unexpected(kind, at,
-                                      where + " of object " + std::to_string(stack_[frameIndex].id));
+                                      "as the value of member \"" + member.name + "\" of object " +
+                                          std::to_string(stack_[frameIndex].id));
             }
         }
     }
@@ -327,8 +272,11 @@ class StreamReader {
                     return true;
                 }
                 case RecordType::MemberReference: {
+                    // Unlike a member, an array entry must name a string that is in the stream.
+                    std::int32_t id = 0;
                     ObjectKey key = 0;
-                    if (!readReference(at, Want::String, key)) return false;
+                    if (!readReference(at, key, &id)) return false;
+                    refs_.push_back({key, id, at});
                     array->runs.push_back({key, 1});
                     stack_.back().filled += 1;
                     return true;
@@ -374,13 +322,13 @@ class StreamReader {
 
     // An object read so far resolves to the latest object filed under its
     // key; a later one to the first.
-    bool readReference(std::size_t at, Want want, ObjectKey& key) {
+    bool readReference(std::size_t at, ObjectKey& key, std::int32_t* given = nullptr) {
         std::int32_t id = 0;
         if (!in_.i32(id)) return false;
+        if (given) *given = id;
         if (id == 0) return fail(at, "reference to object id 0");
         key = keyOf(id);
         if (const auto it = refiled_.find(key); it != refiled_.end()) key = it->second;
-        refs_.push_back({key, id, at, want});
         return true;
     }
 
@@ -513,8 +461,8 @@ class StreamReader {
                     if (!in_.lps(member.className)) return false;
                     break;
                 case BinaryType::Class:
+                    // The reference serializer does not look this library id up.
                     if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
-                    libraryUses_.push_back({member.libraryId, at});
                     break;
                 default:
                     break;
@@ -553,15 +501,14 @@ class StreamReader {
         graph_.rootId = rootId_;
         if (rootId_ <= 0 || !graph_.find(rootId_))
             return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
-        for (const PendingReference& ref : refs_) {
+        for (const EntryReference& ref : refs_) {
             const Object* target = graph_.find(ref.key);
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
-            if (!satisfies(*target, ref.want))
+            if (!std::holds_alternative<StringObject>(*target))
                 return fail(ref.offset, "reference to object " + std::to_string(ref.id) + " names " +
-                                            objectKindName(*target) + " where " + wantName(ref.want) +
-                                            " belongs");
+                                            objectKindName(*target) + " where a string belongs");
         }
         for (const LibraryUse& use : libraryUses_)
             if (!graph_.libraries.contains(use.id))
@@ -577,7 +524,7 @@ class StreamReader {
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
-    std::vector<PendingReference> refs_;
+    std::vector<EntryReference> refs_;
     std::vector<LibraryUse> libraryUses_;
     std::vector<Frame> stack_;
 };

@@ -3,8 +3,8 @@
 namespace dj::nrbf {
 
 int ClassObject::memberIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < layout->members.size(); ++i)
-        if (layout->members[i].name == name) return static_cast<int>(i);
+    for (std::size_t i = layout->members.size(); i > 0; --i)
+        if (layout->members[i - 1].name == name) return static_cast<int>(i - 1);
     return -1;
 }
 

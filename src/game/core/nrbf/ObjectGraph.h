@@ -63,7 +63,8 @@ struct ClassObject {
     std::vector<Value> values;  // one per layout member, in member order
 
     const std::string& className() const { return layout->name; }
-    // Index of the member called `name`, or -1.
+    // Index of the last member called `name`, or -1. A member given twice
+    // takes the later value, as in the reference serializer.
     int memberIndex(std::string_view name) const;
 };
 
