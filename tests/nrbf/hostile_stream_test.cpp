@@ -187,6 +187,84 @@ const HostileCase kHostile[] = {
      [] { return StreamBuilder().header(3).library(2).classWithId(3, 1).end(); },
      "~ClassWithId 3 names metadata id 1, which no earlier class record has"},
     {"unknown record kind", [] { return StreamBuilder().header().u8(99); }, "~unknown record kind 99"},
+    {"class without member types that is not a save-file class",
+     [] {
+         StreamBuilder s;
+         return s.header().library(2).untypedClass(1, "Box", {"name"}, 2).null().end();
+     },
+     "~class \"Box\" comes without member types, and its layout is not known"},
+    {"class without member types, names not its fields",
+     [] {
+         StreamBuilder s;
+         return s.header().library(2).untypedClass(1, "DataVersion", {"major"}, 2).i32(1).end();
+     },
+     "~the members of \"DataVersion\" are not the fields of that class"},
+    {"class without member types, a field named twice",
+     [] {
+         StreamBuilder s;
+         return s.header()
+             .library(2)
+             .untypedClass(1, "DataVersion", {"major", "major"}, 2)
+             .i32(1)
+             .i32(2)
+             .end();
+     },
+     "~the members of \"DataVersion\" are not the fields of that class"},
+    {"MemberPrimitiveTyped of type Null",
+     [] {
+         return box({{"value", 2}}).typed(17).end();
+     },
+     "~invalid primitive type 17"},
+    {"class inline in a string array",
+     [] {
+         return box({{"items", 6}}).array(3, 1).classRecord(4, "Inner", {}, 2).end();
+     },
+     "~record 5 (ClassWithMembersAndTypes) cannot stand as an entry of string array 3"},
+    {"object array entry naming nothing",
+     [] {
+         return box({{"items", 2}}).objectArray(3, 2).str(4, "a").ref(9).end();
+     },
+     "~reference to object 9, which is not in the stream"},
+    {"null run past an object array",
+     [] {
+         return box({{"items", 2}}).objectArray(3, 2).nulls256(3).end();
+     },
+     "~null run of 3 entries overruns array 3 (2 entries left)"},
+    {"negative primitive array length",
+     [] {
+         return box({{"items", 2}}).primitiveArray(3, -1, 8).end();
+     },
+     "~negative array length -1"},
+    {"primitive array of type Null",
+     [] {
+         return box({{"items", 2}}).primitiveArray(3, 1, 17).end();
+     },
+     "~invalid primitive type 17"},
+    {"BinaryArray of rank 0",
+     [] {
+         return box({{"items", 2}}).binaryArray(3, 0, {}, {}, 1).end();
+     },
+     "~array rank 0"},
+    {"BinaryArray of unknown kind",
+     [] {
+         return box({{"items", 2}}).binaryArray(3, 9, {1}, {}, 1).null().end();
+     },
+     "~unknown array kind 9"},
+    {"BinaryArray with a negative length",
+     [] {
+         return box({{"items", 2}}).binaryArray(3, 2, {2, -1}, {}, 1).end();
+     },
+     "~negative array length -1"},
+    {"BinaryArray of more than 2^31-1 entries",
+     [] {
+         return box({{"items", 2}}).binaryArray(3, 2, {65536, 65536}, {}, 0, 1).end();
+     },
+     "~array of more than 2^31-1 entries"},
+    {"BinaryArray of a class in an unknown library",
+     [] {
+         return box({{"items", 2}}).binaryArray(3, 0, {1}, {}, 4).lps("Inner").i32(9).null().end();
+     },
+     "~unknown library id 9"},
 };
 
 TEST(HostileStreams, FailWithOneClearMessage) {
@@ -205,13 +283,8 @@ TEST(HostileStreams, FailWithOneClearMessage) {
 }
 
 TEST(HostileStreams, UnsupportedRecordKindsAreNamed) {
+    // Remote calls, which the reference serializer reads as messages, not as objects.
     const std::pair<std::uint8_t, const char*> kinds[] = {
-        {2, "SystemClassWithMembers"},
-        {3, "ClassWithMembers"},
-        {7, "BinaryArray"},
-        {8, "MemberPrimitiveTyped"},
-        {15, "ArraySinglePrimitive"},
-        {16, "ArraySingleObject"},
         {21, "MethodCall"},
         {22, "MethodReturn"},
     };
@@ -246,6 +319,9 @@ TEST(HostileStreams, ClaimedCountsAllocateNothingUpFront) {
     constexpr std::size_t kLimit = 64 * 1024;
     const std::vector<StreamBuilder> claims = {
         box({{"items", 6}}).array(3, 0x7FFFFFFF).str(4, "a").str(5, "b"),     // huge array, cut off
+        box({{"items", 2}}).objectArray(3, 0x7FFFFFFF).str(4, "a"),           // huge object array, cut off
+        box({{"items", 2}}).primitiveArray(3, 0x7FFFFFFF, 13).u64(0),         // huge primitive array, cut off
+        box({{"items", 2}}).binaryArray(3, 2, {0x7FFF, 0xFFFF}, {}, 0, 8),    // huge BinaryArray, cut off
         box({{"name", 1}}).u8(6).i32(3).raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}),  // huge string, cut off
         StreamBuilder().header().library(2).u8(5).i32(1).lps("Box").i32(0x7FFFFFFF).lps("a"),  // huge member
                                                                                                // count
@@ -334,6 +410,30 @@ TEST(HostileStreams, RecordLevelProblemsAreNamed) {
              return progressWith({{"currentStars", 0, 5}}, [](StreamBuilder& s) { s.lps("5"); });
          },
          "GameProgressData.currentStars is not Int32"},
+        {"_items that is an array of objects",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).ref(7).i32(1).i32(1).objectArray(7, 1).str(4, "A").end();
+         },
+         "unlockedCharacters._items is not a string array"},
+        {"_items with a lower bound of 1",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).ref(7).i32(1).i32(1).binaryArray(7, 3, {1}, {1}, 1).str(4, "A").end();
+         },
+         "unlockedCharacters._items is not a string array"},
+        {"a primitive value among the names",
+         [] {
+             auto s = progressPrefix();
+             s.ref(3).null().ref(3).null();
+             progressFlags(s);
+             return s.listRecord(3).ref(7).i32(2).i32(1).array(7, 2).str(4, "A").typed(8).i32(5).end();
+         },
+         "unlockedCharacters entry 1 is not a string"},
         {"a list of one name without _items",
          [] {
              auto s = progressPrefix();

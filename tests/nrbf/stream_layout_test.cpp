@@ -341,6 +341,108 @@ const LayoutCase kFieldValues[] = {
      }()},
 };
 
+std::vector<std::string> progressNames() {
+    std::vector<std::string> names;
+    for (const MemberDef& m : progressMembers()) names.push_back(m.name);
+    return names;
+}
+
+// Record kinds the save files do not use but the reference serializer reads.
+const LayoutCase kRecordKinds[] = {
+    // What the reference serializer writes with its type format TypesWhenNeeded.
+    {"classes without member types",
+     [] {
+         StreamBuilder s;
+         s.header().library(2, "Driftjump.Progress");
+         s.untypedClass(1, "GameProgressData", progressNames(), 2).u64(0).i32(40).i32(0).i32(0);
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.untypedClass(3, kListType, {"_items", "_size", "_version"}).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 4).ref(4).nulls256(3);
+         s.array(8, 4).ref(6).nulls256(3);
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    // The names go to the fields they name, the values are read as the
+    // types of the fields in declared order.
+    {"a class without member types, its names in another order",
+     [] {
+         auto names = progressNames();
+         std::swap(names[1], names[2]);  // topScore, currentStars
+         StreamBuilder s;
+         s.header().library(2, "Driftjump.Progress");
+         s.untypedClass(1, "GameProgressData", names, 2).u64(0).i32(40).i32(7).i32(0);
+         s.null().null().null().null();
+         progressFlags(s);
+         return s.end();
+     },
+     [] {
+         GameProgressData p = expected({}, NullableString(), {}, NullableString());
+         p.currentStars = 7;
+         p.topScore = 40;
+         return p;
+     }()},
+    {"_items as BinaryArray records, a value past _size that is no string",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.binaryArray(7, 0, {2}, {}, 1).ref(4).typed(8).i32(5);  // one dimension
+         s.binaryArray(8, 3, {1}, {0}, 1).ref(6);                 // one dimension, lower bound 0
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    {"MemberPrimitiveTyped values in object members and at the top level",
+     [] {
+         const auto members =
+             progressMembersWith({{"currentStars", 2}, {"isSoundOn", 2}, {"rateMeCount", 2}});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).typed(8).i32(41).i32(0).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             s.typed(1).u8(2).u8(1).typed(16).u64(5);
+             s.typed(6).u64(0);
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.currentStars = 41;
+         p.rateMeCount = 5;
+         return p;
+     }()},
+    {"arrays of every kind in members the record does not have",
+     [] {
+         auto members = progressMembers();
+         for (const char* name : {"ints", "objects", "grid", "jagged", "chars", "decimals"})
+             members.push_back({name, 2});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).i32(40).i32(0).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             progressFlags(s);
+             s.primitiveArray(30, 3, 8).i32(1).i32(2).i32(3);
+             s.objectArray(31, 4).str(32, "x").typed(8).i32(5);
+             s.classRecord(33, "Inner", {{"n", 0, 8}}, 2).i32(1).nulls256(1);
+             s.binaryArray(34, 2, {2, 3}, {}, 0, 8);
+             for (int i = 0; i < 6; ++i) s.i32(i);
+             s.binaryArray(35, 1, {2}, {}, 7, 8).primitiveArray(36, 1, 8).i32(5).null();
+             s.primitiveArray(37, 2, 3).raw({0xC3, 0xA9, 'x'});
+             s.primitiveArray(38, 1, 5).lps("1.5");
+         });
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+};
+
+TEST(StreamLayouts, OtherRecordKindsReadAsTheSameRecord) {
+    for (const LayoutCase& c : kRecordKinds) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
 TEST(StreamLayouts, FieldsTakeValuesAsTheReferenceRuntimeStoresThem) {
     for (const LayoutCase& c : kFieldValues) {
         SCOPED_TRACE(c.name);

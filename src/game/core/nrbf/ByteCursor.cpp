@@ -51,6 +51,15 @@ bool ByteCursor::raw(std::size_t count, std::string& out) {
     return true;
 }
 
+bool ByteCursor::skip(std::uint64_t count, const char* what) {
+    if (failed()) return false;
+    if (count > remaining())
+        return fail(pos_, std::string("stream ends inside ") + what + " (" + std::to_string(count) +
+                              " bytes needed, " + std::to_string(remaining()) + " left)");
+    pos_ += static_cast<std::size_t>(count);
+    return true;
+}
+
 bool ByteCursor::lps(std::string& out) {
     const std::size_t start = pos_;
     // Gathered in 32 bits as the reference runtime does: of a fifth byte only

@@ -30,6 +30,8 @@ class ByteCursor {
     bool uint(std::size_t size, std::uint64_t& out);
     // `count` raw bytes appended to `out`; fails before reading when they are not there.
     bool raw(std::size_t count, std::string& out);
+    // Steps over `count` bytes of `what`; fails when they are not there.
+    bool skip(std::uint64_t count, const char* what);
     // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, taken
     // modulo 2^32, at most 2^31-1.
     //

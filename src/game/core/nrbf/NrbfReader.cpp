@@ -1,11 +1,14 @@
 #include "game/core/nrbf/NrbfReader.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
 
 #include "game/core/nrbf/ByteCursor.h"
+#include "game/core/nrbf/ProgressCodec.h"
 
 namespace dj::nrbf {
 namespace {
@@ -13,7 +16,8 @@ namespace {
 const char* objectKindName(const Object& object) {
     if (std::holds_alternative<ClassObject>(object)) return "a class object";
     if (std::holds_alternative<StringObject>(object)) return "a string";
-    return "a string array";
+    if (std::holds_alternative<StringArray>(object)) return "a string array";
+    return "an array";
 }
 
 std::string recordName(std::uint8_t kind) {
@@ -77,17 +81,71 @@ int primitiveSize(PrimitiveType type) {
     return -1;
 }
 
-// A string array entry that names an object by reference.
-struct EntryReference {
-    ObjectKey key;
-    std::int32_t id;  // as the stream gives it
-    std::size_t offset;
+// The fields of the classes the save files hold, in declaration order. A
+// ClassWithMembers or SystemClassWithMembers record (what the reference
+// serializer writes with its type format TypesWhenNeeded) carries member names
+// only; the reference serializer takes the types from the class.
+struct Field {
+    std::string_view name;
+    BinaryType type;
+    PrimitiveType primitive = PrimitiveType::None;
+};
+
+constexpr Field kProgressFields[] = {
+    {"saveTime", BinaryType::Primitive, PrimitiveType::DateTime},
+    {"currentStars", BinaryType::Primitive, PrimitiveType::Int32},
+    {"topScore", BinaryType::Primitive, PrimitiveType::Int32},
+    {"lastScore", BinaryType::Primitive, PrimitiveType::Int32},
+    {"unlockedCharacters", BinaryType::SystemClass},
+    {"currentCharacter", BinaryType::String},
+    {"unlockedLevels", BinaryType::SystemClass},
+    {"currentLevel", BinaryType::String},
+    {"isSoundOn", BinaryType::Primitive, PrimitiveType::Boolean},
+    {"isTutorialTapShown", BinaryType::Primitive, PrimitiveType::Boolean},
+    {"rateMeCount", BinaryType::Primitive, PrimitiveType::Int32},
+};
+constexpr Field kDataVersionFields[] = {
+    {"major", BinaryType::Primitive, PrimitiveType::Int32},
+    {"minor", BinaryType::Primitive, PrimitiveType::Int32},
+};
+constexpr Field kStringListFields[] = {
+    {"_items", BinaryType::StringArray},
+    {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+    {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+};
+
+std::span<const Field> knownFields(std::string_view className) {
+    if (className == "GameProgressData") return kProgressFields;
+    if (className == "DataVersion") return kDataVersionFields;
+    if (isStringListClass(className)) return kStringListFields;
+    return {};
+}
+
+enum class ArrayKind : std::uint8_t {
+    Single,
+    Jagged,
+    Rectangular,
+    SingleOffset,
+    JaggedOffset,
+    RectangularOffset
 };
 
 // Keys past every key an object id maps to: first for negative ids once -1
 // has appeared, then for objects the stream cannot refer to.
 constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
 constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
+
+// Where a record stands, which decides what it may be.
+enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
+
+// An array entry that names an object by reference: the object must be in
+// the stream, and a string where the array holds strings.
+struct EntryReference {
+    ObjectKey key;
+    std::int32_t id;  // as the stream gives it
+    std::size_t offset;
+    bool string;
+};
 
 struct LibraryUse {
     std::int32_t id;
@@ -97,10 +155,11 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    ClassObject* object = nullptr;  // set for a class, else `array`
-    StringArray* array = nullptr;
-    std::int32_t id = 0;      // as the stream gives it
-    std::int64_t filled = 0;  // array entries read so far
+    ClassObject* object = nullptr;   // set for a class, else this is an array
+    StringArray* strings = nullptr;  // the entries are kept here, if set
+    bool stringEntries = false;      // every entry must be a string or null
+    std::int32_t id = 0;             // as the stream gives it
+    std::int64_t left = 0;           // array entries still to read
 };
 
 class StreamReader {
@@ -140,45 +199,111 @@ class StreamReader {
             const std::size_t at = in_.offset();
             std::uint8_t kind = 0;
             if (!in_.u8(kind)) return false;
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::MessageEnd:
-                    return true;
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary()) return false;
-                    break;
-                case RecordType::ClassWithId:
-                case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                    if (!readClass(static_cast<RecordType>(kind), at, true).first) return false;
-                    break;
-                case RecordType::BinaryObjectString:
-                    if (!readString(at).first) return false;
-                    break;
-                case RecordType::ArraySingleString:
-                    if (!readArray(at, true).first) return false;
-                    break;
-                default:
-                    return unexpected(kind, at, "at the top level of the stream");
-            }
+            if (kind == static_cast<std::uint8_t>(RecordType::MessageEnd)) return true;
+            Value value;
+            std::int64_t nulls = 0;
+            if (!readRecord(kind, at, Place::TopLevel, value, nulls)) return false;
         }
     }
 
     bool unexpected(std::uint8_t kind, std::size_t at, const std::string& where) {
         if (!isKnownRecord(kind)) return fail(at, "unknown record kind " + std::to_string(kind));
+        if (kind == static_cast<std::uint8_t>(RecordType::MethodCall) ||
+            kind == static_cast<std::uint8_t>(RecordType::MethodReturn))
+            return fail(at, "record kind " + recordName(kind) + " is not supported");
+        return fail(at, "record " + recordName(kind) + " cannot stand " + where);
+    }
+
+    std::string placeName(Place place, const std::string& name, std::int32_t id) const {
+        switch (place) {
+            case Place::TopLevel:
+                return "at the top level of the stream";
+            case Place::Member:
+                return "as the value of member \"" + name + "\" of object " + std::to_string(id);
+            case Place::ObjectEntry:
+                return "as an entry of array " + std::to_string(id);
+            case Place::StringEntry:
+                break;
+        }
+        return "as an entry of string array " + std::to_string(id);
+    }
+
+    // Reads the rest of the record whose kind byte `kind` stood at `at`. A
+    // member or an entry holds `value`; a null record in an array stands for
+    // `nulls` entries. Whatever a member's type says, the reference
+    // serializer reads the record that stands there and leaves it to the
+    // field to take it or not, so a member's reference is not looked at here.
+    bool readRecord(std::uint8_t kind, std::size_t at, Place place, Value& value, std::int64_t& nulls,
+                    const std::string& memberName = {}, std::int32_t ownerId = 0) {
+        const bool entry = place == Place::ObjectEntry || place == Place::StringEntry;
+        const bool topLevel = place == Place::TopLevel;
         switch (static_cast<RecordType>(kind)) {
+            case RecordType::BinaryLibrary:
+                return readLibrary();
+            case RecordType::ObjectNull:
+                if (topLevel) break;
+                value = NullValue{};
+                nulls = 1;
+                return true;
+            case RecordType::ObjectNullMultiple256: {
+                if (!entry) break;
+                std::uint8_t count = 0;
+                if (!in_.u8(count)) return false;
+                nulls = count;
+                return true;
+            }
+            case RecordType::ObjectNullMultiple: {
+                if (!entry) break;
+                std::int32_t count = 0;
+                if (!in_.i32(count)) return false;
+                nulls = count;
+                return true;
+            }
+            case RecordType::MemberReference: {
+                if (topLevel) break;
+                std::int32_t id = 0;
+                ObjectKey key = 0;
+                if (!readReference(at, key, id)) return false;
+                if (entry) refs_.push_back({key, id, at, place == Place::StringEntry});
+                value = Reference{key};
+                return true;
+            }
+            case RecordType::BinaryObjectString: {
+                const auto [ok, key] = readString(at);
+                value = Reference{key};
+                return ok;
+            }
+            case RecordType::MemberPrimitiveTyped: {
+                PrimitiveValue primitive;
+                if (!readTypedPrimitive(at, primitive)) return false;
+                value = std::move(primitive);
+                return true;
+            }
+            case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: {
+                if (place == Place::StringEntry) break;
+                // Pushes a frame; the objects of the frames below stay valid
+                // because objects live in map nodes.
+                const auto [ok, key] = readClass(static_cast<RecordType>(kind), at, topLevel);
+                value = Reference{key};
+                return ok;
+            }
             case RecordType::BinaryArray:
-            case RecordType::MemberPrimitiveTyped:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::MethodCall:
-            case RecordType::MethodReturn:
-                return fail(at, "record kind " + recordName(kind) + " is not supported");
+            case RecordType::ArraySingleString: {
+                if (place == Place::StringEntry) break;
+                const auto [ok, key] = readArray(static_cast<RecordType>(kind), at, topLevel);
+                value = Reference{key};
+                return ok;
+            }
             default:
                 break;
         }
-        return fail(at, "record " + recordName(kind) + " cannot stand " + where);
+        return unexpected(kind, at, placeName(place, memberName, ownerId));
     }
 
     // Reads the next member value of the class on top of the stack.
@@ -198,117 +323,58 @@ class StreamReader {
             object->values.emplace_back(std::move(value));
             return true;
         }
-        // Whatever the member type says, the reference serializer reads the
-        // record that stands here and leaves it to the field to take it or
-        // not; a reference is not looked at until a field takes it. A
-        // BinaryLibrary may stand before the record.
         for (;;) {
             const std::size_t at = in_.offset();
             std::uint8_t kind = 0;
             if (!in_.u8(kind)) return false;
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary()) return false;
-                    continue;
-                case RecordType::ObjectNull:
-                    object->values.emplace_back(NullValue{});
-                    return true;
-                case RecordType::MemberReference: {
-                    ObjectKey key = 0;
-                    if (!readReference(at, key)) return false;
-                    object->values.emplace_back(Reference{key});
-                    return true;
-                }
-                case RecordType::BinaryObjectString: {
-                    const auto [ok, key] = readString(at);
-                    object->values.emplace_back(Reference{key});
-                    return ok;
-                }
-                case RecordType::ClassWithId:
-                case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes: {
-                    // Pushes a frame; `object` stays valid because objects live in map nodes.
-                    const auto [ok, key] = readClass(static_cast<RecordType>(kind), at, false);
-                    object->values.emplace_back(Reference{key});
-                    return ok;
-                }
-                case RecordType::ArraySingleString: {
-                    const auto [ok, key] = readArray(at, false);
-                    object->values.emplace_back(Reference{key});
-                    return ok;
-                }
-                default:
-                    return unexpected(kind, at,
-                                      "as the value of member \"" + member.name + "\" of object " +
-                                          std::to_string(stack_[frameIndex].id));
-            }
+            Value value;
+            std::int64_t nulls = 0;
+            if (!readRecord(kind, at, Place::Member, value, nulls, member.name, stack_[frameIndex].id))
+                return false;
+            // A BinaryLibrary may stand before the record that fills the member.
+            if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
+            object->values.push_back(std::move(value));
+            return true;
         }
     }
 
-    // Reads the next entry (or null run) of the string array on top of the stack.
+    // Reads the next entry (or null run) of the array on top of the stack.
     bool nextEntry() {
-        Frame& frame = stack_.back();
-        StringArray* array = frame.array;
-        const std::int64_t left = array->length - frame.filled;
-        if (left == 0) {
+        const std::size_t frameIndex = stack_.size() - 1;
+        if (stack_[frameIndex].left == 0) {
             stack_.pop_back();
             return true;
         }
-        const std::int32_t arrayId = frame.id;
-        for (;;) {
-            const std::size_t at = in_.offset();
-            std::uint8_t kind = 0;
-            if (!in_.u8(kind)) return false;
-            std::int64_t nulls = 0;
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary()) return false;
-                    continue;
-                case RecordType::BinaryObjectString: {
-                    const auto [ok, key] = readString(at);
-                    if (!ok) return false;
-                    array->runs.push_back({key, 1});
-                    stack_.back().filled += 1;
-                    return true;
-                }
-                case RecordType::MemberReference: {
-                    // Unlike a member, an array entry must name a string that is in the stream.
-                    std::int32_t id = 0;
-                    ObjectKey key = 0;
-                    if (!readReference(at, key, &id)) return false;
-                    refs_.push_back({key, id, at});
-                    array->runs.push_back({key, 1});
-                    stack_.back().filled += 1;
-                    return true;
-                }
-                case RecordType::ObjectNull:
-                    nulls = 1;
-                    break;
-                case RecordType::ObjectNullMultiple256: {
-                    std::uint8_t count = 0;
-                    if (!in_.u8(count)) return false;
-                    nulls = count;
-                    break;
-                }
-                case RecordType::ObjectNullMultiple: {
-                    std::int32_t count = 0;
-                    if (!in_.i32(count)) return false;
-                    nulls = count;
-                    break;
-                }
-                default:
-                    return unexpected(kind, at, "as an entry of string array " + std::to_string(arrayId));
-            }
+        const std::int32_t arrayId = stack_[frameIndex].id;
+        const Place place = stack_[frameIndex].stringEntries ? Place::StringEntry : Place::ObjectEntry;
+        const std::size_t at = in_.offset();
+        std::uint8_t kind = 0;
+        if (!in_.u8(kind)) return false;
+        Value value;
+        std::int64_t nulls = 0;
+        if (!readRecord(kind, at, place, value, nulls, {}, arrayId)) return false;
+        if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) return true;
+        // The record may have pushed a frame of its own.
+        Frame& frame = stack_[frameIndex];
+        ArrayRun run;
+        if (std::holds_alternative<NullValue>(value) || nulls != 0) {
             // A run of no nulls is allowed and stands for nothing.
             if (nulls == 0) return true;
             if (nulls < 0) return fail(at, "null run of " + std::to_string(nulls) + " entries");
-            if (nulls > left)
-                return fail(at, "null run of " + std::to_string(nulls) + " entries overruns string array " +
-                                    std::to_string(arrayId) + " (" + std::to_string(left) + " entries left)");
-            array->runs.push_back({0, static_cast<std::int32_t>(nulls)});
-            stack_.back().filled += nulls;
-            return true;
+            if (nulls > frame.left)
+                return fail(at, "null run of " + std::to_string(nulls) + " entries overruns " +
+                                    (frame.stringEntries ? "string array " : "array ") +
+                                    std::to_string(arrayId) + " (" + std::to_string(frame.left) +
+                                    " entries left)");
+            run = {0, static_cast<std::int32_t>(nulls)};
+        } else if (const auto* ref = std::get_if<Reference>(&value)) {
+            run = {ref->id, 1};
+        } else {
+            run = {0, 1, true};
         }
+        frame.left -= run.count;
+        if (frame.strings) frame.strings->runs.push_back(run);
+        return true;
     }
 
     // The key under which the reference serializer files object id `id`: a
@@ -322,10 +388,8 @@ class StreamReader {
 
     // An object read so far resolves to the latest object filed under its
     // key; a later one to the first.
-    bool readReference(std::size_t at, ObjectKey& key, std::int32_t* given = nullptr) {
-        std::int32_t id = 0;
+    bool readReference(std::size_t at, ObjectKey& key, std::int32_t& id) {
         if (!in_.i32(id)) return false;
-        if (given) *given = id;
         if (id == 0) return fail(at, "reference to object id 0");
         key = keyOf(id);
         if (const auto it = refiled_.find(key); it != refiled_.end()) key = it->second;
@@ -384,16 +448,97 @@ class StreamReader {
         return {registerObject(id, at, std::move(object), false, key) != nullptr, key};
     }
 
-    std::pair<bool, ObjectKey> readArray(std::size_t at, bool topLevel) {
+    std::pair<bool, ObjectKey> readArray(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
-        StringArray array;
-        if (!in_.i32(id) || !in_.i32(array.length)) return {false, 0};
-        if (array.length < 0) return {fail(at, "negative array length " + std::to_string(array.length)), 0};
+        if (!in_.i32(id)) return {false, 0};
+        ArrayShape shape;
+        if (!readArrayShape(kind, at, shape)) return {false, 0};
         ObjectKey key = 0;
-        StringArray* stored = registerObject(id, at, std::move(array), topLevel, key);
-        if (!stored) return {false, key};
-        if (stored->length > 0) stack_.push_back({nullptr, stored, id, 0});
+        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, shape.length};
+        if (shape.stringList) {
+            StringArray* stored = registerObject(
+                id, at, StringArray{static_cast<std::int32_t>(shape.length), {}}, topLevel, key);
+            if (!stored) return {false, key};
+            frame.strings = stored;
+        } else if (!registerObject(id, at, OtherArray{shape.length}, topLevel, key)) {
+            return {false, key};
+        }
+        if (shape.entries == BinaryType::Primitive)
+            return {skipPrimitives(shape.primitive, shape.length), key};
+        if (shape.length > 0) stack_.push_back(frame);
         return {true, key};
+    }
+
+    struct ArrayShape {
+        std::int64_t length = 0;                        // entries in all dimensions
+        BinaryType entries = BinaryType::Object;        // Primitive, String or any other
+        PrimitiveType primitive = PrimitiveType::None;  // of Primitive entries
+        bool stringList = false;                        // string[] with no lower bound
+    };
+
+    // Everything of an array record between its object id and its entries.
+    bool readArrayShape(RecordType kind, std::size_t at, ArrayShape& shape) {
+        if (kind != RecordType::BinaryArray) {
+            std::int32_t length = 0;
+            if (!in_.i32(length)) return false;
+            if (length < 0) return fail(at, "negative array length " + std::to_string(length));
+            shape.length = length;
+            if (kind == RecordType::ArraySingleString) {
+                shape.entries = BinaryType::String;
+                shape.stringList = true;
+            } else if (kind == RecordType::ArraySinglePrimitive) {
+                shape.entries = BinaryType::Primitive;
+                if (!readPrimitiveType(shape.primitive, "array " + std::to_string(length))) return false;
+            }
+            return true;
+        }
+        std::uint8_t arrayKind = 0;
+        std::int32_t rank = 0;
+        if (!in_.u8(arrayKind) || !in_.i32(rank)) return false;
+        if (arrayKind > static_cast<std::uint8_t>(ArrayKind::RectangularOffset))
+            return fail(at, "unknown array kind " + std::to_string(arrayKind));
+        if (rank < 1) return fail(at, "array rank " + std::to_string(rank));
+        shape.length = 1;
+        for (std::int32_t i = 0; i < rank; ++i) {
+            std::int32_t length = 0;
+            if (!in_.i32(length)) return false;
+            if (length < 0) return fail(at, "negative array length " + std::to_string(length));
+            shape.length *= length;
+            if (shape.length > std::numeric_limits<std::int32_t>::max())
+                return fail(at, "array of more than 2^31-1 entries");
+        }
+        bool lowerBoundZero = true;
+        const auto kindEnum = static_cast<ArrayKind>(arrayKind);
+        if (kindEnum == ArrayKind::SingleOffset || kindEnum == ArrayKind::JaggedOffset ||
+            kindEnum == ArrayKind::RectangularOffset) {
+            for (std::int32_t i = 0; i < rank; ++i) {
+                std::int32_t bound = 0;
+                if (!in_.i32(bound)) return false;
+                lowerBoundZero = lowerBoundZero && bound == 0;
+            }
+        }
+        Member entries;
+        if (!readMemberType(entries) || !readTypeInfo(entries, true)) return false;
+        shape.entries = entries.type == BinaryType::Primitive || entries.type == BinaryType::String
+                            ? entries.type
+                            : BinaryType::Object;
+        shape.primitive = entries.primitive;
+        shape.stringList = entries.type == BinaryType::String && rank == 1 && lowerBoundZero &&
+                           (kindEnum == ArrayKind::Single || kindEnum == ArrayKind::SingleOffset);
+        return true;
+    }
+
+    // Steps over `count` primitive values of `type`, each checked as a member's.
+    bool skipPrimitives(PrimitiveType type, std::int64_t count) {
+        const int size = primitiveSize(type);
+        if (size > 0)
+            return in_.skip(static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size), "an array");
+        // Text-valued entries take at least one byte each, so the stream bounds the loop.
+        for (std::int64_t i = 0; i < count; ++i) {
+            PrimitiveValue value;
+            if (!readPrimitive(type, value)) return false;
+        }
+        return true;
     }
 
     std::pair<bool, ObjectKey> readClass(RecordType kind, std::size_t at, bool topLevel) {
@@ -402,7 +547,7 @@ class StreamReader {
         std::shared_ptr<const ClassLayout> layout;
         if (kind == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
-            if (!in_.i32(metadataId)) return {false, id};
+            if (!in_.i32(metadataId)) return {false, 0};
             const auto it = layouts_.find(metadataId);
             if (it == layouts_.end())
                 return {fail(at, "ClassWithId " + std::to_string(id) + " names metadata id " +
@@ -411,21 +556,24 @@ class StreamReader {
             layout = it->second;
         } else {
             auto fresh = std::make_shared<ClassLayout>();
-            if (!readLayout(kind == RecordType::SystemClassWithMembersAndTypes, *fresh)) return {false, 0};
+            if (!readLayout(kind, *fresh)) return {false, 0};
             layout = fresh;
         }
         ObjectKey key = 0;
         ClassObject* object = registerObject(id, at, ClassObject{layout, {}}, topLevel, key);
         if (!object) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
-        stack_.push_back({object, nullptr, id, 0});
+        stack_.push_back({object, nullptr, false, id, 0});
         return {true, key};
     }
 
-    // ClassInfo after the object id, MemberTypeInfo, and the library id of a
-    // ClassWithMembersAndTypes.
-    bool readLayout(bool systemClass, ClassLayout& layout) {
-        layout.systemClass = systemClass;
+    // ClassInfo after the object id, MemberTypeInfo where the record has one,
+    // and the library id where it has one.
+    bool readLayout(RecordType kind, ClassLayout& layout) {
+        const bool typed = kind == RecordType::SystemClassWithMembersAndTypes ||
+                           kind == RecordType::ClassWithMembersAndTypes;
+        layout.systemClass =
+            kind == RecordType::SystemClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembers;
         const std::size_t countAt = in_.offset();
         std::int32_t count = 0;
         if (!in_.lps(layout.name) || !in_.i32(count)) return false;
@@ -435,45 +583,94 @@ class StreamReader {
             layout.members.emplace_back();
             if (!in_.lps(layout.members.back().name)) return false;
         }
-        for (Member& member : layout.members) {
-            const std::size_t at = in_.offset();
-            std::uint8_t type = 0;
-            if (!in_.u8(type)) return false;
-            if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-                return fail(at, "unknown member type " + std::to_string(type) + " for member \"" +
-                                    member.name + "\"");
-            member.type = static_cast<BinaryType>(type);
+        if (typed) {
+            for (Member& member : layout.members)
+                if (!readMemberType(member)) return false;
+            for (Member& member : layout.members)
+                if (!readTypeInfo(member, false)) return false;
+        } else if (!typesFromClass(countAt, layout)) {
+            return false;
         }
-        for (Member& member : layout.members) {
-            const std::size_t at = in_.offset();
-            switch (member.type) {
-                case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray: {
-                    std::uint8_t primitive = 0;
-                    if (!in_.u8(primitive)) return false;
-                    member.primitive = static_cast<PrimitiveType>(primitive);
-                    if (primitiveSize(member.primitive) < 0)
-                        return fail(at, "invalid primitive type " + std::to_string(primitive) +
-                                            " for member \"" + member.name + "\"");
-                    break;
-                }
-                case BinaryType::SystemClass:
-                    if (!in_.lps(member.className)) return false;
-                    break;
-                case BinaryType::Class:
-                    // The reference serializer does not look this library id up.
-                    if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (!systemClass) {
+        if (!layout.systemClass) {
             const std::size_t at = in_.offset();
             if (!in_.i32(layout.libraryId)) return false;
             libraryUses_.push_back({layout.libraryId, at});
         }
         return true;
+    }
+
+    // Member types for a record that names the members only. The reference
+    // serializer takes the types of the class's fields in their declared
+    // order and the names as given, so the names must be those fields in
+    // some order.
+    bool typesFromClass(std::size_t at, ClassLayout& layout) {
+        const std::span<const Field> fields = knownFields(layout.name);
+        if (fields.empty())
+            return fail(
+                at, "class \"" + layout.name + "\" comes without member types, and its layout is not known");
+        bool match = layout.members.size() == fields.size();
+        for (std::size_t i = 0; match && i < fields.size(); ++i) {
+            const std::string& name = layout.members[i].name;
+            match =
+                std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) &&
+                std::none_of(layout.members.begin(), layout.members.begin() + static_cast<std::ptrdiff_t>(i),
+                             [&](const Member& m) { return m.name == name; });
+        }
+        if (!match)
+            return fail(at, "the members of \"" + layout.name + "\" are not the fields of that class");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            layout.members[i].type = fields[i].type;
+            layout.members[i].primitive = fields[i].primitive;
+        }
+        return true;
+    }
+
+    bool readMemberType(Member& member) {
+        const std::size_t at = in_.offset();
+        std::uint8_t type = 0;
+        if (!in_.u8(type)) return false;
+        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            return fail(
+                at, "unknown member type " + std::to_string(type) + " for member \"" + member.name + "\"");
+        member.type = static_cast<BinaryType>(type);
+        return true;
+    }
+
+    // The additional type information of a member or of array entries. The
+    // reference serializer looks the library id of an entry class up, that
+    // of a member class not.
+    bool readTypeInfo(Member& member, bool arrayEntries) {
+        const std::size_t at = in_.offset();
+        switch (member.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                return readPrimitiveType(member.primitive, "member \"" + member.name + "\"");
+            case BinaryType::SystemClass:
+                return in_.lps(member.className);
+            case BinaryType::Class:
+                if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
+                if (arrayEntries) libraryUses_.push_back({member.libraryId, at});
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    bool readPrimitiveType(PrimitiveType& type, const std::string& of) {
+        const std::size_t at = in_.offset();
+        std::uint8_t primitive = 0;
+        if (!in_.u8(primitive)) return false;
+        type = static_cast<PrimitiveType>(primitive);
+        if (primitiveSize(type) < 0)
+            return fail(at, "invalid primitive type " + std::to_string(primitive) + " for " + of);
+        return true;
+    }
+
+    // MemberPrimitiveTyped after its record byte: a primitive type and a value.
+    bool readTypedPrimitive(std::size_t at, PrimitiveValue& value) {
+        PrimitiveType type = PrimitiveType::None;
+        return readPrimitiveType(type, "record at offset " + std::to_string(at)) &&
+               readPrimitive(type, value);
     }
 
     bool readPrimitive(PrimitiveType type, PrimitiveValue& value) {
@@ -496,7 +693,8 @@ class StreamReader {
         return true;
     }
 
-    // Runs once the whole stream is in: every id must name something fitting.
+    // Runs once the whole stream is in: the root must be there, and every
+    // array entry must name something fitting.
     bool resolve() {
         graph_.rootId = rootId_;
         if (rootId_ <= 0 || !graph_.find(rootId_))
@@ -506,7 +704,7 @@ class StreamReader {
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
-            if (!std::holds_alternative<StringObject>(*target))
+            if (ref.string && !std::holds_alternative<StringObject>(*target))
                 return fail(ref.offset, "reference to object " + std::to_string(ref.id) + " names " +
                                             objectKindName(*target) + " where a string belongs");
         }

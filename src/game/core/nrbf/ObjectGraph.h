@@ -73,19 +73,30 @@ struct StringObject {
 };
 
 // A run of array entries: `count` nulls when `id` is 0, else one entry that
-// names object `id` (count 1). Null runs stay compact, so a stream that claims
-// a huge array of nulls costs memory in proportion to its bytes only.
+// names object `id` (count 1); or, when `primitive` is set, `count` entries
+// that hold primitive values, which no string field can take. Null runs stay
+// compact, so a stream that claims a huge array of nulls costs memory in
+// proportion to its bytes only.
 struct ArrayRun {
     ObjectKey id = 0;
     std::int32_t count = 1;
+    bool primitive = false;
 };
 
+// A one-dimensional array of strings with no lower bound, the only array a
+// list of strings can hold.
 struct StringArray {
     std::int32_t length = 0;
     std::vector<ArrayRun> runs;  // cover exactly `length` entries
 };
 
-using Object = std::variant<ClassObject, StringObject, StringArray>;
+// Any other array: of primitives, of objects, of more dimensions or with a
+// lower bound. Its entries are checked while reading and not kept.
+struct OtherArray {
+    std::int64_t length = 0;  // all dimensions together
+};
+
+using Object = std::variant<ClassObject, StringObject, StringArray, OtherArray>;
 
 // Everything one stream holds, with every reference already checked to name
 // an object of a fitting kind.

@@ -26,11 +26,6 @@ const char* primitiveName(PrimitiveType type) {
     }
 }
 
-// The class names under which the reference runtime finds its list of strings.
-bool isStringListClass(std::string_view name) {
-    return name.starts_with("System.Collections.Generic.List`1[[System.String,") && name.ends_with("]]");
-}
-
 // The UTF-16 code unit of a character of one to three UTF-8 bytes.
 std::uint64_t utf16Unit(const std::string& text) {
     const auto byte = [&](std::size_t i) {
@@ -121,6 +116,8 @@ class MemberReader {
         for (const ArrayRun& run : array->runs) {
             const std::size_t wanted = static_cast<std::size_t>(size) - out.size();
             if (wanted == 0) break;
+            if (run.primitive)
+                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is not a string");
             if (run.id == 0) {
                 const std::size_t nulls = std::min(wanted, static_cast<std::size_t>(run.count));
                 if (!spend(nulls * kEntryBytes)) return false;
