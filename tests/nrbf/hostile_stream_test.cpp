@@ -60,6 +60,24 @@ const HostileCase kHostile[] = {
          return box({{"items", 6}}).array(0, 1).null().end();
      },
      "~object id 0"},
+    {"a string given again at the top level",
+     [] {
+         return box({{"name", 1}}).str(3, "x").str(3, "y").end();
+     },
+     "~duplicate object id 3"},
+    {"a string given under the id of an object still being read",
+     [] {
+         return box({{"inner", 2}}).classRecord(3, "Inner", {{"name", 1}}, 2).str(3, "x").end();
+     },
+     "~duplicate object id 3"},
+    {"a member string that an earlier field of its object names",
+     [] {
+         return progressWith(progressMembers(), [](StreamBuilder& s) {
+             s.u64(0).i32(40).i32(0).i32(0).ref(3).ref(9).ref(5).str(9, "x");
+             progressFlags(s);
+         });
+     },
+     "~string 9 stands after a field of its object that names it"},
     {"a class id given twice, once negative",
      [] {
          return box({{"inner", 2}}).classRecord(-1, "Inner", {}, 2).classRecord(-1, "Inner", {}, 2).end();

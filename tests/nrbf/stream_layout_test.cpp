@@ -194,8 +194,7 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"A"}, "A", {"L"}, "L")},
-    // A negative id -N names the object of id N; a string given under such
-    // an id again replaces the first for the references after it.
+    // A negative id -N names the object of id N.
     {"negative ids: objects, references and strings given again",
      [] {
          auto s = progressPrefix();
@@ -208,6 +207,25 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"B", "C"}, "A", {"D", "D"}, "B")},
+    // A string inside an object or array given under the id of an object
+    // read before replaces it, for the references read before it as well;
+    // a member that is no field names nothing the reference serializer
+    // waits for.
+    {"strings given again under their id",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).ref(4).ref(5).str(9, "a");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(3).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 3).str(4, "A").ref(9).str(4, "B");
+         s.array(8, 1).str(9, "b");
+         s.classRecord(20, "Box", {{"first", 1}, {"second", 1}}, 2).ref(21).str(21, "c");
+         s.classRecord(22, "Box", {}, 2);
+         s.classRecord(23, "Box", {{"name", 1}}, 2).str(22, "d");
+         return s.end();
+     },
+     expected({"A", "a", "B"}, "B", {"b"}, "a")},
     {"after id -1, a negative id is apart from the positive one",
      [] {
          auto s = progressPrefix();

@@ -121,6 +121,11 @@ std::span<const Field> knownFields(std::string_view className) {
     return {};
 }
 
+bool isField(std::string_view className, std::string_view member) {
+    const std::span<const Field> fields = knownFields(className);
+    return std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == member; });
+}
+
 enum class ArrayKind : std::uint8_t {
     Single,
     Jagged,
@@ -147,6 +152,15 @@ struct EntryReference {
     bool string;
 };
 
+// A reference read before its object, to point at the object filed last
+// under its key once the stream is in: member `index` of class object
+// `owner`, or entry run `index` of string array `owner`.
+struct ForwardReference {
+    ObjectKey owner;
+    std::size_t index;
+    bool run;
+};
+
 struct LibraryUse {
     std::int32_t id;
     std::size_t offset;
@@ -155,11 +169,13 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    ClassObject* object = nullptr;   // set for a class, else this is an array
-    StringArray* strings = nullptr;  // the entries are kept here, if set
-    bool stringEntries = false;      // every entry must be a string or null
-    std::int32_t id = 0;             // as the stream gives it
-    std::int64_t left = 0;           // array entries still to read
+    ClassObject* object = nullptr;         // set for a class, else this is an array
+    StringArray* strings = nullptr;        // the entries are kept here, if set
+    bool stringEntries = false;            // every entry must be a string or null
+    std::int32_t id = 0;                   // as the stream gives it
+    ObjectKey key = 0;                     // where the object is filed
+    std::int64_t left = 0;                 // array entries still to read
+    std::vector<ObjectKey> forwardKeys{};  // of a class: keys its fields named before they were filed
 };
 
 class StreamReader {
@@ -202,7 +218,8 @@ class StreamReader {
             if (kind == static_cast<std::uint8_t>(RecordType::MessageEnd)) return true;
             Value value;
             std::int64_t nulls = 0;
-            if (!readRecord(kind, at, Place::TopLevel, value, nulls)) return false;
+            bool forward = false;
+            if (!readRecord(kind, at, Place::TopLevel, value, nulls, forward)) return false;
         }
     }
 
@@ -234,7 +251,7 @@ class StreamReader {
     // serializer reads the record that stands there and leaves it to the
     // field to take it or not, so a member's reference is not looked at here.
     bool readRecord(std::uint8_t kind, std::size_t at, Place place, Value& value, std::int64_t& nulls,
-                    const std::string& memberName = {}, std::int32_t ownerId = 0) {
+                    bool& forward, const std::string& memberName = {}, std::int32_t ownerId = 0) {
         const bool entry = place == Place::ObjectEntry || place == Place::StringEntry;
         const bool topLevel = place == Place::TopLevel;
         switch (static_cast<RecordType>(kind)) {
@@ -263,13 +280,13 @@ class StreamReader {
                 if (topLevel) break;
                 std::int32_t id = 0;
                 ObjectKey key = 0;
-                if (!readReference(at, key, id)) return false;
+                if (!readReference(at, key, id, forward)) return false;
                 if (entry) refs_.push_back({key, id, at, place == Place::StringEntry});
                 value = Reference{key};
                 return true;
             }
             case RecordType::BinaryObjectString: {
-                const auto [ok, key] = readString(at);
+                const auto [ok, key] = readString(at, place);
                 value = Reference{key};
                 return ok;
             }
@@ -313,7 +330,7 @@ class StreamReader {
         const auto& members = object->layout->members;
         const std::size_t index = object->values.size();
         if (index == members.size()) {
-            stack_.pop_back();
+            pop();
             return true;
         }
         const Member& member = members[index];
@@ -329,10 +346,19 @@ class StreamReader {
             if (!in_.u8(kind)) return false;
             Value value;
             std::int64_t nulls = 0;
-            if (!readRecord(kind, at, Place::Member, value, nulls, member.name, stack_[frameIndex].id))
-                return false;
+            bool forward = false;
+            memberOf_ = frameIndex;
+            const bool ok = readRecord(kind, at, Place::Member, value, nulls, forward, member.name,
+                                       stack_[frameIndex].id);
+            memberOf_ = kNoFrame;
+            if (!ok) return false;
             // A BinaryLibrary may stand before the record that fills the member.
             if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
+            if (forward) {
+                forwards_.push_back({stack_[frameIndex].key, object->values.size(), false});
+                if (isField(object->className(), member.name))
+                    stack_[frameIndex].forwardKeys.push_back(std::get<Reference>(value).id);
+            }
             object->values.push_back(std::move(value));
             return true;
         }
@@ -342,7 +368,7 @@ class StreamReader {
     bool nextEntry() {
         const std::size_t frameIndex = stack_.size() - 1;
         if (stack_[frameIndex].left == 0) {
-            stack_.pop_back();
+            pop();
             return true;
         }
         const std::int32_t arrayId = stack_[frameIndex].id;
@@ -352,7 +378,8 @@ class StreamReader {
         if (!in_.u8(kind)) return false;
         Value value;
         std::int64_t nulls = 0;
-        if (!readRecord(kind, at, place, value, nulls, {}, arrayId)) return false;
+        bool forward = false;
+        if (!readRecord(kind, at, place, value, nulls, forward, {}, arrayId)) return false;
         if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) return true;
         // The record may have pushed a frame of its own.
         Frame& frame = stack_[frameIndex];
@@ -373,7 +400,10 @@ class StreamReader {
             run = {0, 1, true};
         }
         frame.left -= run.count;
-        if (frame.strings) frame.strings->runs.push_back(run);
+        if (frame.strings) {
+            if (forward) forwards_.push_back({frame.key, frame.strings->runs.size(), true});
+            frame.strings->runs.push_back(run);
+        }
         return true;
     }
 
@@ -386,13 +416,21 @@ class StreamReader {
         return negativeIdsApart_ ? kNegativeIdKeys + id : -static_cast<ObjectKey>(id);
     }
 
-    // An object read so far resolves to the latest object filed under its
-    // key; a later one to the first.
-    bool readReference(std::size_t at, ObjectKey& key, std::int32_t& id) {
+    // Where the string or object last filed under `key` is.
+    ObjectKey latest(ObjectKey key) const {
+        const auto it = refiled_.find(key);
+        return it == refiled_.end() ? key : it->second;
+    }
+
+    // A reference to an object read so far resolves to the latest object
+    // filed under its key; one to an object still to come is `forward` and
+    // resolves once the stream is in.
+    bool readReference(std::size_t at, ObjectKey& key, std::int32_t& id, bool& forward) {
         if (!in_.i32(id)) return false;
         if (id == 0) return fail(at, "reference to object id 0");
         key = keyOf(id);
-        if (const auto it = refiled_.find(key); it != refiled_.end()) key = it->second;
+        forward = !graph_.find(key);
+        if (!forward) key = latest(key);
         return true;
     }
 
@@ -405,47 +443,63 @@ class StreamReader {
         return true;
     }
 
+    void push(Frame frame) {
+        openKeys_.insert(frame.key);
+        stack_.push_back(std::move(frame));
+    }
+
+    void pop() {
+        openKeys_.erase(stack_.back().key);
+        stack_.pop_back();
+    }
+
     // Files `object` under the key of `id` and returns it, or null after a
     // failure. As in the reference serializer: a string may have id 0, and so
     // may an object at the top level, where nothing can refer to it; a string
-    // filed under a negative id, or under the key of one, replaces the string
-    // there for the references that follow; any other id given twice fails.
+    // inside an object or array given under the id of an object read before
+    // replaces it for the references that follow (and for those that came
+    // before it), but not one that a field of its own object named; any other
+    // id given twice fails.
     template <class T>
-    T* registerObject(std::int32_t id, std::size_t at, T object, bool topLevel, ObjectKey& key) {
+    T* registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
         constexpr bool isString = std::is_same_v<T, StringObject>;
         if (id == 0) {
-            if (!isString && !topLevel) {
+            if (!isString && place != Place::TopLevel) {
                 fail(at, "object id 0");
                 return nullptr;
             }
             key = nextUnnamedKey_++;
-        } else {
-            key = keyOf(id);
-            if (const Object* filed = graph_.find(key)) {
-                const bool replaceable = isString && std::holds_alternative<StringObject>(*filed) &&
-                                         (id < 0 || negativeKeys_.contains(key));
-                if (!replaceable) {
-                    fail(at, "duplicate object id " + std::to_string(id));
-                    return nullptr;
-                }
-                const ObjectKey first = key;
-                key = nextUnnamedKey_++;
-                refiled_[first] = key;
-            } else if (id < 0) {
-                negativeKeys_.insert(key);
+            return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
+        }
+        key = keyOf(id);
+        if (isString && memberOf_ != kNoFrame) {
+            const auto& named = stack_[memberOf_].forwardKeys;
+            if (std::find(named.begin(), named.end(), key) != named.end()) {
+                fail(at,
+                     "string " + std::to_string(id) + " stands after a field of its object that names it");
+                return nullptr;
             }
+        }
+        if (const Object* filed = graph_.find(key)) {
+            if (!isString || place == Place::TopLevel || openKeys_.contains(key)) {
+                fail(at, "duplicate object id " + std::to_string(id));
+                return nullptr;
+            }
+            const ObjectKey first = key;
+            key = nextUnnamedKey_++;
+            refiled_[first] = key;
         }
         return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
     }
 
     // Each of these reads the rest of a record whose kind byte stood at `at`
     // and returns (ok, object key).
-    std::pair<bool, ObjectKey> readString(std::size_t at) {
+    std::pair<bool, ObjectKey> readString(std::size_t at, Place place) {
         std::int32_t id = 0;
         StringObject object;
         if (!in_.i32(id) || !in_.lps(object.value)) return {false, 0};
         ObjectKey key = 0;
-        return {registerObject(id, at, std::move(object), false, key) != nullptr, key};
+        return {registerObject(id, at, std::move(object), place, key) != nullptr, key};
     }
 
     std::pair<bool, ObjectKey> readArray(RecordType kind, std::size_t at, bool topLevel) {
@@ -454,18 +508,20 @@ class StreamReader {
         ArrayShape shape;
         if (!readArrayShape(kind, at, shape)) return {false, 0};
         ObjectKey key = 0;
-        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, shape.length};
+        const Place place = topLevel ? Place::TopLevel : Place::Member;
+        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, 0, shape.length};
         if (shape.stringList) {
-            StringArray* stored = registerObject(
-                id, at, StringArray{static_cast<std::int32_t>(shape.length), {}}, topLevel, key);
+            StringArray* stored =
+                registerObject(id, at, StringArray{static_cast<std::int32_t>(shape.length), {}}, place, key);
             if (!stored) return {false, key};
             frame.strings = stored;
-        } else if (!registerObject(id, at, OtherArray{shape.length}, topLevel, key)) {
+        } else if (!registerObject(id, at, OtherArray{shape.length}, place, key)) {
             return {false, key};
         }
+        frame.key = key;
         if (shape.entries == BinaryType::Primitive)
             return {skipPrimitives(shape.primitive, shape.length), key};
-        if (shape.length > 0) stack_.push_back(frame);
+        if (shape.length > 0) push(std::move(frame));
         return {true, key};
     }
 
@@ -560,10 +616,11 @@ class StreamReader {
             layout = fresh;
         }
         ObjectKey key = 0;
-        ClassObject* object = registerObject(id, at, ClassObject{layout, {}}, topLevel, key);
+        ClassObject* object =
+            registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
         if (!object) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
-        stack_.push_back({object, nullptr, false, id, 0});
+        push({object, nullptr, false, id, key, 0});
         return {true, key};
     }
 
@@ -699,8 +756,14 @@ class StreamReader {
         graph_.rootId = rootId_;
         if (rootId_ <= 0 || !graph_.find(rootId_))
             return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
+        for (const ForwardReference& ref : forwards_) {
+            Object& owner = graph_.objects.at(ref.owner);
+            ObjectKey& key = ref.run ? std::get<StringArray>(owner).runs[ref.index].id
+                                     : std::get<Reference>(std::get<ClassObject>(owner).values[ref.index]).id;
+            key = latest(key);
+        }
         for (const EntryReference& ref : refs_) {
-            const Object* target = graph_.find(ref.key);
+            const Object* target = graph_.find(latest(ref.key));
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
@@ -718,8 +781,11 @@ class StreamReader {
     std::int32_t rootId_ = 0;
     ObjectGraph graph_;
     bool negativeIdsApart_ = false;
-    std::unordered_set<ObjectKey> negativeKeys_;        // keys filed from a negative id
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
+    std::unordered_set<ObjectKey> openKeys_;            // the objects of the frames on the stack
+    std::vector<ForwardReference> forwards_;
+    static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
+    std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
     std::vector<EntryReference> refs_;
