@@ -428,20 +428,20 @@ TEST(HostileStreams, RecordLevelProblemsAreNamed) {
              return progressWith({{"currentStars", 0, 5}}, [](StreamBuilder& s) { s.lps("5"); });
          },
          "GameProgressData.currentStars is not Int32"},
-        {"_items that is an array of objects",
+        {"_items holding an object that is no string",
          [] {
              auto s = progressPrefix();
              s.ref(3).null().ref(3).null();
              progressFlags(s);
-             return s.listRecord(3).ref(7).i32(1).i32(1).objectArray(7, 1).str(4, "A").end();
+             return s.listRecord(3).ref(7).i32(1).i32(1).objectArray(7, 1).classRecord(4, "Box", {}, 2).end();
          },
-         "unlockedCharacters._items is not a string array"},
-        {"_items with a lower bound of 1",
+         "unlockedCharacters entry 0 is not a string"},
+        {"_items as an array of integers",
          [] {
              auto s = progressPrefix();
              s.ref(3).null().ref(3).null();
              progressFlags(s);
-             return s.listRecord(3).ref(7).i32(1).i32(1).binaryArray(7, 3, {1}, {1}, 1).str(4, "A").end();
+             return s.listRecord(3).ref(7).i32(1).i32(1).primitiveArray(7, 1, 8).i32(5).end();
          },
          "unlockedCharacters._items is not a string array"},
         {"a primitive value among the names",

@@ -110,6 +110,9 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"Hero"}, "Hero", {"Hero"}, "World")},
+    // The reference serializer leaves _items of the first list null here,
+    // though it reads the array: an inline array does not reach the member
+    // it stands in. Its list is one no code can use; the names are taken.
     {"lists inline in the root, a library record among the members",
      [] {
          auto s = progressPrefix();
@@ -413,6 +416,21 @@ const LayoutCase kRecordKinds[] = {
          return s.end();
      },
      expected({"A"}, "A", {"L"}, "L")},
+    // The reference runtime stores any array of strings or objects into
+    // _items unchecked; the list reads the entries one after another.
+    {"_items as arrays of objects, of two dimensions, with a lower bound",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(1);
+         s.classWithId(5, 3).ref(8).i32(3).i32(1);
+         s.objectArray(7, 3).ref(4).null().typed(8).i32(5);
+         s.binaryArray(8, 2, {2, 2}, {}, 2).ref(6).str(9, "M").null().str(10, "N");
+         s.listRecord(11).ref(12).i32(1).i32(1).binaryArray(12, 3, {1}, {1}, 1).str(13, "O");
+         return s.end();
+     },
+     expected({"A", NullableString()}, "A", {"L", "M", NullableString()}, "L")},
     {"MemberPrimitiveTyped values in object members and at the top level",
      [] {
          const auto members =

@@ -510,9 +510,10 @@ class StreamReader {
         ObjectKey key = 0;
         const Place place = topLevel ? Place::TopLevel : Place::Member;
         Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, 0, shape.length};
-        if (shape.stringList) {
-            StringArray* stored =
-                registerObject(id, at, StringArray{static_cast<std::int32_t>(shape.length), {}}, place, key);
+        if (shape.listable) {
+            StringArray array{
+                static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
+            StringArray* stored = registerObject(id, at, std::move(array), place, key);
             if (!stored) return {false, key};
             frame.strings = stored;
         } else if (!registerObject(id, at, OtherArray{shape.length}, place, key)) {
@@ -529,7 +530,7 @@ class StreamReader {
         std::int64_t length = 0;                        // entries in all dimensions
         BinaryType entries = BinaryType::Object;        // Primitive, String or any other
         PrimitiveType primitive = PrimitiveType::None;  // of Primitive entries
-        bool stringList = false;                        // string[] with no lower bound
+        bool listable = false;                          // of strings or objects
     };
 
     // Everything of an array record between its object id and its entries.
@@ -539,9 +540,9 @@ class StreamReader {
             if (!in_.i32(length)) return false;
             if (length < 0) return fail(at, "negative array length " + std::to_string(length));
             shape.length = length;
+            shape.listable = kind != RecordType::ArraySinglePrimitive;
             if (kind == RecordType::ArraySingleString) {
                 shape.entries = BinaryType::String;
-                shape.stringList = true;
             } else if (kind == RecordType::ArraySinglePrimitive) {
                 shape.entries = BinaryType::Primitive;
                 if (!readPrimitiveType(shape.primitive, "array " + std::to_string(length))) return false;
@@ -563,14 +564,12 @@ class StreamReader {
             if (shape.length > std::numeric_limits<std::int32_t>::max())
                 return fail(at, "array of more than 2^31-1 entries");
         }
-        bool lowerBoundZero = true;
         const auto kindEnum = static_cast<ArrayKind>(arrayKind);
         if (kindEnum == ArrayKind::SingleOffset || kindEnum == ArrayKind::JaggedOffset ||
             kindEnum == ArrayKind::RectangularOffset) {
             for (std::int32_t i = 0; i < rank; ++i) {
                 std::int32_t bound = 0;
                 if (!in_.i32(bound)) return false;
-                lowerBoundZero = lowerBoundZero && bound == 0;
             }
         }
         Member entries;
@@ -579,8 +578,10 @@ class StreamReader {
                             ? entries.type
                             : BinaryType::Object;
         shape.primitive = entries.primitive;
-        shape.stringList = entries.type == BinaryType::String && rank == 1 && lowerBoundZero &&
-                           (kindEnum == ArrayKind::Single || kindEnum == ArrayKind::SingleOffset);
+        // Whatever its dimensions and bounds, the reference runtime keeps an
+        // array's entries one after another, as the stream gives them, and a
+        // list that holds the array reads them so.
+        shape.listable = entries.type == BinaryType::String || entries.type == BinaryType::Object;
         return true;
     }
 

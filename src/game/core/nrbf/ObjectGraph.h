@@ -83,15 +83,18 @@ struct ArrayRun {
     bool primitive = false;
 };
 
-// A one-dimensional array of strings with no lower bound, the only array a
-// list of strings can hold.
+// An array of strings, or of objects (`ofObjects`), of any dimensions and
+// bounds, its entries in stream order: what a list of strings can hold. The
+// reference runtime stores any such array into the list unchecked, and the
+// list reads the entries one after another as strings.
 struct StringArray {
     std::int32_t length = 0;
     std::vector<ArrayRun> runs;  // cover exactly `length` entries
+    bool ofObjects = false;
 };
 
-// Any other array: of primitives, of objects, of more dimensions or with a
-// lower bound. Its entries are checked while reading and not kept.
+// Any other array: of primitives, or of arrays or class objects. Its entries
+// are checked while reading and not kept.
 struct OtherArray {
     std::int64_t length = 0;  // all dimensions together
 };
