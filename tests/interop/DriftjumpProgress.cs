@@ -447,6 +447,15 @@ public static class Program {
         s.BinaryArray(7, 3, new[] { 3 }, new[] { 1 }, 2, 0).Ref(4).Null().Typed(8).I32(5);
         s.BinaryArray(8, 0, new[] { 1 }, new int[0], 2, 0).Ref(6);
         cases["arrays-with-a-lower-bound-as-items"] = s.End().ToArray();
+        // Arrays inline in a list and in an array: read, and referred to, but
+        // the member or entry they stand in stays null.
+        s = new StreamBytes().Header().Library(2, StreamBytes.LibraryName);
+        s.Class(1, "GameProgressData", Member.ProgressMembers(), 2).U64(0).I32(40).I32(0).I32(0);
+        s.Ref(3).Str(4, "A").Ref(5).Str(6, "L").U8(1).U8(1).I32(0);
+        s.ListRecord(3).Ref(7).I32(2).I32(1).ListRecord(5).Array(8, 1).Ref(6).I32(0).I32(1);
+        s.Array(7, 2).Ref(4).Array(9, 1).Ref(4);
+        s.ListRecord(10).Ref(8).I32(1).I32(1);
+        cases["inline-arrays"] = s.End().ToArray();
         cases["member-primitive-typed"] = ProgressWith(
             Member.ProgressMembersWith(new Member("currentStars", 2), new Member("isSoundOn", 2),
                                        new Member("rateMeCount", 2)),

@@ -459,7 +459,18 @@ TEST(HostileStreams, RecordLevelProblemsAreNamed) {
              progressFlags(s);
              return s.listRecord(3).null().i32(1).i32(1).end();
          },
-         "unlockedCharacters._items is not a string array"},
+         "unlockedCharacters has _size 1 but no _items"},
+        // The reference serializer leaves the member of an inline array null:
+        // a list that throws on every use.
+        {"_items inline in its list",
+         [] {
+             auto s = progressPrefix();
+             s.listRecord(3).array(7, 1).str(4, "A").i32(1).i32(1);
+             s.null().ref(3).ref(4);
+             progressFlags(s);
+             return s.end();
+         },
+         "unlockedCharacters has _size 1 but no _items"},
         {"saveTime past the largest date",
          [] {
              StreamBuilder s;

@@ -110,20 +110,32 @@ const LayoutCase kLayouts[] = {
          return s.end();
      },
      expected({"Hero"}, "Hero", {"Hero"}, "World")},
-    // The reference serializer leaves _items of the first list null here,
-    // though it reads the array: an inline array does not reach the member
-    // it stands in. Its list is one no code can use; the names are taken.
     {"lists inline in the root, a library record among the members",
      [] {
          auto s = progressPrefix();
-         s.listRecord(3).array(7, 1).str(4, "A").i32(1).i32(1);
+         s.listRecord(3).ref(7).i32(1).i32(1);
          s.null();
          s.library(9, "Other").classWithId(5, 3).ref(7).i32(1).i32(1);
          s.ref(4);
          progressFlags(s);
-         return s.end();
+         return s.array(7, 1).str(4, "A").end();
      },
      expected({"A"}, NullableString(), {"A"}, "A")},
+    // An array that stands inside an object or array is read and can be
+    // referred to, but the reference serializer leaves the member or entry
+    // it stands in null.
+    {"arrays inline in a list and in an array",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(1);
+         s.listRecord(5).array(8, 1).ref(6).i32(0).i32(1);
+         s.array(7, 2).ref(4).array(9, 1).ref(4);
+         s.listRecord(10).ref(8).i32(1).i32(1);  // the inline array 8, referred to
+         return s.end();
+     },
+     expected({"A", NullableString()}, "A", {}, "L")},
     {"null entries inside _size are null names",
      [] {
          auto s = progressPrefix();

@@ -312,9 +312,12 @@ class StreamReader {
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString: {
-                if (place == Place::StringEntry) break;
+                // An array that stands inside an object or array is read and
+                // can be referred to, but the reference serializer leaves the
+                // member or entry it stands in null.
                 const auto [ok, key] = readArray(static_cast<RecordType>(kind), at, topLevel);
-                value = Reference{key};
+                value = NullValue{};
+                nulls = 1;
                 return ok;
             }
             default:

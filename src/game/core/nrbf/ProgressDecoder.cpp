@@ -107,7 +107,9 @@ class MemberReader {
         if (size < 0) return fail(std::string(name) + " has a negative _size " + std::to_string(size));
         if (size == 0) return true;
         const Value* items = inner.value("_items");
-        const auto* itemsRef = items ? std::get_if<Reference>(items) : nullptr;
+        if (!items || std::holds_alternative<NullValue>(*items))
+            return fail(std::string(name) + " has _size " + std::to_string(size) + " but no _items");
+        const auto* itemsRef = std::get_if<Reference>(items);
         const StringArray* array = itemsRef ? graph_.findStringArray(itemsRef->id) : nullptr;
         if (!array) return fail(std::string(name) + "._items is not a string array");
         if (size > array->length)
