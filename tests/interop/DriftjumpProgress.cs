@@ -351,6 +351,13 @@ public static class Program {
         s.ListRecord(3).Ref(7).I32(1).I32(1).ClassWithId(5, 3).Ref(8).I32(1).I32(1);
         s.Array(7, 1).Ref(4).Array(8, 2).Ref(6).Str(9, Concat(Utf8("L"), new byte[] { 0xF0, 0x9F, 0x9A }));
         cases["utf8-split"] = s.End().ToArray();
+        // ... and between a string and a Char member, here a second rateMeCount.
+        var withChar = new List<Member>(Member.ProgressMembers());
+        withChar.Add(new Member("rateMeCount", 0, 3));
+        cases["utf8-split-before-a-char"] = ProgressWith(withChar.ToArray(), v => {
+            v.U64(0).I32(40).I32(0).I32(0).Ref(3).Ref(4).Ref(5);
+            v.Str(9, Concat(Utf8("L"), new byte[] { 0xE2, 0x82 })).U8(1).U8(1).I32(0).Raw(0xAC);
+        });
 
         // A length prefix of five bytes, of whose last byte the high bits
         // count for nothing; null runs of no entries; a library given twice;
