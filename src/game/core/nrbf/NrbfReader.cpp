@@ -150,6 +150,7 @@ struct EntryReference {
     std::int32_t id;  // as the stream gives it
     std::size_t offset;
     bool string;
+    bool forward;  // read before its object
 };
 
 // A reference read before its object, to point at the object filed last
@@ -281,7 +282,7 @@ class StreamReader {
                 std::int32_t id = 0;
                 ObjectKey key = 0;
                 if (!readReference(at, key, id, forward)) return false;
-                if (entry) refs_.push_back({key, id, at, place == Place::StringEntry});
+                if (entry) refs_.push_back({key, id, at, place == Place::StringEntry, forward});
                 value = Reference{key};
                 return true;
             }
@@ -548,7 +549,7 @@ class StreamReader {
                 shape.entries = BinaryType::String;
             } else if (kind == RecordType::ArraySinglePrimitive) {
                 shape.entries = BinaryType::Primitive;
-                if (!readPrimitiveType(shape.primitive, "array " + std::to_string(length))) return false;
+                if (!readPrimitiveType(shape.primitive, "the entries of an array")) return false;
             }
             return true;
         }
@@ -767,7 +768,7 @@ class StreamReader {
             key = latest(key);
         }
         for (const EntryReference& ref : refs_) {
-            const Object* target = graph_.find(latest(ref.key));
+            const Object* target = graph_.find(ref.forward ? latest(ref.key) : ref.key);
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
