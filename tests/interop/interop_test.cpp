@@ -171,6 +171,10 @@ TEST(ReferenceSerializer, StreamsUnlikeOursReadAsItReadsThem) {
         SCOPED_TRACE(name);
         const auto bytes = readBytes(file);
         const std::string& theirs = expected.at(name);
+        // The kept copies in tests/nrbf/golden are still what the reference writes.
+        if (name == "types-when-needed.dat" || name == "xsd-string.dat") {
+            EXPECT_EQ(golden("mono-" + name), bytes);
+        }
         const auto progress = decodeProgress(bytes);
         const auto version = decodeDataVersion(bytes);
         if (name.rfind("refused-", 0) == 0) {

@@ -319,7 +319,8 @@ TEST(HostileStreams, UnsupportedRecordKindsAreNamed) {
 }
 
 TEST(HostileStreams, EveryTruncationFails) {
-    for (const char* file : {"mono-many.dat", "mono-nulls.dat", "mono-dataversion.dat"}) {
+    for (const char* file : {"mono-many.dat", "mono-nulls.dat", "mono-dataversion.dat",
+                             "mono-types-when-needed.dat", "mono-xsd-string.dat"}) {
         SCOPED_TRACE(file);
         const auto whole = golden(file);
         ASSERT_TRUE(readStream(whole).ok());

@@ -51,6 +51,23 @@ TEST(MonoStreams, SharedStringsReadAsEqualNames) {
     EXPECT_EQ(decoded.value().unlockedLevels, (std::vector<NullableString>{"X", "Y"}));
 }
 
+TEST(MonoStreams, OtherTypeFormatsReadAsTheSameRecord) {
+    // Written with the type formats TypesWhenNeeded (classes without member
+    // types) and XsdString (every string inline with id -1).
+    GameProgressData want;
+    want.unlockedCharacters = {NullableString(), "Character_1", NullableString(), NullableString(),
+                               "Character_2"};
+    want.currentCharacter = "Character_2";
+    want.unlockedLevels = {"Level_1", NullableString(), "Character_2"};
+    want.currentLevel = NullableString();
+    for (const char* file : {"mono-types-when-needed.dat", "mono-xsd-string.dat"}) {
+        SCOPED_TRACE(file);
+        const auto decoded = decodeProgress(golden(file));
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), want);
+    }
+}
+
 TEST(MonoStreams, DataVersionIsNotAProgressRecordAndBack) {
     const auto progress = decodeProgress(golden("mono-dataversion.dat"));
     ASSERT_FALSE(progress.ok());
