@@ -51,32 +51,54 @@ bool ByteCursor::raw(std::size_t count, std::string& out) {
     return true;
 }
 
+bool ByteCursor::skip(std::uint64_t count, const char* what) {
+    if (failed()) return false;
+    if (count > remaining())
+        return fail(pos_, std::string("stream ends inside ") + what + " (" + std::to_string(count) +
+                              " bytes needed, " + std::to_string(remaining()) + " left)");
+    pos_ += static_cast<std::size_t>(count);
+    return true;
+}
+
 bool ByteCursor::lps(std::string& out) {
     const std::size_t start = pos_;
-    std::uint64_t length = 0;
+    // Gathered in 32 bits as the reference runtime does: of a fifth byte only
+    // the low four bits count.
+    std::uint32_t length = 0;
     for (int k = 0;; ++k) {
         if (k == 5) return fail(start, "string length prefix is longer than 5 bytes");
         std::uint8_t b = 0;
         if (!u8(b)) return false;
-        length |= static_cast<std::uint64_t>(b & 0x7F) << (7 * k);
+        length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * k);
         if ((b & 0x80) == 0) break;
     }
     if (length > 0x7FFFFFFF)
         return fail(start, "string length " + std::to_string(length) + " exceeds 2^31-1");
     out.clear();
-    if (!raw(static_cast<std::size_t>(length), out)) return false;
-    if (!isValidUtf8(out)) return fail(start, "string is not valid UTF-8");
+    if (length == 0) return true;  // an empty string leaves the decoder alone
+    std::string text = std::move(unfinished_);
+    if (!raw(length, text)) return false;
+    const std::size_t complete = completeUtf8Length(text);
+    if (complete == std::string::npos) return fail(start, "string is not valid UTF-8");
+    unfinished_.assign(text, complete);
+    text.resize(complete);
+    out = std::move(text);
     return true;
 }
 
 bool ByteCursor::utf8Char(std::string& out) {
     const std::size_t start = pos_;
-    if (!need(1, "a character")) return false;
-    const std::size_t length = utf8SequenceLength(bytes_[pos_]);
-    if (length == 0) return fail(start, "character is not valid UTF-8");
-    out.clear();
-    if (!raw(length, out)) return false;
-    if (!isValidUtf8(out)) return fail(start, "character is not valid UTF-8");
+    std::string text = std::move(unfinished_);
+    unfinished_.clear();
+    // Byte by byte until a character is complete: at most four bytes.
+    for (;;) {
+        if (!need(1, "a character")) return false;
+        text.push_back(static_cast<char>(bytes_[pos_++]));
+        const std::size_t complete = completeUtf8Length(text);
+        if (complete == std::string::npos) return fail(start, "character is not valid UTF-8");
+        if (complete == text.size()) break;
+    }
+    out = std::move(text);
     return true;
 }
 

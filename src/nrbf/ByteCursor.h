@@ -30,7 +30,16 @@ class ByteCursor {
     bool uint(std::size_t size, std::uint64_t& out);
     // `count` raw bytes appended to `out`; fails before reading when they are not there.
     bool raw(std::size_t count, std::string& out);
-    // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, at most 2^31-1.
+    // Steps over `count` bytes of `what`; fails when they are not there.
+    bool skip(std::uint64_t count, const char* what);
+    // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, taken
+    // modulo 2^32, at most 2^31-1.
+    //
+    // The reference runtime decodes every string and character of a stream
+    // with one decoder that keeps an unfinished sequence for the next read.
+    // So do these: a string that ends inside a sequence gives the bytes so far
+    // to the next non-empty string or character, and one that the stream
+    // leaves unfinished is dropped.
     bool lps(std::string& out);
     // One UTF-8 encoded character (the Char primitive).
     bool utf8Char(std::string& out);
@@ -41,6 +50,7 @@ class ByteCursor {
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     std::string error_;
+    std::string unfinished_;  // the start of a UTF-8 sequence the last string left open
 };
 
 }  // namespace dj::nrbf

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "nrbf/DateTime.h"
@@ -10,15 +9,16 @@
 namespace dj::nrbf {
 
 // Everything the game remembers between launches. Field names and order are
-// those of the progress file's members.
+// those of the progress file's members. A list entry may be null, as an entry
+// of the reference runtime's list of strings may.
 struct GameProgressData {
     DateTime saveTime;  // local time of the last save
     std::int32_t currentStars = 40;
     std::int32_t topScore = 0;
     std::int32_t lastScore = 0;
-    std::vector<std::string> unlockedCharacters{"Character_1"};
+    std::vector<NullableString> unlockedCharacters{"Character_1"};
     NullableString currentCharacter{"Character_1"};
-    std::vector<std::string> unlockedLevels{"Level_1"};
+    std::vector<NullableString> unlockedLevels{"Level_1"};
     NullableString currentLevel{"Level_1"};
     bool isSoundOn = true;
     bool isTutorialTapShown = true;

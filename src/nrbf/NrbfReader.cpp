@@ -1,71 +1,23 @@
 #include "nrbf/NrbfReader.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "nrbf/ByteCursor.h"
+#include "nrbf/ProgressCodec.h"
 
 namespace dj::nrbf {
 namespace {
 
-// The kind of object a reference must name, given where it stands.
-enum class Want { Any, String, StringArray, Class, Nothing };
-
-const char* wantName(Want want) {
-    switch (want) {
-        case Want::Any:
-            return "an object";
-        case Want::String:
-            return "a string";
-        case Want::StringArray:
-            return "a string array";
-        case Want::Class:
-            return "a class object";
-        case Want::Nothing:
-            break;
-    }
-    return "an array kind this reader does not support";
-}
-
-Want wantFor(BinaryType type) {
-    switch (type) {
-        case BinaryType::String:
-            return Want::String;
-        case BinaryType::Object:
-            return Want::Any;
-        case BinaryType::SystemClass:
-        case BinaryType::Class:
-            return Want::Class;
-        case BinaryType::StringArray:
-            return Want::StringArray;
-        case BinaryType::Primitive:
-        case BinaryType::ObjectArray:
-        case BinaryType::PrimitiveArray:
-            break;
-    }
-    return Want::Nothing;
-}
-
-bool satisfies(const Object& object, Want want) {
-    switch (want) {
-        case Want::Any:
-            return true;
-        case Want::String:
-            return std::holds_alternative<StringObject>(object);
-        case Want::StringArray:
-            return std::holds_alternative<StringArray>(object);
-        case Want::Class:
-            return std::holds_alternative<ClassObject>(object);
-        case Want::Nothing:
-            break;
-    }
-    return false;
-}
-
 const char* objectKindName(const Object& object) {
     if (std::holds_alternative<ClassObject>(object)) return "a class object";
     if (std::holds_alternative<StringObject>(object)) return "a string";
-    return "a string array";
+    if (std::holds_alternative<StringArray>(object)) return "a string array";
+    return "an array";
 }
 
 std::string recordName(std::uint8_t kind) {
@@ -129,10 +81,85 @@ int primitiveSize(PrimitiveType type) {
     return -1;
 }
 
-struct PendingReference {
-    std::int32_t id;
+// The fields of the classes the save files hold, in declaration order. A
+// ClassWithMembers or SystemClassWithMembers record (what the reference
+// serializer writes with its type format TypesWhenNeeded) carries member names
+// only; the reference serializer takes the types from the class.
+struct Field {
+    std::string_view name;
+    BinaryType type;
+    PrimitiveType primitive = PrimitiveType::None;
+};
+
+constexpr Field kProgressFields[] = {
+    {"saveTime", BinaryType::Primitive, PrimitiveType::DateTime},
+    {"currentStars", BinaryType::Primitive, PrimitiveType::Int32},
+    {"topScore", BinaryType::Primitive, PrimitiveType::Int32},
+    {"lastScore", BinaryType::Primitive, PrimitiveType::Int32},
+    {"unlockedCharacters", BinaryType::SystemClass},
+    {"currentCharacter", BinaryType::String},
+    {"unlockedLevels", BinaryType::SystemClass},
+    {"currentLevel", BinaryType::String},
+    {"isSoundOn", BinaryType::Primitive, PrimitiveType::Boolean},
+    {"isTutorialTapShown", BinaryType::Primitive, PrimitiveType::Boolean},
+    {"rateMeCount", BinaryType::Primitive, PrimitiveType::Int32},
+};
+constexpr Field kDataVersionFields[] = {
+    {"major", BinaryType::Primitive, PrimitiveType::Int32},
+    {"minor", BinaryType::Primitive, PrimitiveType::Int32},
+};
+constexpr Field kStringListFields[] = {
+    {"_items", BinaryType::StringArray},
+    {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+    {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+};
+
+std::span<const Field> knownFields(std::string_view className) {
+    if (className == "GameProgressData") return kProgressFields;
+    if (className == "DataVersion") return kDataVersionFields;
+    if (isStringListClass(className)) return kStringListFields;
+    return {};
+}
+
+bool isField(std::string_view className, std::string_view member) {
+    const std::span<const Field> fields = knownFields(className);
+    return std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == member; });
+}
+
+enum class ArrayKind : std::uint8_t {
+    Single,
+    Jagged,
+    Rectangular,
+    SingleOffset,
+    JaggedOffset,
+    RectangularOffset
+};
+
+// Keys past every key an object id maps to: first for negative ids once -1
+// has appeared, then for objects the stream cannot refer to.
+constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
+constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
+
+// Where a record stands, which decides what it may be.
+enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
+
+// An array entry that names an object by reference: the object must be in
+// the stream, and a string where the array holds strings.
+struct EntryReference {
+    ObjectKey key;
+    std::int32_t id;  // as the stream gives it
     std::size_t offset;
-    Want want;
+    bool string;
+    bool forward;  // read before its object
+};
+
+// A reference read before its object, to point at the object filed last
+// under its key once the stream is in: member `index` of class object
+// `owner`, or entry run `index` of string array `owner`.
+struct ForwardReference {
+    ObjectKey owner;
+    std::size_t index;
+    bool run;
 };
 
 struct LibraryUse {
@@ -143,10 +170,13 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    ClassObject* object = nullptr;  // set for a class, else `array`
-    StringArray* array = nullptr;
-    std::int32_t id = 0;
-    std::int64_t filled = 0;  // array entries read so far
+    ClassObject* object = nullptr;         // set for a class, else this is an array
+    StringArray* strings = nullptr;        // the entries are kept here, if set
+    bool stringEntries = false;            // every entry must be a string or null
+    std::int32_t id = 0;                   // as the stream gives it
+    ObjectKey key = 0;                     // where the object is filed
+    std::int64_t left = 0;                 // array entries still to read
+    std::vector<ObjectKey> forwardKeys{};  // of a class: keys its fields named before they were filed
 };
 
 class StreamReader {
@@ -161,15 +191,14 @@ class StreamReader {
   private:
     bool fail(std::size_t offset, const std::string& message) { return in_.fail(offset, message); }
 
+    // The reference serializer takes the first record for the header without
+    // looking at its record byte; it does check the version.
     bool readHeader() {
         const std::size_t at = in_.offset();
         std::uint8_t kind = 0;
         if (!in_.u8(kind)) return false;
-        if (kind != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-            return fail(at,
-                        "stream starts with record " + recordName(kind) + ", not a SerializedStreamHeader");
         std::int32_t headerId = 0, major = 0, minor = 0;
-        if (!in_.i32(graph_.rootId) || !in_.i32(headerId) || !in_.i32(major) || !in_.i32(minor)) return false;
+        if (!in_.i32(rootId_) || !in_.i32(headerId) || !in_.i32(major) || !in_.i32(minor)) return false;
         if (major != 1 || minor != 0)
             return fail(at,
                         "unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
@@ -187,45 +216,115 @@ class StreamReader {
             const std::size_t at = in_.offset();
             std::uint8_t kind = 0;
             if (!in_.u8(kind)) return false;
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::MessageEnd:
-                    return true;
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
-                    break;
-                case RecordType::ClassWithId:
-                case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes:
-                    if (!readClass(static_cast<RecordType>(kind), at).first) return false;
-                    break;
-                case RecordType::BinaryObjectString:
-                    if (!readString(at).first) return false;
-                    break;
-                case RecordType::ArraySingleString:
-                    if (!readArray(at).first) return false;
-                    break;
-                default:
-                    return unexpected(kind, at, "at the top level of the stream");
-            }
+            if (kind == static_cast<std::uint8_t>(RecordType::MessageEnd)) return true;
+            Value value;
+            std::int64_t nulls = 0;
+            bool forward = false;
+            if (!readRecord(kind, at, Place::TopLevel, value, nulls, forward)) return false;
         }
     }
 
     bool unexpected(std::uint8_t kind, std::size_t at, const std::string& where) {
         if (!isKnownRecord(kind)) return fail(at, "unknown record kind " + std::to_string(kind));
+        if (kind == static_cast<std::uint8_t>(RecordType::MethodCall) ||
+            kind == static_cast<std::uint8_t>(RecordType::MethodReturn))
+            return fail(at, "record kind " + recordName(kind) + " is not supported");
+        return fail(at, "record " + recordName(kind) + " cannot stand " + where);
+    }
+
+    std::string placeName(Place place, const std::string& name, std::int32_t id) const {
+        switch (place) {
+            case Place::TopLevel:
+                return "at the top level of the stream";
+            case Place::Member:
+                return "as the value of member \"" + name + "\" of object " + std::to_string(id);
+            case Place::ObjectEntry:
+                return "as an entry of array " + std::to_string(id);
+            case Place::StringEntry:
+                break;
+        }
+        return "as an entry of string array " + std::to_string(id);
+    }
+
+    // Reads the rest of the record whose kind byte `kind` stood at `at`. A
+    // member or an entry holds `value`; a null record in an array stands for
+    // `nulls` entries. Whatever a member's type says, the reference
+    // serializer reads the record that stands there and leaves it to the
+    // field to take it or not, so a member's reference is not looked at here.
+    bool readRecord(std::uint8_t kind, std::size_t at, Place place, Value& value, std::int64_t& nulls,
+                    bool& forward, const std::string& memberName = {}, std::int32_t ownerId = 0) {
+        const bool entry = place == Place::ObjectEntry || place == Place::StringEntry;
+        const bool topLevel = place == Place::TopLevel;
         switch (static_cast<RecordType>(kind)) {
+            case RecordType::BinaryLibrary:
+                return readLibrary();
+            case RecordType::ObjectNull:
+                if (topLevel) break;
+                value = NullValue{};
+                nulls = 1;
+                return true;
+            case RecordType::ObjectNullMultiple256: {
+                if (!entry) break;
+                std::uint8_t count = 0;
+                if (!in_.u8(count)) return false;
+                nulls = count;
+                return true;
+            }
+            case RecordType::ObjectNullMultiple: {
+                if (!entry) break;
+                std::int32_t count = 0;
+                if (!in_.i32(count)) return false;
+                nulls = count;
+                return true;
+            }
+            case RecordType::MemberReference: {
+                if (topLevel) break;
+                std::int32_t id = 0;
+                ObjectKey key = 0;
+                if (!readReference(at, key, id, forward)) return false;
+                if (entry) refs_.push_back({key, id, at, place == Place::StringEntry, forward});
+                value = Reference{key};
+                return true;
+            }
+            case RecordType::BinaryObjectString: {
+                const auto [ok, key] = readString(at, place);
+                value = Reference{key};
+                return ok;
+            }
+            case RecordType::MemberPrimitiveTyped: {
+                PrimitiveValue primitive;
+                if (!readTypedPrimitive(at, primitive)) return false;
+                value = std::move(primitive);
+                return true;
+            }
+            case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes: {
+                if (place == Place::StringEntry) break;
+                // Pushes a frame; the objects of the frames below stay valid
+                // because objects live in map nodes.
+                const auto [ok, key] = readClass(static_cast<RecordType>(kind), at, topLevel);
+                value = Reference{key};
+                return ok;
+            }
             case RecordType::BinaryArray:
-            case RecordType::MemberPrimitiveTyped:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::MethodCall:
-            case RecordType::MethodReturn:
-                return fail(at, "record kind " + recordName(kind) + " is not supported");
+            case RecordType::ArraySingleString: {
+                // An array that stands inside an object or array is read and
+                // can be referred to, but the reference serializer leaves the
+                // member or entry it stands in null.
+                const auto [ok, key] = readArray(static_cast<RecordType>(kind), at, topLevel);
+                value = NullValue{};
+                nulls = 1;
+                return ok;
+            }
             default:
                 break;
         }
-        return fail(at, "record " + recordName(kind) + " cannot stand " + where);
+        return unexpected(kind, at, placeName(place, memberName, ownerId));
     }
 
     // Reads the next member value of the class on top of the stack.
@@ -235,7 +334,7 @@ class StreamReader {
         const auto& members = object->layout->members;
         const std::size_t index = object->values.size();
         if (index == members.size()) {
-            stack_.pop_back();
+            pop();
             return true;
         }
         const Member& member = members[index];
@@ -245,194 +344,298 @@ class StreamReader {
             object->values.emplace_back(std::move(value));
             return true;
         }
-        // A BinaryLibrary may stand before the record that fills this member.
         for (;;) {
             const std::size_t at = in_.offset();
             std::uint8_t kind = 0;
             if (!in_.u8(kind)) return false;
-            const Want want = wantFor(member.type);
-            const std::string where = "as the value of member \"" + member.name + "\"";
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
-                    continue;
-                case RecordType::ObjectNull:
-                    object->values.emplace_back(NullValue{});
-                    return true;
-                case RecordType::MemberReference: {
-                    std::int32_t id = 0;
-                    if (!readReference(at, want, id)) return false;
-                    object->values.emplace_back(Reference{id});
-                    return true;
-                }
-                case RecordType::BinaryObjectString: {
-                    if (want != Want::String && want != Want::Any) return unexpected(kind, at, where);
-                    const auto [ok, id] = readString(at);
-                    object->values.emplace_back(Reference{id});
-                    return ok;
-                }
-                case RecordType::ClassWithId:
-                case RecordType::SystemClassWithMembersAndTypes:
-                case RecordType::ClassWithMembersAndTypes: {
-                    if (want != Want::Class && want != Want::Any) return unexpected(kind, at, where);
-                    // Pushes a frame; `object` stays valid because objects live in map nodes.
-                    const auto [ok, id] = readClass(static_cast<RecordType>(kind), at);
-                    object->values.emplace_back(Reference{id});
-                    return ok;
-                }
-                case RecordType::ArraySingleString: {
-                    if (want != Want::StringArray && want != Want::Any) return unexpected(kind, at, where);
-                    const auto [ok, id] = readArray(at);
-                    object->values.emplace_back(Reference{id});
-                    return ok;
-                }
-                default:
-                    return unexpected(kind, at,
-                                      where + " of object " + std::to_string(stack_[frameIndex].id));
-            }
-        }
-    }
-
-    // Reads the next entry (or null run) of the string array on top of the stack.
-    bool nextEntry() {
-        Frame& frame = stack_.back();
-        StringArray* array = frame.array;
-        const std::int64_t left = array->length - frame.filled;
-        if (left == 0) {
-            stack_.pop_back();
-            return true;
-        }
-        const std::int32_t arrayId = frame.id;
-        for (;;) {
-            const std::size_t at = in_.offset();
-            std::uint8_t kind = 0;
-            if (!in_.u8(kind)) return false;
+            Value value;
             std::int64_t nulls = 0;
-            switch (static_cast<RecordType>(kind)) {
-                case RecordType::BinaryLibrary:
-                    if (!readLibrary(at)) return false;
-                    continue;
-                case RecordType::BinaryObjectString: {
-                    const auto [ok, id] = readString(at);
-                    if (!ok) return false;
-                    array->runs.push_back({id, 1});
-                    stack_.back().filled += 1;
-                    return true;
-                }
-                case RecordType::MemberReference: {
-                    std::int32_t id = 0;
-                    if (!readReference(at, Want::String, id)) return false;
-                    array->runs.push_back({id, 1});
-                    stack_.back().filled += 1;
-                    return true;
-                }
-                case RecordType::ObjectNull:
-                    nulls = 1;
-                    break;
-                case RecordType::ObjectNullMultiple256: {
-                    std::uint8_t count = 0;
-                    if (!in_.u8(count)) return false;
-                    nulls = count;
-                    break;
-                }
-                case RecordType::ObjectNullMultiple: {
-                    std::int32_t count = 0;
-                    if (!in_.i32(count)) return false;
-                    nulls = count;
-                    break;
-                }
-                default:
-                    return unexpected(kind, at, "as an entry of string array " + std::to_string(arrayId));
+            bool forward = false;
+            memberOf_ = frameIndex;
+            const bool ok = readRecord(kind, at, Place::Member, value, nulls, forward, member.name,
+                                       stack_[frameIndex].id);
+            memberOf_ = kNoFrame;
+            if (!ok) return false;
+            // A BinaryLibrary may stand before the record that fills the member.
+            if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
+            if (forward) {
+                forwards_.push_back({stack_[frameIndex].key, object->values.size(), false});
+                if (isField(object->className(), member.name))
+                    stack_[frameIndex].forwardKeys.push_back(std::get<Reference>(value).id);
             }
-            if (nulls <= 0) return fail(at, "null run of " + std::to_string(nulls) + " entries");
-            if (nulls > left)
-                return fail(at, "null run of " + std::to_string(nulls) + " entries overruns string array " +
-                                    std::to_string(arrayId) + " (" + std::to_string(left) + " entries left)");
-            array->runs.push_back({0, static_cast<std::int32_t>(nulls)});
-            stack_.back().filled += nulls;
+            object->values.push_back(std::move(value));
             return true;
         }
     }
 
-    bool readReference(std::size_t at, Want want, std::int32_t& id) {
-        if (!in_.i32(id)) return false;
-        if (id == 0) return fail(at, "reference to object id 0");
-        refs_.push_back({id, at, want});
+    // Reads the next entry (or null run) of the array on top of the stack.
+    bool nextEntry() {
+        const std::size_t frameIndex = stack_.size() - 1;
+        if (stack_[frameIndex].left == 0) {
+            pop();
+            return true;
+        }
+        const std::int32_t arrayId = stack_[frameIndex].id;
+        const Place place = stack_[frameIndex].stringEntries ? Place::StringEntry : Place::ObjectEntry;
+        const std::size_t at = in_.offset();
+        std::uint8_t kind = 0;
+        if (!in_.u8(kind)) return false;
+        Value value;
+        std::int64_t nulls = 0;
+        bool forward = false;
+        if (!readRecord(kind, at, place, value, nulls, forward, {}, arrayId)) return false;
+        if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) return true;
+        // The record may have pushed a frame of its own.
+        Frame& frame = stack_[frameIndex];
+        ArrayRun run;
+        if (std::holds_alternative<NullValue>(value) || nulls != 0) {
+            // A run of no nulls is allowed and stands for nothing.
+            if (nulls == 0) return true;
+            if (nulls < 0) return fail(at, "null run of " + std::to_string(nulls) + " entries");
+            if (nulls > frame.left)
+                return fail(at, "null run of " + std::to_string(nulls) + " entries overruns " +
+                                    (frame.stringEntries ? "string array " : "array ") +
+                                    std::to_string(arrayId) + " (" + std::to_string(frame.left) +
+                                    " entries left)");
+            run = {0, static_cast<std::int32_t>(nulls)};
+        } else if (const auto* ref = std::get_if<Reference>(&value)) {
+            run = {ref->id, 1};
+        } else {
+            run = {0, 1, true};
+        }
+        frame.left -= run.count;
+        if (frame.strings) {
+            if (forward) forwards_.push_back({frame.key, frame.strings->runs.size(), true});
+            frame.strings->runs.push_back(run);
+        }
         return true;
     }
 
-    bool readLibrary(std::size_t at) {
+    // The key under which the reference serializer files object id `id`: a
+    // positive id as it is, a negative one as its absolute value until -1
+    // appears and in a range of its own after that.
+    ObjectKey keyOf(std::int32_t id) {
+        if (id > 0) return id;
+        if (id == -1) negativeIdsApart_ = true;
+        return negativeIdsApart_ ? kNegativeIdKeys + id : -static_cast<ObjectKey>(id);
+    }
+
+    // Where the string or object last filed under `key` is.
+    ObjectKey latest(ObjectKey key) const {
+        const auto it = refiled_.find(key);
+        return it == refiled_.end() ? key : it->second;
+    }
+
+    // A reference to an object read so far resolves to the latest object
+    // filed under its key; one to an object still to come is `forward` and
+    // resolves once the stream is in.
+    bool readReference(std::size_t at, ObjectKey& key, std::int32_t& id, bool& forward) {
+        if (!in_.i32(id)) return false;
+        if (id == 0) return fail(at, "reference to object id 0");
+        key = keyOf(id);
+        forward = !graph_.find(key);
+        if (!forward) key = latest(key);
+        return true;
+    }
+
+    bool readLibrary() {
         std::int32_t id = 0;
         std::string name;
         if (!in_.i32(id) || !in_.lps(name)) return false;
-        if (!graph_.libraries.emplace(id, std::move(name)).second)
-            return fail(at, "duplicate library id " + std::to_string(id));
+        // A library id given again takes the later name, as in the reference serializer.
+        graph_.libraries[id] = std::move(name);
         return true;
     }
 
+    void push(Frame frame) {
+        openKeys_.insert(frame.key);
+        stack_.push_back(std::move(frame));
+    }
+
+    void pop() {
+        openKeys_.erase(stack_.back().key);
+        stack_.pop_back();
+    }
+
+    // Files `object` under the key of `id` and returns it, or null after a
+    // failure. As in the reference serializer: a string may have id 0, and so
+    // may an object at the top level, where nothing can refer to it; a string
+    // inside an object or array given under the id of an object read before
+    // replaces it for the references that follow (and for those that came
+    // before it), but not one that a field of its own object named; any other
+    // id given twice fails.
     template <class T>
-    T* registerObject(std::int32_t id, std::size_t at, T object) {
+    T* registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
+        constexpr bool isString = std::is_same_v<T, StringObject>;
         if (id == 0) {
-            fail(at, "object id 0");
-            return nullptr;
+            if (!isString && place != Place::TopLevel) {
+                fail(at, "object id 0");
+                return nullptr;
+            }
+            key = nextUnnamedKey_++;
+            return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
         }
-        const auto [it, inserted] = graph_.objects.emplace(id, std::move(object));
-        if (!inserted) {
-            fail(at, "duplicate object id " + std::to_string(id));
-            return nullptr;
+        key = keyOf(id);
+        if (isString && memberOf_ != kNoFrame) {
+            const auto& named = stack_[memberOf_].forwardKeys;
+            if (std::find(named.begin(), named.end(), key) != named.end()) {
+                fail(at,
+                     "string " + std::to_string(id) + " stands after a field of its object that names it");
+                return nullptr;
+            }
         }
-        return &std::get<T>(it->second);
+        if (const Object* filed = graph_.find(key)) {
+            if (!isString || place == Place::TopLevel || openKeys_.contains(key)) {
+                fail(at, "duplicate object id " + std::to_string(id));
+                return nullptr;
+            }
+            const ObjectKey first = key;
+            key = nextUnnamedKey_++;
+            refiled_[first] = key;
+        }
+        return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
     }
 
     // Each of these reads the rest of a record whose kind byte stood at `at`
-    // and returns (ok, object id).
-    std::pair<bool, std::int32_t> readString(std::size_t at) {
+    // and returns (ok, object key).
+    std::pair<bool, ObjectKey> readString(std::size_t at, Place place) {
         std::int32_t id = 0;
         StringObject object;
-        if (!in_.i32(id) || !in_.lps(object.value)) return {false, id};
-        return {registerObject(id, at, std::move(object)) != nullptr, id};
+        if (!in_.i32(id) || !in_.lps(object.value)) return {false, 0};
+        ObjectKey key = 0;
+        return {registerObject(id, at, std::move(object), place, key) != nullptr, key};
     }
 
-    std::pair<bool, std::int32_t> readArray(std::size_t at) {
+    std::pair<bool, ObjectKey> readArray(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
-        StringArray array;
-        if (!in_.i32(id) || !in_.i32(array.length)) return {false, id};
-        if (array.length < 0) return {fail(at, "negative array length " + std::to_string(array.length)), id};
-        StringArray* stored = registerObject(id, at, std::move(array));
-        if (!stored) return {false, id};
-        if (stored->length > 0) stack_.push_back({nullptr, stored, id, 0});
-        return {true, id};
+        if (!in_.i32(id)) return {false, 0};
+        ArrayShape shape;
+        if (!readArrayShape(kind, at, shape)) return {false, 0};
+        ObjectKey key = 0;
+        const Place place = topLevel ? Place::TopLevel : Place::Member;
+        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, 0, shape.length};
+        if (shape.listable) {
+            StringArray array{
+                static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
+            StringArray* stored = registerObject(id, at, std::move(array), place, key);
+            if (!stored) return {false, key};
+            frame.strings = stored;
+        } else if (!registerObject(id, at, OtherArray{shape.length}, place, key)) {
+            return {false, key};
+        }
+        frame.key = key;
+        if (shape.entries == BinaryType::Primitive)
+            return {skipPrimitives(shape.primitive, shape.length), key};
+        if (shape.length > 0) push(std::move(frame));
+        return {true, key};
     }
 
-    std::pair<bool, std::int32_t> readClass(RecordType kind, std::size_t at) {
+    struct ArrayShape {
+        std::int64_t length = 0;                        // entries in all dimensions
+        BinaryType entries = BinaryType::Object;        // Primitive, String or any other
+        PrimitiveType primitive = PrimitiveType::None;  // of Primitive entries
+        bool listable = false;                          // of strings or objects
+    };
+
+    // Everything of an array record between its object id and its entries.
+    bool readArrayShape(RecordType kind, std::size_t at, ArrayShape& shape) {
+        if (kind != RecordType::BinaryArray) {
+            std::int32_t length = 0;
+            if (!in_.i32(length)) return false;
+            if (length < 0) return fail(at, "negative array length " + std::to_string(length));
+            shape.length = length;
+            shape.listable = kind != RecordType::ArraySinglePrimitive;
+            if (kind == RecordType::ArraySingleString) {
+                shape.entries = BinaryType::String;
+            } else if (kind == RecordType::ArraySinglePrimitive) {
+                shape.entries = BinaryType::Primitive;
+                if (!readPrimitiveType(shape.primitive, "the entries of an array")) return false;
+            }
+            return true;
+        }
+        std::uint8_t arrayKind = 0;
+        std::int32_t rank = 0;
+        if (!in_.u8(arrayKind) || !in_.i32(rank)) return false;
+        if (arrayKind > static_cast<std::uint8_t>(ArrayKind::RectangularOffset))
+            return fail(at, "unknown array kind " + std::to_string(arrayKind));
+        if (rank < 1) return fail(at, "array rank " + std::to_string(rank));
+        shape.length = 1;
+        for (std::int32_t i = 0; i < rank; ++i) {
+            std::int32_t length = 0;
+            if (!in_.i32(length)) return false;
+            if (length < 0) return fail(at, "negative array length " + std::to_string(length));
+            shape.length *= length;
+            if (shape.length > std::numeric_limits<std::int32_t>::max())
+                return fail(at, "array of more than 2^31-1 entries");
+        }
+        const auto kindEnum = static_cast<ArrayKind>(arrayKind);
+        if (kindEnum == ArrayKind::SingleOffset || kindEnum == ArrayKind::JaggedOffset ||
+            kindEnum == ArrayKind::RectangularOffset) {
+            for (std::int32_t i = 0; i < rank; ++i) {
+                std::int32_t bound = 0;
+                if (!in_.i32(bound)) return false;
+            }
+        }
+        Member entries;
+        if (!readMemberType(entries) || !readTypeInfo(entries, true)) return false;
+        shape.entries = entries.type == BinaryType::Primitive || entries.type == BinaryType::String
+                            ? entries.type
+                            : BinaryType::Object;
+        shape.primitive = entries.primitive;
+        // Whatever its dimensions and bounds, the reference runtime keeps an
+        // array's entries one after another, as the stream gives them, and a
+        // list that holds the array reads them so.
+        shape.listable = entries.type == BinaryType::String || entries.type == BinaryType::Object;
+        return true;
+    }
+
+    // Steps over `count` primitive values of `type`, each checked as a member's.
+    bool skipPrimitives(PrimitiveType type, std::int64_t count) {
+        const int size = primitiveSize(type);
+        if (size > 0)
+            return in_.skip(static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(size), "an array");
+        // Text-valued entries take at least one byte each, so the stream bounds the loop.
+        for (std::int64_t i = 0; i < count; ++i) {
+            PrimitiveValue value;
+            if (!readPrimitive(type, value)) return false;
+        }
+        return true;
+    }
+
+    std::pair<bool, ObjectKey> readClass(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
-        if (!in_.i32(id)) return {false, id};
+        if (!in_.i32(id)) return {false, 0};
         std::shared_ptr<const ClassLayout> layout;
         if (kind == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
-            if (!in_.i32(metadataId)) return {false, id};
+            if (!in_.i32(metadataId)) return {false, 0};
             const auto it = layouts_.find(metadataId);
             if (it == layouts_.end())
                 return {fail(at, "ClassWithId " + std::to_string(id) + " names metadata id " +
                                      std::to_string(metadataId) + ", which no earlier class record has"),
-                        id};
+                        0};
             layout = it->second;
         } else {
             auto fresh = std::make_shared<ClassLayout>();
-            if (!readLayout(kind == RecordType::SystemClassWithMembersAndTypes, *fresh)) return {false, id};
+            if (!readLayout(kind, *fresh)) return {false, 0};
             layout = fresh;
         }
-        ClassObject* object = registerObject(id, at, ClassObject{layout, {}});
-        if (!object) return {false, id};
+        ObjectKey key = 0;
+        ClassObject* object =
+            registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
+        if (!object) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
-        stack_.push_back({object, nullptr, id, 0});
-        return {true, id};
+        push({object, nullptr, false, id, key, 0});
+        return {true, key};
     }
 
-    // ClassInfo after the object id, MemberTypeInfo, and the library id of a
-    // ClassWithMembersAndTypes.
-    bool readLayout(bool systemClass, ClassLayout& layout) {
-        layout.systemClass = systemClass;
+    // ClassInfo after the object id, MemberTypeInfo where the record has one,
+    // and the library id where it has one.
+    bool readLayout(RecordType kind, ClassLayout& layout) {
+        const bool typed = kind == RecordType::SystemClassWithMembersAndTypes ||
+                           kind == RecordType::ClassWithMembersAndTypes;
+        layout.systemClass =
+            kind == RecordType::SystemClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembers;
         const std::size_t countAt = in_.offset();
         std::int32_t count = 0;
         if (!in_.lps(layout.name) || !in_.i32(count)) return false;
@@ -442,45 +645,94 @@ class StreamReader {
             layout.members.emplace_back();
             if (!in_.lps(layout.members.back().name)) return false;
         }
-        for (Member& member : layout.members) {
-            const std::size_t at = in_.offset();
-            std::uint8_t type = 0;
-            if (!in_.u8(type)) return false;
-            if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-                return fail(at, "unknown member type " + std::to_string(type) + " for member \"" +
-                                    member.name + "\"");
-            member.type = static_cast<BinaryType>(type);
+        if (typed) {
+            for (Member& member : layout.members)
+                if (!readMemberType(member)) return false;
+            for (Member& member : layout.members)
+                if (!readTypeInfo(member, false)) return false;
+        } else if (!typesFromClass(countAt, layout)) {
+            return false;
         }
-        for (Member& member : layout.members) {
-            const std::size_t at = in_.offset();
-            switch (member.type) {
-                case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray: {
-                    std::uint8_t primitive = 0;
-                    if (!in_.u8(primitive)) return false;
-                    member.primitive = static_cast<PrimitiveType>(primitive);
-                    if (primitiveSize(member.primitive) < 0)
-                        return fail(at, "invalid primitive type " + std::to_string(primitive) +
-                                            " for member \"" + member.name + "\"");
-                    break;
-                }
-                case BinaryType::SystemClass:
-                    if (!in_.lps(member.className)) return false;
-                    break;
-                case BinaryType::Class:
-                    if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
-                    libraryUses_.push_back({member.libraryId, at});
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (!systemClass) {
+        if (!layout.systemClass) {
             const std::size_t at = in_.offset();
             if (!in_.i32(layout.libraryId)) return false;
             libraryUses_.push_back({layout.libraryId, at});
         }
         return true;
+    }
+
+    // Member types for a record that names the members only. The reference
+    // serializer takes the types of the class's fields in their declared
+    // order and the names as given, so the names must be those fields in
+    // some order.
+    bool typesFromClass(std::size_t at, ClassLayout& layout) {
+        const std::span<const Field> fields = knownFields(layout.name);
+        if (fields.empty())
+            return fail(
+                at, "class \"" + layout.name + "\" comes without member types, and its layout is not known");
+        bool match = layout.members.size() == fields.size();
+        for (std::size_t i = 0; match && i < fields.size(); ++i) {
+            const std::string& name = layout.members[i].name;
+            match =
+                std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) &&
+                std::none_of(layout.members.begin(), layout.members.begin() + static_cast<std::ptrdiff_t>(i),
+                             [&](const Member& m) { return m.name == name; });
+        }
+        if (!match)
+            return fail(at, "the members of \"" + layout.name + "\" are not the fields of that class");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            layout.members[i].type = fields[i].type;
+            layout.members[i].primitive = fields[i].primitive;
+        }
+        return true;
+    }
+
+    bool readMemberType(Member& member) {
+        const std::size_t at = in_.offset();
+        std::uint8_t type = 0;
+        if (!in_.u8(type)) return false;
+        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            return fail(
+                at, "unknown member type " + std::to_string(type) + " for member \"" + member.name + "\"");
+        member.type = static_cast<BinaryType>(type);
+        return true;
+    }
+
+    // The additional type information of a member or of array entries. The
+    // reference serializer looks the library id of an entry class up, that
+    // of a member class not.
+    bool readTypeInfo(Member& member, bool arrayEntries) {
+        const std::size_t at = in_.offset();
+        switch (member.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                return readPrimitiveType(member.primitive, "member \"" + member.name + "\"");
+            case BinaryType::SystemClass:
+                return in_.lps(member.className);
+            case BinaryType::Class:
+                if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
+                if (arrayEntries) libraryUses_.push_back({member.libraryId, at});
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    bool readPrimitiveType(PrimitiveType& type, const std::string& of) {
+        const std::size_t at = in_.offset();
+        std::uint8_t primitive = 0;
+        if (!in_.u8(primitive)) return false;
+        type = static_cast<PrimitiveType>(primitive);
+        if (primitiveSize(type) < 0)
+            return fail(at, "invalid primitive type " + std::to_string(primitive) + " for " + of);
+        return true;
+    }
+
+    // MemberPrimitiveTyped after its record byte: a primitive type and a value.
+    bool readTypedPrimitive(std::size_t at, PrimitiveValue& value) {
+        PrimitiveType type = PrimitiveType::None;
+        return readPrimitiveType(type, "record at offset " + std::to_string(at)) &&
+               readPrimitive(type, value);
     }
 
     bool readPrimitive(PrimitiveType type, PrimitiveValue& value) {
@@ -498,24 +750,31 @@ class StreamReader {
         const int size = primitiveSize(type);
         if (size <= 0) return fail(at, "invalid primitive type " + std::to_string(static_cast<int>(type)));
         if (!in_.uint(static_cast<std::size_t>(size), value.bits)) return false;
-        if (type == PrimitiveType::Boolean && value.bits > 1)
-            return fail(at, "boolean value " + std::to_string(value.bits) + " is neither 0 nor 1");
+        // The reference runtime reads any byte other than 0 as true.
+        if (type == PrimitiveType::Boolean) value.bits = value.bits != 0;
         return true;
     }
 
-    // Runs once the whole stream is in: every id must name something fitting.
+    // Runs once the whole stream is in: the root must be there, and every
+    // array entry must name something fitting.
     bool resolve() {
-        const Object* root = graph_.find(graph_.rootId);
-        if (!root) return fail(in_.offset(), "root id " + std::to_string(graph_.rootId) + " names no object");
-        for (const PendingReference& ref : refs_) {
-            const Object* target = graph_.find(ref.id);
+        graph_.rootId = rootId_;
+        if (rootId_ <= 0 || !graph_.find(rootId_))
+            return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
+        for (const ForwardReference& ref : forwards_) {
+            Object& owner = graph_.objects.at(ref.owner);
+            ObjectKey& key = ref.run ? std::get<StringArray>(owner).runs[ref.index].id
+                                     : std::get<Reference>(std::get<ClassObject>(owner).values[ref.index]).id;
+            key = latest(key);
+        }
+        for (const EntryReference& ref : refs_) {
+            const Object* target = graph_.find(ref.forward ? latest(ref.key) : ref.key);
             if (!target)
                 return fail(ref.offset,
                             "reference to object " + std::to_string(ref.id) + ", which is not in the stream");
-            if (!satisfies(*target, ref.want))
+            if (ref.string && !std::holds_alternative<StringObject>(*target))
                 return fail(ref.offset, "reference to object " + std::to_string(ref.id) + " names " +
-                                            objectKindName(*target) + " where " + wantName(ref.want) +
-                                            " belongs");
+                                            objectKindName(*target) + " where a string belongs");
         }
         for (const LibraryUse& use : libraryUses_)
             if (!graph_.libraries.contains(use.id))
@@ -524,9 +783,17 @@ class StreamReader {
     }
 
     ByteCursor in_;
+    std::int32_t rootId_ = 0;
     ObjectGraph graph_;
+    bool negativeIdsApart_ = false;
+    std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
+    std::unordered_set<ObjectKey> openKeys_;            // the objects of the frames on the stack
+    std::vector<ForwardReference> forwards_;
+    static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
+    std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
+    ObjectKey nextUnnamedKey_ = kUnnamedKeys;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
-    std::vector<PendingReference> refs_;
+    std::vector<EntryReference> refs_;
     std::vector<LibraryUse> libraryUses_;
     std::vector<Frame> stack_;
 };

@@ -3,27 +3,27 @@
 namespace dj::nrbf {
 
 int ClassObject::memberIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < layout->members.size(); ++i)
-        if (layout->members[i].name == name) return static_cast<int>(i);
+    for (std::size_t i = layout->members.size(); i > 0; --i)
+        if (layout->members[i - 1].name == name) return static_cast<int>(i - 1);
     return -1;
 }
 
-const Object* ObjectGraph::find(std::int32_t id) const {
+const Object* ObjectGraph::find(ObjectKey id) const {
     const auto it = objects.find(id);
     return it == objects.end() ? nullptr : &it->second;
 }
 
-const ClassObject* ObjectGraph::findClass(std::int32_t id) const {
+const ClassObject* ObjectGraph::findClass(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<ClassObject>(o) : nullptr;
 }
 
-const StringObject* ObjectGraph::findString(std::int32_t id) const {
+const StringObject* ObjectGraph::findString(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<StringObject>(o) : nullptr;
 }
 
-const StringArray* ObjectGraph::findStringArray(std::int32_t id) const {
+const StringArray* ObjectGraph::findStringArray(ObjectKey id) const {
     const Object* o = find(id);
     return o ? std::get_if<StringArray>(o) : nullptr;
 }

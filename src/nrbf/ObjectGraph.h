@@ -13,6 +13,10 @@
 
 namespace dj::nrbf {
 
+// Where the graph files an object. An object id N > 0 of the stream is key N;
+// a negative id and an id of 0 get keys of their own (see NrbfReader.h).
+using ObjectKey = std::int64_t;
+
 // One member of a class layout (ClassInfo plus MemberTypeInfo).
 struct Member {
     std::string name;
@@ -48,7 +52,7 @@ struct PrimitiveValue {
 // Any record-valued member: an inline record is stored as an object of its
 // own and referred to by its id, exactly like a MemberReference.
 struct Reference {
-    std::int32_t id = 0;
+    ObjectKey id = 0;
     bool operator==(const Reference&) const = default;
 };
 
@@ -59,7 +63,8 @@ struct ClassObject {
     std::vector<Value> values;  // one per layout member, in member order
 
     const std::string& className() const { return layout->name; }
-    // Index of the member called `name`, or -1.
+    // Index of the last member called `name`, or -1. A member given twice
+    // takes the later value, as in the reference serializer.
     int memberIndex(std::string_view name) const;
 };
 
@@ -68,31 +73,45 @@ struct StringObject {
 };
 
 // A run of array entries: `count` nulls when `id` is 0, else one entry that
-// names object `id` (count 1). Null runs stay compact, so a stream that claims
-// a huge array of nulls costs memory in proportion to its bytes only.
+// names object `id` (count 1); or, when `primitive` is set, `count` entries
+// that hold primitive values, which no string field can take. Null runs stay
+// compact, so a stream that claims a huge array of nulls costs memory in
+// proportion to its bytes only.
 struct ArrayRun {
-    std::int32_t id = 0;
+    ObjectKey id = 0;
     std::int32_t count = 1;
+    bool primitive = false;
 };
 
+// An array of strings, or of objects (`ofObjects`), of any dimensions and
+// bounds, its entries in stream order: what a list of strings can hold. The
+// reference runtime stores any such array into the list unchecked, and the
+// list reads the entries one after another as strings.
 struct StringArray {
     std::int32_t length = 0;
     std::vector<ArrayRun> runs;  // cover exactly `length` entries
+    bool ofObjects = false;
 };
 
-using Object = std::variant<ClassObject, StringObject, StringArray>;
+// Any other array: of primitives, or of arrays or class objects. Its entries
+// are checked while reading and not kept.
+struct OtherArray {
+    std::int64_t length = 0;  // all dimensions together
+};
+
+using Object = std::variant<ClassObject, StringObject, StringArray, OtherArray>;
 
 // Everything one stream holds, with every reference already checked to name
 // an object of a fitting kind.
 struct ObjectGraph {
-    std::int32_t rootId = 0;
-    std::unordered_map<std::int32_t, Object> objects;
+    ObjectKey rootId = 0;
+    std::unordered_map<ObjectKey, Object> objects;
     std::map<std::int32_t, std::string> libraries;
 
-    const Object* find(std::int32_t id) const;
-    const ClassObject* findClass(std::int32_t id) const;
-    const StringObject* findString(std::int32_t id) const;
-    const StringArray* findStringArray(std::int32_t id) const;
+    const Object* find(ObjectKey id) const;
+    const ClassObject* findClass(ObjectKey id) const;
+    const StringObject* findString(ObjectKey id) const;
+    const StringArray* findStringArray(ObjectKey id) const;
     // The root object when it is a class object, else null.
     const ClassObject* rootClass() const { return findClass(rootId); }
 };

@@ -19,6 +19,12 @@ inline constexpr std::string_view kStringListTypeName =
     "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089]]";
 
+// Whether the reference runtime finds its list of strings under the class
+// name `name`: kStringListTypeName, or the same with less of the assembly name.
+inline bool isStringListClass(std::string_view name) {
+    return name.starts_with("System.Collections.Generic.List`1[[System.String,") && name.ends_with("]]");
+}
+
 // Progress file: whole stream to record. Fails with one message when the
 // stream is not readable or its root is not a GameProgressData (for example a
 // DataVersion).

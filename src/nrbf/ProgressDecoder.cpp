@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "nrbf/NrbfReader.h"
@@ -6,9 +7,11 @@
 namespace dj::nrbf {
 namespace {
 
-// Names shared between members can multiply a small stream into a large
-// record; a real progress record holds a few kilobytes of names.
-constexpr std::size_t kMaxNameBytes = 16u << 20;
+// Names shared between members, and null runs, can multiply a small stream
+// into a large record; a real progress record holds a few kilobytes of names.
+// Every list entry costs its name's bytes plus its own size.
+constexpr std::size_t kMaxRecordBytes = 16u << 20;
+constexpr std::size_t kEntryBytes = sizeof(NullableString);
 
 const char* primitiveName(PrimitiveType type) {
     switch (type) {
@@ -23,7 +26,26 @@ const char* primitiveName(PrimitiveType type) {
     }
 }
 
-// Reads typed members of one class object, stopping at the first problem.
+// The UTF-16 code unit of a character of one to three UTF-8 bytes.
+std::uint64_t utf16Unit(const std::string& text) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]));
+    };
+    if (text.size() == 1) return byte(0);
+    if (text.size() == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+}
+
+// Reads the fields of one class object the way the reference serializer
+// fills them, stopping at the first problem:
+// - a field takes the value of the last member of its name, and keeps the
+//   runtime's zero value (0, false, null, the smallest date) when the stream
+//   has no such member;
+// - a number, Boolean or date field takes a primitive value of any type as
+//   the runtime stores it: unconverted, its bytes zero-extended or cut to the
+//   field's size, and a null as zero;
+// - a string field takes a string object or null, a list field a list of
+//   strings or null.
 class MemberReader {
   public:
     MemberReader(const ObjectGraph& graph, const ClassObject& object) : graph_(graph), object_(object) {}
@@ -31,23 +53,24 @@ class MemberReader {
     const std::string& error() const { return error_; }
 
     bool int32(std::string_view name, std::int32_t& out) {
-        const PrimitiveValue* v = primitive(name, PrimitiveType::Int32);
-        if (!v) return false;
-        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v->bits));
+        std::uint64_t bits = 0;
+        if (!primitiveBits(name, PrimitiveType::Int32, bits)) return false;
+        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
         return true;
     }
 
+    // Any byte but 0 is true.
     bool boolean(std::string_view name, bool& out) {
-        const PrimitiveValue* v = primitive(name, PrimitiveType::Boolean);
-        if (!v) return false;
-        out = v->bits != 0;
+        std::uint64_t bits = 0;
+        if (!primitiveBits(name, PrimitiveType::Boolean, bits)) return false;
+        out = (bits & 0xFF) != 0;
         return true;
     }
 
     bool dateTime(std::string_view name, DateTime& out) {
-        const PrimitiveValue* v = primitive(name, PrimitiveType::DateTime);
-        if (!v) return false;
-        out = DateTime::fromBits(v->bits);
+        std::uint64_t bits = 0;
+        if (!primitiveBits(name, PrimitiveType::DateTime, bits)) return false;
+        out = DateTime::fromBits(bits);
         if (out.ticks > DateTime::kMaxTicks)
             return fail(std::string(name) + " has " + std::to_string(out.ticks) +
                         " ticks, past the largest date");
@@ -55,12 +78,9 @@ class MemberReader {
     }
 
     bool string(std::string_view name, NullableString& out) {
+        out = NullableString();
         const Value* v = value(name);
-        if (!v) return false;
-        if (std::holds_alternative<NullValue>(*v)) {
-            out = NullableString();
-            return true;
-        }
+        if (!v || std::holds_alternative<NullValue>(*v)) return true;
         const auto* ref = std::get_if<Reference>(v);
         const StringObject* text = ref ? graph_.findString(ref->id) : nullptr;
         if (!text) return fail(std::string(name) + " is not a string");
@@ -69,20 +89,26 @@ class MemberReader {
         return true;
     }
 
-    // A List<string>: the first _size entries of its _items array.
-    bool stringList(std::string_view name, std::vector<std::string>& out) {
+    // A List<string>: the first _size entries of its _items array; a null
+    // entry is a null string. A null list, which the record cannot hold,
+    // reads as an empty one.
+    bool stringList(std::string_view name, std::vector<NullableString>& out) {
+        out.clear();
         const Value* v = value(name);
-        if (!v) return false;
+        if (!v || std::holds_alternative<NullValue>(*v)) return true;
         const auto* ref = std::get_if<Reference>(v);
         const ClassObject* list = ref ? graph_.findClass(ref->id) : nullptr;
         if (!list) return fail(std::string(name) + " is not a list object");
+        if (!isStringListClass(list->className()))
+            return fail(std::string(name) + " is a " + list->className() + ", not a list of strings");
         MemberReader inner(graph_, *list);
         std::int32_t size = 0;
-        const Value* items = inner.value("_items");
-        if (!items || !inner.int32("_size", size)) return fail(std::string(name) + ": " + inner.error());
+        if (!inner.int32("_size", size)) return fail(std::string(name) + ": " + inner.error());
         if (size < 0) return fail(std::string(name) + " has a negative _size " + std::to_string(size));
-        out.clear();
         if (size == 0) return true;
+        const Value* items = inner.value("_items");
+        if (!items || std::holds_alternative<NullValue>(*items))
+            return fail(std::string(name) + " has _size " + std::to_string(size) + " but no _items");
         const auto* itemsRef = std::get_if<Reference>(items);
         const StringArray* array = itemsRef ? graph_.findStringArray(itemsRef->id) : nullptr;
         if (!array) return fail(std::string(name) + "._items is not a string array");
@@ -90,14 +116,21 @@ class MemberReader {
             return fail(std::string(name) + " has _size " + std::to_string(size) + " but room for " +
                         std::to_string(array->length));
         for (const ArrayRun& run : array->runs) {
-            if (out.size() == static_cast<std::size_t>(size)) break;
-            if (run.id == 0)
-                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is null");
+            const std::size_t wanted = static_cast<std::size_t>(size) - out.size();
+            if (wanted == 0) break;
+            if (run.primitive)
+                return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is not a string");
+            if (run.id == 0) {
+                const std::size_t nulls = std::min(wanted, static_cast<std::size_t>(run.count));
+                if (!spend(nulls * kEntryBytes)) return false;
+                out.resize(out.size() + nulls);
+                continue;
+            }
             const StringObject* text = graph_.findString(run.id);
             if (!text)
                 return fail(std::string(name) + " entry " + std::to_string(out.size()) + " is not a string");
-            if (!spend(text->value.size())) return false;
-            out.push_back(text->value);
+            if (!spend(kEntryBytes + text->value.size())) return false;
+            out.emplace_back(text->value);
         }
         return true;
     }
@@ -108,30 +141,42 @@ class MemberReader {
         return false;
     }
 
-    const Value* value(std::string_view name) {
+    const Value* value(std::string_view name) const {
         const int index = object_.memberIndex(name);
-        if (index < 0) {
-            fail(object_.className() + " has no member \"" + std::string(name) + "\"");
-            return nullptr;
-        }
-        return &object_.values[static_cast<std::size_t>(index)];
+        return index < 0 ? nullptr : &object_.values[static_cast<std::size_t>(index)];
     }
 
-    const PrimitiveValue* primitive(std::string_view name, PrimitiveType type) {
+    // The bits a field of primitive type `field` holds after the reference
+    // runtime stores the member called `name` into it.
+    bool primitiveBits(std::string_view name, PrimitiveType field, std::uint64_t& bits) {
+        bits = 0;
         const Value* v = value(name);
-        if (!v) return nullptr;
+        if (!v || std::holds_alternative<NullValue>(*v)) return true;
         const auto* p = std::get_if<PrimitiveValue>(v);
-        if (!p || p->type != type) {
-            fail(object_.className() + "." + std::string(name) + " is not " + primitiveName(type));
-            return nullptr;
+        const auto wrong = [&] {
+            return fail(object_.className() + "." + std::string(name) + " is not " + primitiveName(field));
+        };
+        if (!p) return wrong();
+        switch (p->type) {
+            case PrimitiveType::Char:
+                // The reference runtime reads no character past U+FFFF.
+                if (p->text.size() > 3) return wrong();
+                bits = utf16Unit(p->text);
+                return true;
+            case PrimitiveType::Decimal:  // its layout in the runtime's memory is not followed here
+            case PrimitiveType::String:
+                return wrong();
+            default:
+                bits = p->bits;
+                return true;
         }
-        return p;
     }
 
     bool spend(std::size_t bytes) {
         spent_ += bytes;
-        if (spent_ <= kMaxNameBytes) return true;
-        return fail("names add up to more than " + std::to_string(kMaxNameBytes) + " bytes");
+        if (spent_ <= kMaxRecordBytes) return true;
+        return fail("list entries and names add up to more than " + std::to_string(kMaxRecordBytes) +
+                    " bytes");
     }
 
     const ObjectGraph& graph_;

@@ -95,7 +95,7 @@ class ProgressWriter {
     struct Pending {
         bool isArray;
         std::int32_t id;
-        const std::vector<std::string>* items;
+        const std::vector<NullableString>* items;
     };
 
     void reference(std::int32_t id) {
@@ -119,7 +119,7 @@ class ProgressWriter {
         w_.lps(text);
     }
 
-    void listMember(const std::vector<std::string>& items) {
+    void listMember(const std::vector<NullableString>& items) {
         const std::int32_t id = nextId_++;
         pending_.push_back({false, id, &items});
         reference(id);
@@ -160,8 +160,22 @@ class ProgressWriter {
         w_.record(RecordType::ArraySingleString);
         w_.i32(array.id);
         w_.i32(capacity);
-        for (const std::string& item : *array.items) stringValue(item);
-        const std::int32_t nulls = capacity - static_cast<std::int32_t>(array.items->size());
+        // Consecutive nulls, null entries and the unused capacity alike, go
+        // out as one null record.
+        std::int32_t nulls = 0;
+        for (const NullableString& item : *array.items) {
+            if (item.isNull()) {
+                ++nulls;
+                continue;
+            }
+            nullRun(nulls);
+            nulls = 0;
+            stringValue(item.str());
+        }
+        nullRun(nulls + capacity - static_cast<std::int32_t>(array.items->size()));
+    }
+
+    void nullRun(std::int32_t nulls) {
         if (nulls == 1) {
             w_.record(RecordType::ObjectNull);
         } else if (nulls > 1 && nulls < 256) {

@@ -3,9 +3,10 @@
 namespace dj::nrbf {
 namespace {
 
-std::string joined(const std::vector<std::string>& items) {
+// A null entry shows as an empty name.
+std::string joined(const std::vector<NullableString>& items) {
     std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i].str();
     return out;
 }
 

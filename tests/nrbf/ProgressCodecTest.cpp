@@ -47,8 +47,25 @@ TEST(MonoStreams, SharedStringsReadAsEqualNames) {
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     EXPECT_EQ(decoded.value().currentCharacter, "Character_1");
     EXPECT_EQ(decoded.value().currentLevel, "Character_1");
-    EXPECT_EQ(decoded.value().unlockedCharacters, (std::vector<std::string>{"Character_1", "X", "X"}));
-    EXPECT_EQ(decoded.value().unlockedLevels, (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(decoded.value().unlockedCharacters, (std::vector<NullableString>{"Character_1", "X", "X"}));
+    EXPECT_EQ(decoded.value().unlockedLevels, (std::vector<NullableString>{"X", "Y"}));
+}
+
+TEST(MonoStreams, OtherTypeFormatsReadAsTheSameRecord) {
+    // Written with the type formats TypesWhenNeeded (classes without member
+    // types) and XsdString (every string inline with id -1).
+    GameProgressData want;
+    want.unlockedCharacters = {NullableString(), "Character_1", NullableString(), NullableString(),
+                               "Character_2"};
+    want.currentCharacter = "Character_2";
+    want.unlockedLevels = {"Level_1", NullableString(), "Character_2"};
+    want.currentLevel = NullableString();
+    for (const char* file : {"mono-types-when-needed.dat", "mono-xsd-string.dat"}) {
+        SCOPED_TRACE(file);
+        const auto decoded = decodeProgress(golden(file));
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), want);
+    }
 }
 
 TEST(MonoStreams, DataVersionIsNotAProgressRecordAndBack) {
@@ -78,6 +95,10 @@ TEST(Encode, RoundTripsAndIsStable) {
     duplicates.unlockedCharacters = {"A", "A", "Level_1", ""};
     duplicates.currentCharacter = "";
     records.push_back(duplicates);
+    GameProgressData nullEntries;
+    nullEntries.unlockedCharacters = {NullableString(), "A", NullableString(), NullableString(), ""};
+    nullEntries.unlockedLevels = {"Level_1", NullableString()};
+    records.push_back(nullEntries);
     for (std::size_t i = 0; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         const auto bytes = encodeProgress(records[i]);
@@ -125,6 +146,18 @@ TEST(Encode, ListCapacityVersionAndNullTail) {
                                              bytes.end() - 1);
         EXPECT_EQ(tail, c.tail);
     }
+}
+
+TEST(Encode, NullEntriesJoinTheNullsAroundThem) {
+    GameProgressData p;
+    p.unlockedLevels = {"Level_1", NullableString(), NullableString()};  // capacity 4: three nulls in a row
+    auto bytes = encodeProgress(p);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 3, bytes.end()),
+              (std::vector<std::uint8_t>{13, 3, 11}));
+    p.unlockedLevels = {NullableString(), "Level_1"};  // a null, a reference to string 6, two nulls
+    bytes = encodeProgress(p);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 9, bytes.end()),
+              (std::vector<std::uint8_t>{10, 9, 6, 0, 0, 0, 13, 2, 11}));
 }
 
 TEST(Encode, EqualNamesAreOneStringObject) {

@@ -60,6 +60,13 @@ inline std::vector<SampleRecord> sampleRecords() {
     capacity.unlockedLevels = {"Level_1", "Level_2"};
     capacity.currentLevel = "Level_2";
     samples.push_back({"capacity", capacity, false});
+
+    GameProgressData nullEntries;
+    nullEntries.unlockedCharacters = {NullableString(), "Character_1", NullableString(), NullableString(),
+                                      "Character_2"};
+    nullEntries.unlockedLevels = {"Level_1", NullableString()};
+    nullEntries.currentLevel = NullableString();
+    samples.push_back({"null-entries", nullEntries, false});
     return samples;
 }
 

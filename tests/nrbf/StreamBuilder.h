@@ -66,6 +66,36 @@ class StreamBuilder {
     StreamBuilder& classWithId(std::int32_t id, std::int32_t metadataId) {
         return u8(1).i32(id).i32(metadataId);
     }
+    // MemberPrimitiveTyped up to its value.
+    StreamBuilder& typed(std::uint8_t primitiveType) { return u8(8).u8(primitiveType); }
+    // ArraySinglePrimitive and ArraySingleObject up to their entries.
+    StreamBuilder& primitiveArray(std::int32_t id, std::int32_t length, std::uint8_t primitiveType) {
+        return u8(15).i32(id).i32(length).u8(primitiveType);
+    }
+    StreamBuilder& objectArray(std::int32_t id, std::int32_t length) { return u8(16).i32(id).i32(length); }
+    // BinaryArray up to its entries; lower bounds only for the offset kinds
+    // (3, 4, 5); `extra` as in a MemberDef.
+    StreamBuilder& binaryArray(std::int32_t id, std::uint8_t kind,
+                               std::initializer_list<std::int32_t> lengths,
+                               std::initializer_list<std::int32_t> lowerBounds, std::uint8_t entryType,
+                               std::uint8_t extra = 0) {
+        u8(7).i32(id).u8(kind).i32(static_cast<std::int32_t>(lengths.size()));
+        for (std::int32_t n : lengths) i32(n);
+        for (std::int32_t n : lowerBounds) i32(n);
+        u8(entryType);
+        if (entryType == 0 || entryType == 7) u8(extra);
+        return *this;
+    }
+
+    // ClassWithMembers (libraryId given) or SystemClassWithMembers (libraryId
+    // 0): member names without types, up to the member values.
+    StreamBuilder& untypedClass(std::int32_t id, std::string_view name,
+                                const std::vector<std::string>& members, std::int32_t libraryId = 0) {
+        u8(libraryId ? 3 : 2).i32(id).lps(name).i32(static_cast<std::int32_t>(members.size()));
+        for (const auto& m : members) lps(m);
+        if (libraryId) i32(libraryId);
+        return *this;
+    }
 
     // ClassWithMembersAndTypes (libraryId given) or SystemClassWithMembersAndTypes
     // (libraryId 0), up to the member values.
@@ -118,6 +148,30 @@ inline StreamBuilder progressPrefix() {
 // The tail of the root after currentLevel: both flags true and rateMeCount 0.
 inline StreamBuilder& progressFlags(StreamBuilder& s) {
     return s.u8(1).u8(1).i32(0);
+}
+
+// A progress stream whose root has `members`, their values written by
+// `values`. Lists 3 and 5, holding "A" and "L", follow at the top level.
+template <class Values>
+StreamBuilder progressWith(const std::vector<MemberDef>& members, Values values) {
+    StreamBuilder s;
+    s.header().library(2, "Driftjump.Progress, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    s.classRecord(1, "GameProgressData", members, 2);
+    values(s);
+    s.listRecord(3).ref(7).i32(1).i32(1);
+    s.classWithId(5, 3).ref(8).i32(1).i32(1);
+    s.array(7, 1).str(4, "A");
+    s.array(8, 1).str(6, "L");
+    return s.end();
+}
+
+// The progress members with some replaced by the members of the same name in `changed`.
+inline std::vector<MemberDef> progressMembersWith(const std::vector<MemberDef>& changed) {
+    std::vector<MemberDef> members = progressMembers();
+    for (MemberDef& m : members)
+        for (const MemberDef& c : changed)
+            if (c.name == m.name) m = c;
+    return members;
 }
 
 }  // namespace dj::nrbf::test

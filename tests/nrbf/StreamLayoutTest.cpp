@@ -11,7 +11,7 @@
 namespace dj::nrbf::test {
 namespace {
 
-using Names = std::vector<std::string>;
+using Names = std::vector<NullableString>;
 
 GameProgressData expected(Names characters, NullableString character, Names levels, NullableString level) {
     GameProgressData p;
@@ -19,6 +19,25 @@ GameProgressData expected(Names characters, NullableString character, Names leve
     p.currentCharacter = std::move(character);
     p.unlockedLevels = std::move(levels);
     p.currentLevel = std::move(level);
+    return p;
+}
+
+// A record whose two Boolean members carry the bytes `sound` and `tutorial`.
+StreamBuilder withFlagBytes(std::uint8_t sound, std::uint8_t tutorial) {
+    auto s = progressPrefix();
+    s.ref(3).str(4, "A").ref(5).str(6, "L");
+    s.u8(sound).u8(tutorial).i32(0);
+    s.listRecord(3).ref(7).i32(1).i32(1);
+    s.classWithId(5, 3).ref(8).i32(1).i32(1);
+    s.array(7, 1).ref(4);
+    s.array(8, 1).ref(6);
+    return s.end();
+}
+
+GameProgressData withFlags(bool sound, bool tutorial) {
+    GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+    p.isSoundOn = sound;
+    p.isTutorialTapShown = tutorial;
     return p;
 }
 
@@ -94,14 +113,149 @@ const LayoutCase kLayouts[] = {
     {"lists inline in the root, a library record among the members",
      [] {
          auto s = progressPrefix();
-         s.listRecord(3).array(7, 1).str(4, "A").i32(1).i32(1);
+         s.listRecord(3).ref(7).i32(1).i32(1);
          s.null();
          s.library(9, "Other").classWithId(5, 3).ref(7).i32(1).i32(1);
          s.ref(4);
          progressFlags(s);
-         return s.end();
+         return s.array(7, 1).str(4, "A").end();
      },
      expected({"A"}, NullableString(), {"A"}, "A")},
+    // An array that stands inside an object or array is read and can be
+    // referred to, but the reference serializer leaves the member or entry
+    // it stands in null.
+    {"arrays inline in a list and in an array",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(1);
+         s.listRecord(5).array(8, 1).ref(6).i32(0).i32(1);
+         s.array(7, 2).ref(4).array(9, 1).ref(4);
+         s.listRecord(10).ref(8).i32(1).i32(1);  // the inline array 8, referred to
+         return s.end();
+     },
+     expected({"A", NullableString()}, "A", {}, "L")},
+    {"null entries inside _size are null names",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).null();
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(5).i32(5);
+         s.classWithId(5, 3).ref(8).i32(2).i32(2);
+         s.array(7, 8).null().ref(4).nulls256(2).str(9, "B").nulls(3);
+         s.array(8, 2).nulls(2);
+         return s.end();
+     },
+     expected({NullableString(), "A", NullableString(), NullableString(), "B"}, "A",
+              {NullableString(), NullableString()}, NullableString())},
+    {"header record byte other than 0",
+     [] {
+         auto s = withFlagBytes(1, 0);
+         s.bytes[0] = 0x63;
+         return s;
+     },
+     withFlags(true, false)},
+    {"a library id given twice, null runs of no entries, a five-byte length prefix",
+     [] {
+         auto s = progressPrefix();
+         // Of the fifth length byte only the low four bits count: 0x70 adds nothing.
+         s.ref(3).u8(6).i32(4).raw({0x81, 0x80, 0x80, 0x80, 0x70}).raw({'A'});
+         s.ref(5).library(2, "Again").str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).nulls256(0).nulls(0).ref(4);
+         s.array(8, 1).nulls(0).ref(6);
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    {"a UTF-8 sequence split between two strings",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "ok\xE2\x82").ref(5).str(6, "\xAC_1");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).ref(4);
+         s.array(8, 1).ref(6);
+         return s.end();
+     },
+     expected({"ok"}, "ok", {"\u20AC_1"}, "\u20AC_1")},
+    {"strings of id 0, an unreferenced class of id 0",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(0, "A").ref(5).str(0, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).str(0, "B");
+         s.array(8, 1).str(0, "M");
+         s.classRecord(0, "Box", {}, 2);
+         return s.end();
+     },
+     expected({"B"}, "A", {"M"}, "L")},
+    // What the reference serializer writes with its type format XsdString:
+    // every string inline with id -1.
+    {"strings that all have id -1",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(-1, "A").ref(5).str(-1, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 1).str(-1, "A");
+         s.array(8, 1).str(-1, "L");
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    // A negative id -N names the object of id N.
+    {"negative ids: objects, references and strings given again",
+     [] {
+         auto s = progressPrefix();
+         s.ref(-3).str(4, "A").ref(-5).str(-4, "B");
+         progressFlags(s);
+         s.listRecord(-3).ref(7).i32(2).i32(1);
+         s.classWithId(5, -3).ref(-8).i32(2).i32(1);  // metadata ids are not mapped
+         s.array(7, 2).ref(-4).str(-9, "C");
+         s.array(8, 2).str(9, "D").ref(-9);
+         return s.end();
+     },
+     expected({"B", "C"}, "A", {"D", "D"}, "B")},
+    // A string inside an object or array given under the id of an object
+    // read before replaces it, for the references read before it as well;
+    // a member that is no field names nothing the reference serializer
+    // waits for.
+    {"strings given again under their id",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).ref(4).ref(5).str(9, "a");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(3).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 3).str(4, "A").ref(9).str(4, "B");
+         s.array(8, 1).str(9, "b");
+         s.classRecord(20, "Box", {{"first", 1}, {"second", 1}}, 2).ref(21).str(21, "c");
+         s.classRecord(22, "Box", {}, 2);
+         s.classRecord(23, "Box", {{"name", 1}}, 2).str(22, "d");
+         return s.end();
+     },
+     expected({"A", "a", "B"}, "B", {"b"}, "a")},
+    {"after id -1, a negative id is apart from the positive one",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(-1, "x").ref(5).str(4, "A");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 2).str(-4, "B").ref(-4);
+         s.array(8, 1).ref(4);
+         return s.end();
+     },
+     expected({"B"}, "x", {"A"}, "A")},
+    // The reference runtime reads every Boolean byte but 0 as true.
+    {"Boolean bytes 2 and 0", [] { return withFlagBytes(2, 0); }, withFlags(true, false)},
+    {"Boolean bytes 0 and 0xFF", [] { return withFlagBytes(0, 0xFF); }, withFlags(false, true)},
     {"bytes after MessageEnd are ignored",
      [] {
          auto s = progressPrefix();
@@ -124,14 +278,235 @@ TEST(StreamLayouts, ReadAsTheSameRecord) {
     }
 }
 
+TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
+    // The last string of the stream ends with `tail`.
+    const std::pair<const char*, bool> tails[] = {
+        {"\xC2", true},      {"\xE2", true},         {"\xE2\x82", true},  {"\xE0\xA0", true},
+        {"\xED\x9F", true},  {"\xF0\x9F\x9A", true}, {"\xF4\x8F", true},  {"\x80", false},
+        {"\xC0", false},     {"\xF5", false},        {"\xE0\x80", false}, {"\xED\xA0", false},
+        {"\xF0\x80", false}, {"\xF4\x90", false},
+    };
+    for (const auto& [tail, read] : tails) {
+        SCOPED_TRACE(testing::PrintToString(std::string(tail)));
+        StreamBuilder s;
+        s.header().library(2).classRecord(1, "Box", {{"name", 1}}, 2).str(3, std::string("L") + tail).end();
+        const auto graph = readStream(s.bytes);
+        ASSERT_EQ(graph.ok(), read) << (graph.ok() ? "" : graph.error());
+        if (read) {
+            EXPECT_EQ(graph.value().findString(3)->value, "L");
+        }
+    }
+    // An empty string between the two halves takes nothing from them.
+    StreamBuilder s;
+    s.header().library(2).classRecord(1, "Box", {{"a", 1}, {"b", 1}, {"c", 1}}, 2);
+    const auto graph = readStream(s.str(3, "ok\xE2\x82").str(4, "").str(5, "\xAC").end().bytes);
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    EXPECT_EQ(graph.value().findString(3)->value, "ok");
+    EXPECT_EQ(graph.value().findString(4)->value, "");
+    EXPECT_EQ(graph.value().findString(5)->value, "\u20AC");
+}
+
+// Values as the reference runtime stores them into the fields: measured with
+// its BinaryFormatter (the interchange test repeats these against it).
+const LayoutCase kFieldValues[] = {
+    {"no members: every field keeps the runtime's zero value",
+     [] { return progressWith({}, [](StreamBuilder&) {}); },
+     [] {
+         GameProgressData p = expected({}, NullableString(), {}, NullableString());
+         p.currentStars = 0;
+         p.isSoundOn = p.isTutorialTapShown = false;
+         return p;
+     }()},
+    {"primitives of other types go in unconverted",
+     [] {
+         const auto members = progressMembersWith({{"saveTime", 0, 9},
+                                                   {"currentStars", 0, 7},
+                                                   {"topScore", 0, 6},
+                                                   {"lastScore", 0, 3},
+                                                   {"isSoundOn", 0, 8},
+                                                   {"isTutorialTapShown", 0, 7},
+                                                   {"rateMeCount", 0, 16}});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(std::uint64_t{3} << 62 | 77);  // Int64 in a DateTime: kind 3 reads as local
+             s.raw({0xFB, 0xFF});                 // Int16 -5: 65531
+             s.u64(0x3FF199999999999A);           // Double 1.1: its low 32 bits
+             s.raw({0xC3, 0xA9});                 // Char U+00E9: 233
+             s.ref(3).ref(4).ref(5).ref(6);       // the lists and names
+             s.i32(256);                          // Int32 256 in a Boolean: its low byte, 0
+             s.raw({0x02, 0x00});                 // Int16 2: true
+             s.u64(0xFFFFFFFFFFFFFFF0);           // UInt64: -16
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.saveTime = {77, DateTimeKind::Local};
+         p.currentStars = 65531;
+         p.topScore = -1717986918;
+         p.lastScore = 233;
+         p.isSoundOn = false;
+         p.isTutorialTapShown = true;
+         p.rateMeCount = -16;
+         return p;
+     }()},
+    {"member types do not bind values; the last member of a name wins; other members are ignored",
+     [] {
+         auto members = progressMembersWith({{"unlockedCharacters", 1},
+                                             {"currentCharacter", 3, 0, "System.String"},
+                                             {"unlockedLevels", 6},
+                                             {"currentLevel", 2}});
+         members.push_back({"currentStars", 0, 8});
+         members.push_back({"topScore", 2});
+         members.push_back({"dangling", 1});
+         members.push_back({"wrongKind", 6});
+         members.push_back({"nested", 4, 0, "Inner", 77});  // a library id that is not in the stream
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).i32(40).i32(5).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             progressFlags(s);
+             s.i32(7).null();  // currentStars again, topScore as a null
+             s.ref(99).ref(1).null();
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.currentStars = 7;
+         return p;
+     }()},
+};
+
+std::vector<std::string> progressNames() {
+    std::vector<std::string> names;
+    for (const MemberDef& m : progressMembers()) names.push_back(m.name);
+    return names;
+}
+
+// Record kinds the save files do not use but the reference serializer reads.
+const LayoutCase kRecordKinds[] = {
+    // What the reference serializer writes with its type format TypesWhenNeeded.
+    {"classes without member types",
+     [] {
+         StreamBuilder s;
+         s.header().library(2, "Driftjump.Progress");
+         s.untypedClass(1, "GameProgressData", progressNames(), 2).u64(0).i32(40).i32(0).i32(0);
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.untypedClass(3, kListType, {"_items", "_size", "_version"}).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.array(7, 4).ref(4).nulls256(3);
+         s.array(8, 4).ref(6).nulls256(3);
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    // The names go to the fields they name, the values are read as the
+    // types of the fields in declared order.
+    {"a class without member types, its names in another order",
+     [] {
+         auto names = progressNames();
+         std::swap(names[1], names[2]);  // topScore, currentStars
+         StreamBuilder s;
+         s.header().library(2, "Driftjump.Progress");
+         s.untypedClass(1, "GameProgressData", names, 2).u64(0).i32(40).i32(7).i32(0);
+         s.null().null().null().null();
+         progressFlags(s);
+         return s.end();
+     },
+     [] {
+         GameProgressData p = expected({}, NullableString(), {}, NullableString());
+         p.currentStars = 7;
+         p.topScore = 40;
+         return p;
+     }()},
+    {"_items as BinaryArray records, a value past _size that is no string",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(1).i32(1);
+         s.classWithId(5, 3).ref(8).i32(1).i32(1);
+         s.binaryArray(7, 0, {2}, {}, 1).ref(4).typed(8).i32(5);  // one dimension
+         s.binaryArray(8, 3, {1}, {0}, 1).ref(6);                 // one dimension, lower bound 0
+         return s.end();
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+    // The reference runtime stores any array of strings or objects into
+    // _items unchecked; the list reads the entries one after another.
+    {"_items as arrays of objects, of two dimensions, with a lower bound",
+     [] {
+         auto s = progressPrefix();
+         s.ref(3).str(4, "A").ref(5).str(6, "L");
+         progressFlags(s);
+         s.listRecord(3).ref(7).i32(2).i32(1);
+         s.classWithId(5, 3).ref(8).i32(3).i32(1);
+         s.objectArray(7, 3).ref(4).null().typed(8).i32(5);
+         s.binaryArray(8, 2, {2, 2}, {}, 2).ref(6).str(9, "M").null().str(10, "N");
+         s.listRecord(11).ref(12).i32(1).i32(1).binaryArray(12, 3, {1}, {1}, 1).str(13, "O");
+         return s.end();
+     },
+     expected({"A", NullableString()}, "A", {"L", "M", NullableString()}, "L")},
+    {"MemberPrimitiveTyped values in object members and at the top level",
+     [] {
+         const auto members =
+             progressMembersWith({{"currentStars", 2}, {"isSoundOn", 2}, {"rateMeCount", 2}});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).typed(8).i32(41).i32(0).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             s.typed(1).u8(2).u8(1).typed(16).u64(5);
+             s.typed(6).u64(0);
+         });
+     },
+     [] {
+         GameProgressData p = expected({"A"}, "A", {"L"}, "L");
+         p.currentStars = 41;
+         p.rateMeCount = 5;
+         return p;
+     }()},
+    {"arrays of every kind in members the record does not have",
+     [] {
+         auto members = progressMembers();
+         for (const char* name : {"ints", "objects", "grid", "jagged", "chars", "decimals"})
+             members.push_back({name, 2});
+         return progressWith(members, [](StreamBuilder& s) {
+             s.u64(0).i32(40).i32(0).i32(0);
+             s.ref(3).ref(4).ref(5).ref(6);
+             progressFlags(s);
+             s.primitiveArray(30, 3, 8).i32(1).i32(2).i32(3);
+             s.objectArray(31, 4).str(32, "x").typed(8).i32(5);
+             s.classRecord(33, "Inner", {{"n", 0, 8}}, 2).i32(1).nulls256(1);
+             s.binaryArray(34, 2, {2, 3}, {}, 0, 8);
+             for (int i = 0; i < 6; ++i) s.i32(i);
+             s.binaryArray(35, 1, {2}, {}, 7, 8).primitiveArray(36, 1, 8).i32(5).null();
+             s.primitiveArray(37, 2, 3).raw({0xC3, 0xA9, 'x'});
+             s.primitiveArray(38, 1, 5).lps("1.5");
+         });
+     },
+     expected({"A"}, "A", {"L"}, "L")},
+};
+
+TEST(StreamLayouts, OtherRecordKindsReadAsTheSameRecord) {
+    for (const LayoutCase& c : kRecordKinds) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
+TEST(StreamLayouts, FieldsTakeValuesAsTheReferenceRuntimeStoresThem) {
+    for (const LayoutCase& c : kFieldValues) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeProgress(c.build().bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
 TEST(StreamLayouts, CyclesAreHarmless) {
     // An object-typed member that names its own object, and a "list" that is
     // the root itself: the graph reads, the record does not, nothing loops.
     StreamBuilder self;
     self.header().library(2).classRecord(1, "Node", {{"next", 2}, {"name", 1}}, 2).ref(1).ref(1).end();
     const auto graph = readStream(self.bytes);
-    ASSERT_FALSE(graph.ok());  // "name" must be a string, and object 1 is a class
-    EXPECT_NE(graph.error().find("names a class object where a string belongs"), std::string::npos);
+    ASSERT_TRUE(graph.ok()) << graph.error();
     StreamBuilder loop;
     loop.header().library(2).classRecord(1, "Node", {{"next", 2}}, 2).ref(3).classWithId(3, 1).ref(1).end();
     const auto loopGraph = readStream(loop.bytes);
@@ -143,7 +518,7 @@ TEST(StreamLayouts, CyclesAreHarmless) {
     progressFlags(rootAsList);
     const auto decoded = decodeProgress(rootAsList.end().bytes);
     ASSERT_FALSE(decoded.ok());
-    EXPECT_EQ(decoded.error(), "unlockedCharacters: GameProgressData has no member \"_items\"");
+    EXPECT_EQ(decoded.error(), "unlockedCharacters is a GameProgressData, not a list of strings");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ TEST_F(DataManagerTest, FirstLaunchStartsFromDefaultsAndWritesOnlyTheDataVersion
     EXPECT_EQ(p.currentStars, 40);
     EXPECT_EQ(p.topScore, 0);
     EXPECT_EQ(p.lastScore, 0);
-    EXPECT_EQ(p.unlockedCharacters, std::vector<std::string>{"Character_1"});
+    EXPECT_EQ(p.unlockedCharacters, std::vector<nrbf::NullableString>{"Character_1"});
     EXPECT_EQ(p.currentCharacter, "Character_1");
-    EXPECT_EQ(p.unlockedLevels, std::vector<std::string>{"Level_1"});
+    EXPECT_EQ(p.unlockedLevels, std::vector<nrbf::NullableString>{"Level_1"});
     EXPECT_EQ(p.currentLevel, "Level_1");
     EXPECT_TRUE(p.isSoundOn);
     EXPECT_TRUE(p.isTutorialTapShown);
