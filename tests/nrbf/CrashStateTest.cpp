@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 
+#include "Generations.h"
 #include "ModelDisk.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/ProgressStore.h"
@@ -21,23 +22,6 @@ namespace {
 
 const std::string kFolder = "/save";
 const std::string kPath = "/save/GameProgress.dat";
-
-// Record number `generation`; 0 is the defaults that a start without any
-// readable record keeps.
-GameProgressData record(int generation) {
-    GameProgressData p;
-    if (generation == 0) return p;
-    p.saveTime = {638'000'000'000'000'000 + generation, DateTimeKind::Local};
-    p.currentStars = 1000 + generation;
-    p.unlockedCharacters = {"Character_1", "Character_" + std::to_string(generation + 1)};
-    return p;
-}
-
-int generationOf(const std::optional<GameProgressData>& loaded) {
-    if (!loaded) return 0;
-    const int generation = loaded->currentStars - 1000;
-    return loaded == record(generation) ? generation : -1;
-}
 
 // What a crash at a given moment may not undo. The test keeps it on the disk's
 // mark, so that each snapshot carries the one of its moment.

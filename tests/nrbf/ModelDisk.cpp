@@ -194,7 +194,7 @@ int ModelDisk::read(Handle handle, std::uint8_t* buffer, std::size_t room, std::
         path = it->second.path;
     }
     if (const int error = enter("read", path)) return error;
-    if (throwOnRead) throw std::bad_alloc();
+    if (path == throwOnReadOf) throw std::bad_alloc();
     std::lock_guard lock(mutex_);
     Open& file = open_.at(handle);
     if (file.node == 0) return EISDIR;

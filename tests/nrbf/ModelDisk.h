@@ -81,8 +81,8 @@ class ModelDisk : public FileSystem {
     void fail(Fault fault);
     bool readOnly = false;
     std::size_t capacity = SIZE_MAX;  // bytes of file content the disk holds
-    bool throwOnRead = false;
-    std::size_t reportedSize = 0;  // when set, what openRead() tells of every regular file's size
+    std::string throwOnReadOf;        // reads of this path throw std::bad_alloc
+    std::size_t reportedSize = 0;     // when set, what openRead() tells of every regular file's size
 
     // Recording: a snapshot after every call that changes the state.
     bool recording = false;
