@@ -381,14 +381,20 @@ std::vector<ModelDisk::State> ModelDisk::afterPowerCut(const State& state) {
             if (std::any_of(choices.begin(), choices.end(), [&](const auto& c) { return c.first == id; }))
                 continue;
             const Node& node = state.nodes.at(id);
-            std::set<Bytes> options{node.durable, node.data};
+            std::vector<Bytes> options;
+            auto offer = [&](Bytes bytes) {
+                if (std::find(options.begin(), options.end(), bytes) == options.end())
+                    options.push_back(std::move(bytes));
+            };
+            offer(node.durable);
+            offer(node.data);
             if (node.data != node.durable) {
-                options.insert(Bytes{});
-                options.insert(Bytes(node.data.begin(),
-                                     node.data.begin() + static_cast<std::ptrdiff_t>(node.data.size() / 2)));
-                options.insert(Bytes(node.data.size(), 0));
+                offer(Bytes{});
+                offer(Bytes(node.data.begin(),
+                            node.data.begin() + static_cast<std::ptrdiff_t>(node.data.size() / 2)));
+                offer(Bytes(node.data.size(), 0));
             }
-            choices.emplace_back(id, std::vector<Bytes>(options.begin(), options.end()));
+            choices.emplace_back(id, std::move(options));
         }
         std::vector<std::size_t> pick(choices.size(), 0);
         for (;;) {
