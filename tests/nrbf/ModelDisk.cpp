@@ -377,7 +377,8 @@ std::vector<ModelDisk::State> ModelDisk::afterPowerCut(const State& state) {
         for (std::size_t i = 0; i < kept; ++i) applyTo(names, state.pending[i]);
         // The contents a power cut may leave in each file still named.
         std::vector<std::pair<NodeId, std::vector<Bytes>>> choices;
-        for (const auto& [name, id] : names) {
+        for (const auto& entry : names) {
+            const NodeId id = entry.second;
             if (std::any_of(choices.begin(), choices.end(), [&](const auto& c) { return c.first == id; }))
                 continue;
             const Node& node = state.nodes.at(id);
