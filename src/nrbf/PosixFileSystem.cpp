@@ -68,6 +68,10 @@ class PosixFileSystem final : public FileSystem {
         return 0;
     }
 
+    int reserve(Handle handle, std::uint64_t bytes) override {
+        return ::posix_fallocate(handle, 0, static_cast<off_t>(bytes));
+    }
+
     int write(Handle handle, std::span<const std::uint8_t> bytes) override {
         std::size_t done = 0;
         while (done < bytes.size()) {

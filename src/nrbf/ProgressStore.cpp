@@ -64,6 +64,7 @@ ProgressStore::~ProgressStore() {
     } else {
         syncPending();
     }
+    if (current_ >= 0) fs_.close(current_);
     if (locked_) fs_.unlockFolder(lock_);
 }
 
@@ -125,6 +126,15 @@ std::optional<GameProgressData> ProgressStore::load() {
                 const auto copied = saveAtomically(backupPath(), current.bytes, fs_, tag_);
                 if (!copied) error("cannot keep a copy of the progress: " + copied.error());
             }
+            FileKind kind = FileKind::Missing;
+            std::uint64_t size = 0;
+            FileSystem::Handle handle = -1;
+            if (current_ < 0 && fs_.openRead(path_, handle, kind, size) == 0) {
+                if (kind == FileKind::Regular)
+                    current_ = handle;
+                else
+                    fs_.close(handle);
+            }
         }
         return std::move(current.record);
     }
@@ -155,20 +165,24 @@ bool ProgressStore::save(const GameProgressData& record) {
         error("progress not saved: the unreadable file " + inTheWay_.front() + " is still in the way");
         return false;
     }
-    auto bytes = encodeProgress(record);
-    const auto written = replaceFile(path_, bytes, fs_, tag_);
+    Job job{encodeProgress(record), -1, {}};
+    const auto written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
     if (!written) {
         error("progress not saved: " + written.error());
         return false;
     }
-    post(std::move(bytes));
+    if (current_ >= 0) job.retire.push_back(current_);
+    current_ = job.written;
+    post(std::move(job));
     return true;
 }
 
-void ProgressStore::post(std::vector<std::uint8_t> bytes) {
+void ProgressStore::post(Job job) {
     {
         std::lock_guard lock(mutex_);
-        pending_ = Job{std::move(bytes)};  // a save not yet synced is overtaken
+        // A save not yet synced is overtaken; what it was to close, this one closes.
+        if (pending_) job.retire.insert(job.retire.begin(), pending_->retire.begin(), pending_->retire.end());
+        pending_ = std::move(job);
     }
     if (syncing_ != Syncing::Background) return;
     if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
@@ -216,22 +230,14 @@ void ProgressStore::flush() {
     idle_.wait(lock, [&] { return !pending_ && !busy_; });
 }
 
-// On the writer thread. The progress file is synced as it is now (this
-// save's record or a later one), then the job's record becomes the .bak copy,
+// On the writer thread. The saved file is synced and the files it replaced
+// are closed (and so freed), then the job's record becomes the .bak copy,
 // synced, which is what a power cut during the next save falls back on.
 void ProgressStore::runJob(const Job& job) {
     std::string problem;
     auto note = [&](const std::string& text) { problem += (problem.empty() ? "" : "; ") + text; };
-    FileSystem::Handle handle = -1;
-    FileKind kind = FileKind::Missing;
-    std::uint64_t size = 0;
-    if (const int opened = fs_.openRead(path_, handle, kind, size); opened == 0) {
-        const int synced = kind == FileKind::Regular ? fs_.sync(handle) : 0;
-        fs_.close(handle);
-        if (synced) note("cannot flush " + path_ + ": " + errorText(synced));
-    } else {
-        note("cannot open " + path_ + " to flush it: " + errorText(opened));
-    }
+    if (const int synced = fs_.sync(job.written)) note("cannot flush " + path_ + ": " + errorText(synced));
+    for (const FileSystem::Handle replaced : job.retire) fs_.close(replaced);
     const std::string folder = folderOf(path_);
     if (const int synced = fs_.syncFolder(folder); synced && synced != EINVAL)
         note("cannot flush folder " + folder + ": " + errorText(synced));

@@ -25,7 +25,9 @@ namespace dj::nrbf {
 //   returns, the record is in place for any later start of the game, however
 //   this process ends. The syncing that makes it survive a power cut is left
 //   to a writer thread, which then copies the record, synced, to
-//   "<file>.bak". Until it has, the copy from before covers a power cut.
+//   "<file>.bak". Until it has, the copy from before covers a power cut. The
+//   calling thread never syncs, and never frees a replaced file's blocks
+//   either: the file it replaces is held open until the writer closes it.
 // - A progress file that cannot be read (damage from outside, a power cut
 //   between a save and its syncing) is set aside under a name of its own, and
 //   the .bak copy loads instead.
@@ -82,13 +84,15 @@ class ProgressStore {
   private:
     struct Job {
         std::vector<std::uint8_t> bytes;
+        FileSystem::Handle written = -1;         // the saved file, open, to sync
+        std::vector<FileSystem::Handle> retire;  // files replaced since, to close
     };
 
     void info(std::string text);
     void error(std::string text);
     // Sets an unreadable file aside; false when it is still in the way.
     bool setAside(const std::string& file);
-    void post(std::vector<std::uint8_t> bytes);
+    void post(Job job);
     void runJob(const Job& job);
     void workerLoop();
     void workerReport(bool failed, const std::string& text);
@@ -105,6 +109,9 @@ class ProgressStore {
     // replace it (the progress file itself, or its .bak copy).
     std::vector<std::string> inTheWay_;
     bool refusalLogged_ = false;
+    // The file now named path_, held open so that the next save's rename does
+    // not free it on this thread; the writer thread closes it after that.
+    FileSystem::Handle current_ = -1;
 
     std::mutex mutex_;
     std::condition_variable wake_;

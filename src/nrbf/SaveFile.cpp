@@ -16,10 +16,10 @@ std::string fileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-// Writes the temporary for `path`; on success `temp` names it, closed, and
-// synced when `durable`.
+// Writes the temporary for `path`; on success `temp` names it, synced when
+// `durable`, and closed unless `open` is given to take its handle.
 Status writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
-                      const std::string& tag, bool durable, std::string& temp) {
+                      const std::string& tag, bool durable, std::string& temp, FileSystem::Handle* open) {
     temp = temporaryName(path, tag);
     FileSystem::Handle handle = -1;
     int error = fs.createNew(temp, handle);
@@ -31,10 +31,19 @@ Status writeTemporary(const std::string& path, std::span<const std::uint8_t> byt
     }
     if (error) return systemFailure("cannot create", temp, error);
     const char* what = nullptr;
-    if ((error = fs.write(handle, bytes))) {
+    // Blocks allocated up front leave nothing for the rename to flush: ext4
+    // starts writing a replacing file's delayed blocks inside rename(), which
+    // would make the caller wait for a busy disk.
+    if ((error = fs.reserve(handle, bytes.size())) && error != EOPNOTSUPP && error != EINVAL) {
+        what = "cannot allocate";
+    } else if ((error = fs.write(handle, bytes))) {
         what = "cannot write";
     } else if (durable && (error = fs.sync(handle))) {
         what = "cannot flush";
+    }
+    if (open && !what) {
+        *open = handle;
+        return Done{};
     }
     const int closed = fs.close(handle);
     if (!what && closed) {
@@ -49,10 +58,11 @@ Status writeTemporary(const std::string& path, std::span<const std::uint8_t> byt
 }
 
 Status replace(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
-               const std::string& tag, bool durable) {
+               const std::string& tag, bool durable, FileSystem::Handle* open = nullptr) {
     std::string temp;
-    if (auto written = writeTemporary(path, bytes, fs, tag, durable, temp); !written) return written;
+    if (auto written = writeTemporary(path, bytes, fs, tag, durable, temp, open); !written) return written;
     if (const int error = fs.rename(temp, path)) {
+        if (open) fs.close(*open);
         fs.remove(temp);
         return systemFailure("cannot rename over " + path + " from", temp, error);
     }
@@ -143,6 +153,11 @@ std::vector<std::string> removeTemporaries(const std::string& path, FileSystem& 
 Status replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
                    const std::string& tag) {
     return replace(path, bytes, fs, tag, false);
+}
+
+Status replaceFileKeepingOpen(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                              const std::string& tag, FileSystem::Handle& handle) {
+    return replace(path, bytes, fs, tag, false, &handle);
 }
 
 Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,

@@ -42,6 +42,14 @@ std::vector<std::string> removeTemporaries(const std::string& path, FileSystem& 
 Status replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                    FileSystem& fs = systemFileSystem(), const std::string& tag = processTag());
 
+// replaceFile() that leaves the new file open, so that it can be synced
+// later through `handle`, which the caller closes. A replaced file that is
+// still open elsewhere is not freed by the rename, which then costs no more
+// than renaming to a new name (freeing a file's blocks inside rename() is
+// the slow part of a replace on ext4).
+Status replaceFileKeepingOpen(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                              const std::string& tag, FileSystem::Handle& handle);
+
 // replaceFile() that also survives a power cut: the temporary is synced
 // before the rename and the folder after it.
 Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes,

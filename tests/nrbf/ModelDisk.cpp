@@ -221,6 +221,18 @@ int ModelDisk::createNew(const std::string& path, Handle& handle) {
     return 0;
 }
 
+// Room is only counted when the content is written.
+int ModelDisk::reserve(Handle handle, std::uint64_t) {
+    std::string path;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = open_.find(handle);
+        if (it == open_.end() || !it->second.writing) return EBADF;
+        path = it->second.path;
+    }
+    return enter("reserve", path);
+}
+
 int ModelDisk::write(Handle handle, std::span<const std::uint8_t> bytes) {
     std::string path;
     {

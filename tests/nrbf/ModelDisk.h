@@ -103,6 +103,7 @@ class ModelDisk : public FileSystem {
     int openRead(const std::string& path, Handle& handle, FileKind& kind, std::uint64_t& size) override;
     int read(Handle handle, std::uint8_t* buffer, std::size_t capacity, std::size_t& got) override;
     int createNew(const std::string& path, Handle& handle) override;
+    int reserve(Handle handle, std::uint64_t bytes) override;
     int write(Handle handle, std::span<const std::uint8_t> bytes) override;
     int sync(Handle handle) override;
     int close(Handle handle) override;
