@@ -11,8 +11,9 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   # The save-file interchange test talks to the platform's reference serializer;
-  # CI checks the formatting.
-  packages+=(mono-mcs mono-runtime clang-format)
+  # CI checks the formatting and runs the fuzz targets for a while (clang with
+  # libFuzzer).
+  packages+=(mono-mcs mono-runtime clang-format clang libclang-rt-14-dev)
 fi
 
 missing=()
