@@ -178,12 +178,22 @@ bool ProgressStore::save(const GameProgressData& record) {
 }
 
 void ProgressStore::post(Job job) {
+    // Files held open for the writer thread to close: when saves come faster
+    // than it closes them, the rest are closed here, so that the open files
+    // stay few.
+    constexpr std::size_t kMostHeld = 16;
+    std::vector<FileSystem::Handle> closeHere;
     {
         std::lock_guard lock(mutex_);
         // A save not yet synced is overtaken; what it was to close, this one closes.
         if (pending_) job.retire.insert(job.retire.begin(), pending_->retire.begin(), pending_->retire.end());
+        while (job.retire.size() > kMostHeld) {
+            closeHere.push_back(job.retire.front());
+            job.retire.erase(job.retire.begin());
+        }
         pending_ = std::move(job);
     }
+    for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
     if (syncing_ != Syncing::Background) return;
     if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
     wake_.notify_one();
