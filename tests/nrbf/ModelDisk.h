@@ -92,6 +92,10 @@ class ModelDisk : public FileSystem {
     // first path; a test runs the other thread's work from here.
     std::function<void(const std::string& call, const std::string& path)> beforeCall;
     int calls() const { return calls_; }
+    std::size_t openFiles() const {
+        std::lock_guard lock(mutex_);
+        return open_.size();
+    }
 
     // Every state that a crash right after `state` may leave: after a kill,
     // the state as it is; after a power cut, each choice of durable names and

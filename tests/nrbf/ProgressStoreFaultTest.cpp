@@ -267,5 +267,22 @@ TEST(StoreSyncing, FailuresAreReportedOnceAndTheirEnd) {
     EXPECT_EQ(disk.get(kBackup), encoded(3));
 }
 
+// Replaced files stay open for the writer thread to close; saves that come
+// faster than it runs keep only a few of them open.
+TEST(StoreSyncing, SavesThatOutrunTheWriterKeepFewFilesOpen) {
+    ModelDisk disk;
+    disk.addFolder(kFolder);
+    {
+        ProgressStore store(kPath, disk, ProgressStore::Syncing::OnRequest, "t");
+        store.load();
+        for (int generation = 1; generation <= 200; ++generation) ASSERT_TRUE(store.save(record(generation)));
+        EXPECT_LE(disk.openFiles(), 20u);
+        store.syncPending();
+        EXPECT_EQ(disk.openFiles(), 1u);  // the progress file itself, for the next save
+    }
+    EXPECT_EQ(disk.openFiles(), 0u);
+    EXPECT_EQ(disk.get(kBackup), encoded(200));
+}
+
 }  // namespace
 }  // namespace dj::nrbf::test
