@@ -12,8 +12,9 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   # The save-file interchange test talks to the platform's reference serializer;
-  # CI checks the formatting; the install test validates the menu entry.
-  packages+=(mono-mcs mono-runtime clang-format desktop-file-utils)
+  # CI checks the formatting, runs the fuzz targets for a while (clang with
+  # libFuzzer) and the install test validates the menu entry.
+  packages+=(mono-mcs mono-runtime clang-format clang libclang-rt-14-dev desktop-file-utils)
 fi
 
 missing=()

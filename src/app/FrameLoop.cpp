@@ -1,5 +1,8 @@
 #include "app/FrameLoop.h"
 
+#include <csignal>
+#include <string>
+
 #include "backends/sdl/SdlEvents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -11,13 +14,52 @@
 
 namespace dj {
 
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void noteStopSignal(int signal) {
+    stopSignal = signal;
+}
+}  // namespace
+
+// The handlers for SIGINT and SIGTERM while the loop lives; the ones from
+// before (SDL's, or the default) come back after it.
+struct FrameLoop::SignalWatch {
+    static constexpr int kSignals[] = {SIGINT, SIGTERM};
+    struct sigaction previous[2]{};
+
+    SignalWatch() {
+        stopSignal = 0;
+        struct sigaction watch {};
+        watch.sa_handler = noteStopSignal;
+        watch.sa_flags = SA_RESTART;
+        sigemptyset(&watch.sa_mask);
+        for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &watch, &previous[i]);
+    }
+    ~SignalWatch() {
+        for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &previous[i], nullptr);
+    }
+};
+
 FrameLoop::FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options)
-    : world_(world), target_(target), renderer_(renderer), options_(options) {
+    : world_(world),
+      target_(target),
+      renderer_(renderer),
+      options_(options),
+      signals_(std::make_unique<SignalWatch>()) {
     world_.onDraw = [this](World& w) { draw(w); };
 }
 
 FrameLoop::~FrameLoop() {
     world_.onDraw = nullptr;
+}
+
+bool FrameLoop::stopSignalled() {
+    const int signal = stopSignal;
+    if (signal == 0) return false;
+    if (running_) world_.log().info(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    running_ = false;
+    return true;
 }
 
 void FrameLoop::draw(World& world) {
@@ -99,7 +141,7 @@ bool FrameLoop::finish() {
 bool FrameLoop::runHeadless() {
     drawEveryFrame_ = false;
     const long frames = options_.frames >= 0 ? options_.frames : 600;
-    for (long frame = 0; frame < frames; ++frame) {
+    for (long frame = 0; frame < frames && !stopSignalled(); ++frame) {
         feedTaps();
         step(options_.fixedDt);
     }
@@ -163,7 +205,7 @@ bool FrameLoop::runWindowed() {
     // Without vsync the loop paces itself.
     const double minFrame = vsync_ ? 0.0 : 1.0 / options_.fpsCap;
     Uint64 last = SDL_GetPerformanceCounter();
-    while (running_ &&
+    while (running_ && !stopSignalled() &&
            (options_.frames < 0 || world_.clock().frameCount < static_cast<std::uint64_t>(options_.frames))) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);

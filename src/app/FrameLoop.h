@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "app/Options.h"
 #include "engine/core/Math.h"
@@ -22,7 +23,8 @@ class LocalNotificationService;
 // Windowed: real time, SDL events as input, paused while minimised or
 // unfocused. Headless: the fixed frame time, drawing only the frame that is
 // saved. Either way scripted taps land on their frames and --screenshot saves
-// the last frame.
+// the last frame, and SIGINT or SIGTERM ends the run after the frame under
+// way, as the end of its frames would (while a loop runs, it holds both).
 class FrameLoop {
   public:
     FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options);
@@ -53,6 +55,9 @@ class FrameLoop {
     bool paused() const { return paused_; }
 
   private:
+    struct SignalWatch;
+    // True once SIGINT or SIGTERM came; logs which.
+    bool stopSignalled();
     void draw(World& world);
     void feedTaps();
     void handle(const SDL_Event& event);
@@ -81,6 +86,7 @@ class FrameLoop {
     bool vsync_ = false;
     bool shotWritten_ = false;
     bool shotOk_ = true;
+    std::unique_ptr<SignalWatch> signals_;
 };
 
 }  // namespace dj

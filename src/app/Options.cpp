@@ -3,6 +3,9 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalReviewService.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,10 +42,29 @@ std::string usage() {
 }
 
 namespace {
+// A finite decimal number, all of `text`: no NaN, no infinity, nothing out
+// of a double's range.
 bool parseNumber(const std::string& text, double& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out) && !(errno == ERANGE && out != 0.0);
+}
+
+// Frames a run may ask for: whole numbers up to this (more than 500,000
+// years at 60 frames a second).
+constexpr double kMaxFrames = 1e15;
+// The longest frame time: one second.
+constexpr double kMaxFixedDt = 1.0;
+
+// A whole number from 0 to 2^64 - 1, in decimal digits only.
+bool parseSeed(const std::string& text, unsigned long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoull(text.c_str(), &end, 10);
+    return errno != ERANGE && end && *end == '\0';
 }
 
 // "540x960": both sides whole numbers from 1 to 16384.
@@ -129,18 +151,28 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
-        } else if (arg == "--frames" || arg == "--fixed-dt" || arg == "--seed") {
+        } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, number) || number < 0 || (arg == "--fixed-dt" && number <= 0)) {
-                error = "bad value for " + arg + ": " + v;
+            if (!parseNumber(v, number) || number < 0 || number > kMaxFrames ||
+                number != std::floor(number)) {
+                error = "bad value for --frames: " + v + " (expected a whole number from 0 to 10^15)";
                 return std::nullopt;
             }
-            if (arg == "--frames") o.frames = static_cast<long>(number);
-            if (arg == "--fixed-dt") o.fixedDt = number;
-            if (arg == "--seed") {
-                o.seed = static_cast<unsigned long long>(number);
-                o.seedGiven = true;
+            o.frames = static_cast<long>(number);
+        } else if (arg == "--fixed-dt") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, number) || number <= 0 || number > kMaxFixedDt) {
+                error = "bad value for --fixed-dt: " + v + " (expected seconds above 0, at most 1)";
+                return std::nullopt;
             }
+            o.fixedDt = number;
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSeed(v, o.seed)) {
+                error = "bad value for --seed: " + v + " (expected a whole number from 0 to 2^64 - 1)";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (arg == "--assets") {

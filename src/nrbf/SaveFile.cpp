@@ -1,97 +1,168 @@
 #include "nrbf/SaveFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 namespace dj::nrbf {
 namespace {
 
 Failure systemFailure(const std::string& what, const std::string& path, int error) {
-    return Failure{what + " " + path + ": " + std::strerror(error)};
+    return Failure{what + " " + path + ": " + errorText(error)};
 }
+
+std::string fileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+// Writes the temporary for `path`; on success `temp` names it, synced when
+// `durable`, and closed unless `open` is given to take its handle.
+Status writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                      const std::string& tag, bool durable, std::string& temp, FileSystem::Handle* open) {
+    temp = temporaryName(path, tag);
+    FileSystem::Handle handle = -1;
+    int error = fs.createNew(temp, handle);
+    if (error == EEXIST) {
+        // Only a writer with this tag makes this name: a leftover of our own,
+        // or of a killed process whose id has come round again.
+        fs.remove(temp);
+        error = fs.createNew(temp, handle);
+    }
+    if (error) return systemFailure("cannot create", temp, error);
+    const char* what = nullptr;
+    // Blocks allocated up front leave nothing for the rename to flush: ext4
+    // starts writing a replacing file's delayed blocks inside rename(), which
+    // would make the caller wait for a busy disk.
+    if ((error = fs.reserve(handle, bytes.size())) && error != EOPNOTSUPP && error != EINVAL) {
+        what = "cannot allocate";
+    } else if ((error = fs.write(handle, bytes))) {
+        what = "cannot write";
+    } else if (durable && (error = fs.sync(handle))) {
+        what = "cannot flush";
+    }
+    if (open && !what) {
+        *open = handle;
+        return Done{};
+    }
+    const int closed = fs.close(handle);
+    if (!what && closed) {
+        what = "cannot close";
+        error = closed;
+    }
+    if (what) {
+        fs.remove(temp);
+        return systemFailure(what, temp, error);
+    }
+    return Done{};
+}
+
+Status replace(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+               const std::string& tag, bool durable, FileSystem::Handle* open = nullptr) {
+    std::string temp;
+    if (auto written = writeTemporary(path, bytes, fs, tag, durable, temp, open); !written) return written;
+    if (const int error = fs.rename(temp, path)) {
+        if (open) fs.close(*open);
+        fs.remove(temp);
+        return systemFailure("cannot rename over " + path + " from", temp, error);
+    }
+    if (!durable) return Done{};
+    // The new content is in place by now, so a folder that cannot be synced
+    // at all (EINVAL) is no failure.
+    const std::string folder = folderOf(path);
+    const int error = fs.syncFolder(folder);
+    if (error && error != EINVAL) return systemFailure("saved, but cannot flush folder", folder, error);
+    return Done{};
+}
+
+}  // namespace
 
 std::string folderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     return folder.empty() ? "." : folder;
 }
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
-}  // namespace
-
-Result<std::vector<std::uint8_t>> readFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return systemFailure("cannot open", path, errno);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[16384];
+Result<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t limit, FileSystem& fs) {
+    FileSystem::Handle handle = -1;
+    FileKind kind = FileKind::Missing;
+    std::uint64_t size = 0;
+    if (const int error = fs.openRead(path, handle, kind, size))
+        return systemFailure("cannot open", path, error);
+    auto refuse = [&](const std::string& why) {
+        fs.close(handle);
+        return Failure{"cannot read " + path + ": " + why};
+    };
+    if (kind == FileKind::Directory) return refuse("it is a folder");
+    if (kind != FileKind::Regular) return refuse("it is not a regular file");
+    if (size > limit)
+        return refuse("it holds " + std::to_string(size) + " bytes, more than any save file (" +
+                      std::to_string(limit) + ")");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
+        // One byte of room past the end tells a file that grew from one that ended.
+        if (filled == bytes.size()) {
+            if (bytes.size() > limit) return refuse("it grew past " + std::to_string(limit) + " bytes");
+            bytes.resize(std::min(limit + 1, std::max<std::size_t>(bytes.size() * 2, bytes.size() + 4096)));
+        }
+        std::size_t got = 0;
+        if (const int error = fs.read(handle, bytes.data() + filled, bytes.size() - filled, got)) {
+            fs.close(handle);
             return systemFailure("cannot read", path, error);
         }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (got == 0) break;
+        filled += got;
     }
-    ::close(fd);
+    fs.close(handle);
+    if (filled > limit)
+        return Failure{"cannot read " + path + ": it grew past " + std::to_string(limit) + " bytes"};
+    bytes.resize(filled);
     return bytes;
 }
 
-Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return systemFailure("cannot create", temp, errno);
-    auto abandon = [&](const char* what, int error) {
-        ::unlink(temp.c_str());
-        return systemFailure(what, temp, error);
-    };
-    if (!writeAll(fd, bytes)) {
-        const int error = errno ? errno : EIO;
-        ::close(fd);
-        return abandon("cannot write", error);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return abandon("cannot flush", error);
-    }
-    // close() is where some file systems report a deferred write error.
-    if (::close(fd) != 0) return abandon("cannot close", errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        return abandon(("cannot rename over " + path + " from").c_str(), errno);
+std::string processTag() {
+    return std::to_string(::getpid());
+}
 
-    // Makes the rename itself durable. The new content is in place by now, so
-    // a folder that cannot be synced at all (EINVAL) is no failure.
+std::string temporaryName(const std::string& path, const std::string& tag) {
+    return path + "." + tag + ".tmp";
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + ".";
+    return name.size() >= prefix.size() + 3 && name.starts_with(prefix) && name.ends_with(".tmp");
+}
+
+std::vector<std::string> removeTemporaries(const std::string& path, FileSystem& fs) {
     const std::string folder = folderOf(path);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return systemFailure("saved, but cannot open folder", folder, errno);
-    const int synced = ::fsync(dir);
-    const int error = errno;
-    ::close(dir);
-    if (synced != 0 && error != EINVAL) return systemFailure("saved, but cannot flush folder", folder, error);
-    return Done{};
+    const std::string fileName = fileNameOf(path);
+    std::vector<std::string> names;
+    std::vector<std::string> removed;
+    if (fs.list(folder, names) != 0) return removed;
+    for (const std::string& name : names) {
+        if (!isTemporaryOf(name, fileName)) continue;
+        const std::string stray = (std::filesystem::path(folder) / name).string();
+        FileKind kind = FileKind::Missing;
+        // Only files: a folder of that name was not made by a writer.
+        if (fs.kindOf(stray, kind) != 0 || kind == FileKind::Directory) continue;
+        if (fs.remove(stray) == 0) removed.push_back(stray);
+    }
+    return removed;
+}
+
+Status replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                   const std::string& tag) {
+    return replace(path, bytes, fs, tag, false);
+}
+
+Status replaceFileKeepingOpen(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                              const std::string& tag, FileSystem::Handle& handle) {
+    return replace(path, bytes, fs, tag, false, &handle);
+}
+
+Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                      const std::string& tag) {
+    return replace(path, bytes, fs, tag, true);
 }
 
 std::string setAsideName(const std::string& path, const std::tm& localTime) {
@@ -100,32 +171,33 @@ std::string setAsideName(const std::string& path, const std::tm& localTime) {
     return path + ".unreadable-" + stamp;
 }
 
-Result<std::string> setAsideUnreadable(const std::string& path, const std::tm& when) {
+Result<std::string> setAsideUnreadable(const std::string& path, const std::tm& when, FileSystem& fs) {
     const std::string base = setAsideName(path, when);
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         const std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         // link() refuses an existing target, so a set-aside file is never replaced.
-        if (::link(path.c_str(), target.c_str()) == 0) {
-            if (::unlink(path.c_str()) != 0)
-                return systemFailure("copied to " + target + " but cannot remove", path, errno);
+        int error = fs.link(path, target);
+        if (error == 0) {
+            if ((error = fs.remove(path)))
+                return systemFailure("copied to " + target + " but cannot remove", path, error);
             return target;
         }
-        if (errno == EEXIST) continue;
-        if (errno == ENOENT) return systemFailure("cannot set aside", path, errno);
-        // File systems without hard links: check, then rename.
-        if (exists(target)) continue;
-        if (::rename(path.c_str(), target.c_str()) != 0)
-            return systemFailure("cannot set aside", path, errno);
+        if (error == EEXIST) continue;
+        if (error == ENOENT) return systemFailure("cannot set aside", path, error);
+        // Folders, and file systems without hard links: check, then rename.
+        FileKind kind = FileKind::Missing;
+        if (fs.kindOf(target, kind) != ENOENT) continue;
+        if ((error = fs.rename(path, target))) return systemFailure("cannot set aside", path, error);
         return target;
     }
     return Failure{"cannot set aside " + path + ": every name from " + base + " on is taken"};
 }
 
-Result<std::string> setAsideUnreadable(const std::string& path) {
+Result<std::string> setAsideUnreadable(const std::string& path, FileSystem& fs) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return setAsideUnreadable(path, local);
+    return setAsideUnreadable(path, local, fs);
 }
 
 }  // namespace dj::nrbf

@@ -53,6 +53,56 @@ TEST(Options, BadPresentationValuesAreRefused) {
     }
 }
 
+// NaN, infinities, values past their range and fractions where a whole
+// number belongs are refused, each with a message naming the option.
+TEST(Options, NumbersOutOfRangeAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "inf"},
+        {"--fixed-dt", "-inf"},
+        {"--fixed-dt", "0"},
+        {"--fixed-dt", "1.5"},
+        {"--fixed-dt", "1e-400"},
+        {"--fixed-dt", " 0.5"},
+        {"--frames", "1e30"},
+        {"--frames", "2.5"},
+        {"--frames", "-1"},
+        {"--frames", "nan"},
+        {"--frames", "1e400"},
+        {"--seed", "-1"},
+        {"--seed", "1e3"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "nan"},
+        {"--seed", "0x10"},
+        {"--fps", "inf"},
+        {"--fps", "nan"},
+        {"--ads-ready-after", "nan"},
+        {"--ads-ready-after", "inf"},
+        {"--window", "nanx960"},
+        {"--taps", "nan"},
+        {"--taps", "infs"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0] << " " << args[1];
+        EXPECT_NE(error.find(args[0] == "--taps" ? "bad tap" : args[0]), std::string::npos) << error;
+    }
+}
+
+TEST(Options, NumbersAtTheirLimitsAreTaken) {
+    std::string error;
+    auto o = parse({"--seed", "18446744073709551615", "--frames", "1e15", "--fixed-dt", "1"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 18446744073709551615ull);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->frames, 1'000'000'000'000'000);
+    EXPECT_DOUBLE_EQ(o->fixedDt, 1.0);
+    o = parse({"--seed", "0", "--frames", "0", "--fixed-dt", "0.001"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 0u);
+    EXPECT_EQ(o->frames, 0);
+}
+
 TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
     setenv("DRIFTJUMP_FONTS", "/env/fonts", 1);
     std::string error;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "app/App.h"
@@ -244,6 +245,31 @@ TEST_F(WindowedLoopTest, AMinimisedWindowStopsTheClockAndTheSound) {
     EXPECT_LT(world.clock().realTime - before, 0.2);  // the 0.3 s away did not count
     EXPECT_EQ(sound.suspensions, 1);
     EXPECT_FALSE(sound.suspended_);
+}
+
+// SIGINT and SIGTERM end a run after the frame under way, headless or
+// windowed, however many frames were asked for.
+TEST_F(WindowedLoopTest, StopSignalsEndTheRunCleanly) {
+    auto offscreen = SdlRenderBackend::offscreen(54, 96, {});
+    ASSERT_TRUE(offscreen);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const bool headless : {true, false}) {
+            SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                         (headless ? " headless" : " windowed"));
+            world.log().clear();
+            const std::uint64_t start = world.clock().frameCount;
+            options.frames = 1'000'000'000;
+            FrameLoop loop(world, headless ? *offscreen : *target, renderer, options);
+            loop.setWindow(headless ? nullptr : window);
+            loop.beforeFrame = [&] {
+                if (world.clock().frameCount == start + 3) std::raise(signal);
+            };
+            EXPECT_TRUE(headless ? loop.runHeadless() : loop.runWindowed());
+            EXPECT_EQ(world.clock().frameCount, start + 4);
+            EXPECT_TRUE(world.log().contains(signal == SIGTERM ? "stopped by SIGTERM" : "stopped by SIGINT",
+                                             LogLevel::Info));
+        }
+    }
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ TEST(SaveAtomically, WritesAndReplacesLeavingNoTemporary) {
     const auto saved = saveAtomically(path, kNew);
     ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(readBytes(path), kNew);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
@@ -30,12 +29,20 @@ TEST(SaveAtomically, FailureReturnsAnErrorAndKeepsTheOldFile) {
     writeBytes(path, kOld);
 
     // The temporary name is taken by a folder: the file cannot be created.
-    fs::create_directory(path + ".tmp");
+    const std::string temp = temporaryName(path, processTag());
+    fs::create_directory(temp);
     const auto blocked = saveAtomically(path, kNew);
     ASSERT_FALSE(blocked.ok());
-    EXPECT_NE(blocked.error().find("cannot create " + path + ".tmp"), std::string::npos) << blocked.error();
+    EXPECT_NE(blocked.error().find("cannot create " + temp), std::string::npos) << blocked.error();
     EXPECT_EQ(readBytes(path), kOld);
-    fs::remove(path + ".tmp");
+    fs::remove(temp);
+
+    // A file of that name is a leftover of this process's own: it goes.
+    writeBytes(temp, kOld);
+    ASSERT_TRUE(saveAtomically(path, kNew).ok());
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(readBytes(path), kNew);
+    writeBytes(path, kOld);
 
     // The rename itself fails (a non-empty folder stands at the target): the
     // temporary file is cleaned up and the folder is untouched.
@@ -45,7 +52,7 @@ TEST(SaveAtomically, FailureReturnsAnErrorAndKeepsTheOldFile) {
     ASSERT_FALSE(renamed.ok());
     EXPECT_NE(renamed.error().find("cannot rename over " + folderTarget), std::string::npos)
         << renamed.error();
-    EXPECT_FALSE(fs::exists(folderTarget + ".tmp"));
+    EXPECT_FALSE(fs::exists(temporaryName(folderTarget, processTag())));
     EXPECT_TRUE(fs::exists(fs::path(folderTarget) / "inside"));
     EXPECT_EQ(readBytes(path), kOld);
 }
@@ -60,7 +67,8 @@ TEST(SaveAtomically, UnwritableFolderIsAnError) {
         SCOPED_TRACE(path);
         const auto result = saveAtomically(path, kNew);
         ASSERT_FALSE(result.ok());
-        EXPECT_NE(result.error().find(path + ".tmp"), std::string::npos) << result.error();
+        EXPECT_NE(result.error().find(temporaryName(path, processTag())), std::string::npos)
+            << result.error();
     }
     EXPECT_EQ(readBytes(file), kOld);
 }

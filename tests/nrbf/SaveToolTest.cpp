@@ -1,6 +1,7 @@
 // Runs the driftjump-save executable as a process.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -78,6 +79,18 @@ TEST(SaveTool, CheckTellsProgressVersionAndGarbageApart) {
     EXPECT_EQ(wrongKind.status, 1);
     EXPECT_NE(wrongKind.output.find("root object is a DataVersion, not a GameProgressData"),
               std::string::npos);
+}
+
+// What is no regular file is refused at once, whatever stands there.
+TEST(SaveTool, RefusesWhatIsNoRegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    for (const auto& [path, why] : {std::pair{dir / "fifo", "it is not a regular file"},
+                                    std::pair{dir.path().string(), "it is a folder"}}) {
+        const ToolRun run = tool("check " + quoted(path));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(why), std::string::npos) << run.output;
+    }
 }
 
 TEST(SaveTool, NewWritesTheDefaultRecord) {

@@ -1,6 +1,8 @@
 #include "backends/sdl/SdlText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -47,29 +49,50 @@ SdlText::~SdlText() {
     if (ttfReady_) TTF_Quit();
 }
 
+void SdlText::logError(const std::string& message) {
+    if (log_)
+        log_->error(message);
+    else
+        std::fprintf(stderr, "[error] %s\n", message.c_str());
+}
+
+// Reads a font file and checks that SDL_ttf can open it; a file that is
+// empty, unreadable or no font is reported once and skipped, so that the
+// role's next file (or the message about a missing font) takes its place.
+SdlText::FontFile* SdlText::loadFile(const std::string& path) {
+    for (const auto& f : files_)
+        if (f->path == path) return f.get();
+    if (std::find(unusable_.begin(), unusable_.end(), path) != unusable_.end()) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string problem;
+    if (!in.good() && !in.eof()) {
+        problem = "cannot be read";
+    } else if (bytes.empty()) {
+        problem = "is empty";
+    } else if (ttfReady_) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (TTF_Font* probe = TTF_OpenFontRW(rw, 1, 16))
+            TTF_CloseFont(probe);
+        else
+            problem = std::string("is not a font SDL_ttf can use (") + TTF_GetError() + ")";
+    }
+    if (!problem.empty()) {
+        logError("font file " + path + " " + problem + "; skipped");
+        unusable_.push_back(path);
+        return nullptr;
+    }
+    files_.push_back(std::make_unique<FontFile>(FontFile{path, std::move(bytes)}));
+    return files_.back().get();
+}
+
 const std::vector<SdlText::FontFile*>& SdlText::filesOf(std::string_view role) {
     if (auto it = roles_.find(role); it != roles_.end()) return it->second;
     std::vector<FontFile*> files;
-    for (const std::string& path : catalog_.resolve(role)) {
-        FontFile* known = nullptr;
-        for (auto& f : files_)
-            if (f->path == path) known = f.get();
-        if (!known) {
-            std::ifstream in(path, std::ios::binary);
-            std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (bytes.empty()) continue;
-            files_.push_back(std::make_unique<FontFile>(FontFile{path, std::move(bytes)}));
-            known = files_.back().get();
-        }
-        files.push_back(known);
-    }
+    for (const std::string& path : catalog_.resolve(role))
+        if (FontFile* file = loadFile(path)) files.push_back(file);
     if (files.empty() || !ttfReady_) {
-        const std::string message =
-            ttfReady_ ? catalog_.missingMessage(role) : std::string("SDL_ttf: ") + TTF_GetError();
-        if (log_)
-            log_->error(message);
-        else
-            std::fprintf(stderr, "[error] %s\n", message.c_str());
+        logError(ttfReady_ ? catalog_.missingMessage(role) : std::string("SDL_ttf: ") + TTF_GetError());
         files.clear();
     }
     return roles_.emplace(std::string(role), std::move(files)).first->second;

@@ -21,7 +21,8 @@ class Log;
 
 // Text for an SDL renderer through SDL_ttf: fonts by role from a FontCatalog,
 // each text rasterised once (white, tinted when drawn) and kept while it is in
-// use. A role with no font logs one error and its text is not drawn.
+// use. A role with no font logs one error and its text is not drawn; a font
+// file that is empty or no font is reported in the log and skipped.
 class SdlText {
   public:
     struct Block {
@@ -60,6 +61,8 @@ class SdlText {
         auto operator<=>(const FontKey&) const = default;
     };
     const std::vector<FontFile*>& filesOf(std::string_view role);
+    FontFile* loadFile(const std::string& path);
+    void logError(const std::string& message);
     TTF_Font* font(const FontFile& file, int pixels, int outline);
     const FontFile* pickFile(const std::vector<FontFile*>& files, std::string_view text, int pixels);
     SurfacePtr renderSurface(TTF_Font* font, std::string_view text, int wrap, TextAlign align);
@@ -75,6 +78,7 @@ class SdlText {
     FontCatalog catalog_;
     Log* log_ = nullptr;
     std::vector<std::unique_ptr<FontFile>> files_;
+    std::vector<std::string> unusable_;  // files already reported
     std::map<std::string, std::vector<FontFile*>, std::less<>> roles_;
     std::map<FontKey, TTF_Font*> fonts_;
     std::unordered_map<std::string, Block> blocks_;

@@ -26,7 +26,8 @@ class AudioBackend {
 };
 
 // Plays nothing and writes down what it was asked, for tests and machines
-// without an audio device.
+// without an audio device: the most recent kKept requests, so that a long
+// run without a device keeps a small record.
 class SilentAudio : public AudioBackend {
   public:
     struct Event {
@@ -48,6 +49,8 @@ class SilentAudio : public AudioBackend {
     void setGlobalVolume(float volume) override { volume_ = volume; }
     float globalVolume() const override { return volume_; }
 
+    static constexpr std::size_t kKept = 4096;
+
     const std::vector<Event>& events() const { return events_; }
     int count(const std::string& action) const {
         int n = 0;
@@ -58,7 +61,7 @@ class SilentAudio : public AudioBackend {
 
   private:
     void record(const char* action, std::uint64_t source, const ClipPtr& clip) {
-        if (events_.size() > 100000) events_.clear();
+        if (events_.size() >= kKept) events_.erase(events_.begin(), events_.begin() + kKept / 2);
         events_.push_back({action, source, clip ? clip->name : std::string()});
     }
     std::vector<Event> events_;

@@ -1,7 +1,6 @@
 #include "game/core/DataManager.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
 
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
@@ -12,23 +11,15 @@
 #include "nrbf/SaveFile.h"
 
 namespace dj {
-namespace {
-
-// True unless the path is known to name nothing. A folder that cannot be
-// looked into counts as "there", so that reading it reports why.
-bool mayExist(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return false;
-    return !error || (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory);
-}
-
-}  // namespace
 
 void DataManager::awake() {
     if (!takeSingleInstance(instance, *this)) return;
     dataVersion = DataVersion{1, 0};
     progress = GameProgressData{};
+    // One copy of the game writes to a save folder; the lock comes first, so
+    // that a second copy touches no file at all.
+    store().claim();
+    report();
     UpdateDataVersion();
     LoadGameProgress();
 }
@@ -37,9 +28,28 @@ std::string DataManager::pathOf(const std::string& file) const {
     return world().device().dataPath() + file;
 }
 
+nrbf::ProgressStore& DataManager::store() {
+    if (!store_) store_ = std::make_unique<nrbf::ProgressStore>(pathOf(gameProgressFile));
+    return *store_;
+}
+
+void DataManager::report() {
+    for (const auto& message : store().takeMessages()) {
+        if (message.error)
+            world().log().error(message.text);
+        else
+            world().log().info(message.text);
+    }
+}
+
 void DataManager::UpdateDataVersion() {
+    if (!store().mayWrite()) return;
     const std::string path = pathOf(dataVersionFile);
-    if (mayExist(path)) {
+    for (const std::string& stray : nrbf::removeTemporaries(path))
+        world().log().info("removed " + stray + ", left by a save that was cut short");
+    nrbf::FileKind kind = nrbf::FileKind::Missing;
+    const int probe = nrbf::systemFileSystem().kindOf(path, kind);
+    if (probe != ENOENT && probe != ENOTDIR) {
         // Only a check: whatever it holds, the file is written anew below and
         // never keeps the progress file from loading.
         auto bytes = nrbf::readFile(path);
@@ -55,45 +65,20 @@ void DataManager::UpdateDataVersion() {
 }
 
 void DataManager::LoadGameProgress() {
-    const std::string path = pathOf(gameProgressFile);
-    if (!mayExist(path)) return;
-    auto bytes = nrbf::readFile(path);
-    if (bytes) {
-        auto read = nrbf::decodeProgress(bytes.value());
-        if (read) {
-            progress = std::move(read).value();
-            return;
-        }
-        world().log().error("progress file " + path +
-                            " is unreadable, keeping the progress in memory: " + read.error());
-    } else {
-        world().log().error("progress file unreadable, keeping the progress in memory: " + bytes.error());
-    }
-    unreadableProgressInPlace_ = !setAsideProgressFile();
-}
-
-bool DataManager::setAsideProgressFile() {
-    const std::string path = pathOf(gameProgressFile);
-    const auto moved = nrbf::setAsideUnreadable(path);
-    if (!moved) {
-        world().log().error("cannot set the unreadable progress file aside: " + moved.error());
-        return false;
-    }
-    world().log().info("unreadable progress file kept as " + moved.value());
-    return true;
+    auto loaded = store().load();
+    report();
+    if (loaded) progress = std::move(*loaded);
 }
 
 void DataManager::SaveGameProgress() {
     progress.saveTime = nrbf::DateTime{world().device().localNow().ticks, nrbf::DateTimeKind::Local};
-    if (unreadableProgressInPlace_) {
-        unreadableProgressInPlace_ = !setAsideProgressFile();
-        if (unreadableProgressInPlace_) {
-            world().log().error("progress not saved: the unreadable progress file is still in the way");
-            return;
-        }
-    }
-    const auto written = nrbf::saveAtomically(pathOf(gameProgressFile), nrbf::encodeProgress(progress));
-    if (!written) world().log().error("progress not saved: " + written.error());
+    store().save(progress);
+    report();
+}
+
+void DataManager::FlushSaves() {
+    store().flush();
+    report();
 }
 
 }  // namespace dj

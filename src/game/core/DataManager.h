@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "nrbf/DataVersion.h"
 #include "nrbf/GameProgressData.h"
+#include "nrbf/ProgressStore.h"
 
 namespace dj {
 
@@ -18,7 +20,11 @@ using nrbf::GameProgressData;
 //
 // Other components change fields of `DataManager::instance->progress` and call
 // SaveGameProgress() for each change that is to last. No file problem throws:
-// failures are logged and the record in memory stays the truth.
+// failures are logged and the record in memory stays the truth. The files
+// themselves are kept by a ProgressStore: one copy of the game writes to a
+// save folder at a time, a save is in place when it returns and is synced to
+// disk by a writer thread, and an unreadable progress file falls back on the
+// synced copy beside it.
 class DataManager : public Component {
   public:
     // The manager in charge; empty until the first one is created.
@@ -33,9 +39,12 @@ class DataManager : public Component {
     // the whole record, atomically.
     void SaveGameProgress();
     // Reads the progress file, if there is one, into `progress`. A file that
-    // cannot be read is logged and set aside under a new name; `progress`
-    // then keeps what it holds.
+    // cannot be read is logged and set aside under a new name, and the synced
+    // copy beside it is read instead; without any readable record `progress`
+    // keeps what it holds.
     void LoadGameProgress();
+    // Waits until every save so far is synced to disk.
+    void FlushSaves();
 
   protected:
     void awake() override;
@@ -44,12 +53,11 @@ class DataManager : public Component {
     // Checks the data-version file and writes it anew.
     void UpdateDataVersion();
     std::string pathOf(const std::string& file) const;
-    // Moves an unreadable progress file out of the way; false if it is still there.
-    bool setAsideProgressFile();
+    nrbf::ProgressStore& store();
+    // Writes the store's news to the log.
+    void report();
 
-    // An unreadable progress file could not be moved aside yet, so a save
-    // must not replace it.
-    bool unreadableProgressInPlace_ = false;
+    std::unique_ptr<nrbf::ProgressStore> store_;
 };
 
 }  // namespace dj

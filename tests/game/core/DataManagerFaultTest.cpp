@@ -100,5 +100,49 @@ TEST_F(DataManagerTest, UnwritableFolderIsLoggedAndTheRecordLivesOn) {
     EXPECT_EQ(read(blocker), std::vector<std::uint8_t>{'x'});
 }
 
+// Damage from outside costs at most the saves since the copy was synced: here
+// none, since the copy is the last save.
+TEST_F(DataManagerTest, DamagedProgressFileFallsBackOnTheCopyBesideIt) {
+    launch();
+    manager().progress = playedRecord();
+    manager().SaveGameProgress();
+    manager().FlushSaves();
+    const GameProgressData saved = manager().progress;
+    const Bytes whole = read(progressPath());
+    const Bytes cut(whole.begin(), whole.begin() + 50);
+    write(progressPath(), cut);
+
+    launch();
+    EXPECT_EQ(manager().progress, saved);
+    EXPECT_TRUE(app().log().contains("progress file unreadable", LogLevel::Error));
+    EXPECT_TRUE(app().log().contains("progress loaded from the previous copy", LogLevel::Info));
+    std::vector<std::string> setAside;
+    for (const auto& name : folderEntries())
+        if (name.starts_with("GameProgress.dat.unreadable-")) setAside.push_back(name);
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(read(file(setAside[0])), cut);
+}
+
+// Another copy of the game holds the folder: this one plays on from the
+// record it read, says once that it cannot save, and writes nothing.
+TEST_F(DataManagerTest, SecondCopyOfTheGameSaysItCannotSaveAndWritesNothing) {
+    write(progressPath(), nrbf::encodeProgress(playedRecord()));
+    nrbf::ProgressStore other(progressPath());
+    ASSERT_TRUE(other.claim());
+    const auto before = folderEntries();
+
+    launch();
+    EXPECT_EQ(manager().progress, playedRecord());
+    EXPECT_TRUE(app().log().contains("another copy of the game is using the save folder", LogLevel::Error));
+    manager().progress.currentStars += 5;
+    manager().SaveGameProgress();
+    manager().SaveGameProgress();
+    int refusals = 0;
+    for (const auto& line : app().log().lines()) refusals += line.text.starts_with("progress not saved");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(folderEntries(), before);  // no data-version file either
+    EXPECT_EQ(read(progressPath()), nrbf::encodeProgress(playedRecord()));
+}
+
 }  // namespace
 }  // namespace dj::testing

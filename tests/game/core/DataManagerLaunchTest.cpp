@@ -33,7 +33,9 @@ TEST_F(DataManagerTest, FirstLaunchStartsFromDefaultsAndWritesOnlyTheDataVersion
     EXPECT_EQ(reader().starsAtStart, 40);  // the record was filled before any start step
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"DataVersion.dat"});
     manager().SaveGameProgress();
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat"}));
+    manager().FlushSaves();
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat", "GameProgress.dat.bak"}));
     EXPECT_EQ(app().log().count(LogLevel::Error), 0);
 }
 
@@ -58,19 +60,32 @@ TEST_F(DataManagerTest, NextLaunchReadsBackExactlyTheLastSave) {
     EXPECT_EQ(manager().progress, last);
     step();
     EXPECT_EQ(reader().starsAtStart, last.currentStars);
-    // The save left no temporary file behind.
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat"}));
+    // The save left no temporary file behind, and its synced copy beside it.
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat", "GameProgress.dat.bak"}));
+    EXPECT_EQ(read(progressPath() + ".bak"), read(progressPath()));
 }
 
-TEST_F(DataManagerTest, LeftoverOfAnInterruptedSaveDoesNotDisturbTheRecord) {
+// Temporaries of saves that were cut short, this version's and the older
+// shared name, go at start; a folder that only looks like one stays.
+TEST_F(DataManagerTest, LeftoversOfInterruptedSavesAreRemovedAtStart) {
     write(progressPath(), nrbf::encodeProgress(playedRecord()));
     const Bytes torn{0x00, 0x01, 0x00};
     write(progressPath() + ".tmp", torn);
+    write(progressPath() + ".4242.tmp", torn);
+    write(progressPath() + ".bak.4242.tmp", torn);
+    write(versionPath() + ".4242.tmp", torn);
+    std::filesystem::create_directory(file("GameProgress.dat.mine.tmp"));
     launch();
     EXPECT_EQ(manager().progress, playedRecord());
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat", "GameProgress.dat.bak",
+                                        "GameProgress.dat.mine.tmp"}));
+    EXPECT_TRUE(app().log().contains("removed " + progressPath() + ".4242.tmp", LogLevel::Info));
     manager().SaveGameProgress();
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"DataVersion.dat", "GameProgress.dat"}));
+    manager().FlushSaves();
     EXPECT_EQ(nrbf::decodeProgress(read(progressPath())).value(), manager().progress);
+    EXPECT_EQ(read(progressPath() + ".bak"), read(progressPath()));
 }
 
 TEST_F(DataManagerTest, ReloadedSceneCopyRemovesItselfAndLeavesTheRecordAlone) {

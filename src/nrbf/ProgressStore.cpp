@@ -1,0 +1,271 @@
+#include "nrbf/ProgressStore.h"
+
+#include <cerrno>
+#include <exception>
+#include <utility>
+
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/SaveFile.h"
+
+namespace dj::nrbf {
+namespace {
+
+struct Attempt {
+    enum class State { Missing, Read, Unreadable };
+    State state = State::Missing;
+    GameProgressData record;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+};
+
+// Any failure at all while reading a file, running out of memory included,
+// makes it unreadable: nothing escapes to the caller.
+Attempt attempt(const std::string& path, FileSystem& fs) {
+    Attempt result;
+    FileKind kind = FileKind::Missing;
+    const int probe = fs.kindOf(path, kind);
+    // A folder that cannot be looked into counts as "there", so that reading
+    // it reports why.
+    if (probe == ENOENT || probe == ENOTDIR) return result;
+    result.state = Attempt::State::Unreadable;
+    try {
+        auto bytes = readFile(path, kMaxSaveFileSize, fs);
+        if (!bytes) {
+            result.why = bytes.error();
+            return result;
+        }
+        auto record = decodeProgress(bytes.value());
+        if (!record) {
+            result.why = path + " holds no progress record: " + record.error();
+            return result;
+        }
+        result.state = Attempt::State::Read;
+        result.record = std::move(record).value();
+        result.bytes = std::move(bytes).value();
+    } catch (const std::exception& failure) {
+        result.why = "cannot read " + path + ": " + failure.what();
+    }
+    return result;
+}
+
+}  // namespace
+
+ProgressStore::ProgressStore(std::string path, FileSystem& fs, Syncing syncing, std::string tag)
+    : path_(std::move(path)), fs_(fs), syncing_(syncing), tag_(tag.empty() ? processTag() : std::move(tag)) {}
+
+ProgressStore::~ProgressStore() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        worker_.join();
+    } else {
+        syncPending();
+    }
+    if (current_ >= 0) fs_.close(current_);
+    if (locked_) fs_.unlockFolder(lock_);
+}
+
+void ProgressStore::info(std::string text) {
+    std::lock_guard lock(mutex_);
+    messages_.push_back({false, std::move(text)});
+}
+
+void ProgressStore::error(std::string text) {
+    std::lock_guard lock(mutex_);
+    messages_.push_back({true, std::move(text)});
+}
+
+std::vector<ProgressStore::Message> ProgressStore::takeMessages() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(messages_, {});
+}
+
+bool ProgressStore::claim() {
+    if (claimed_) return mayWrite_;
+    claimed_ = true;
+    const std::string folder = folderOf(path_);
+    const int locked = fs_.lockFolder(folder, lock_);
+    if (locked == EWOULDBLOCK) {
+        error("another copy of the game is using the save folder " + folder +
+              ": this copy will not save its progress");
+        return false;
+    }
+    if (locked == 0) {
+        locked_ = true;
+    } else {
+        info("cannot lock the save folder " + folder + " (" + errorText(locked) + "); saving without a lock");
+    }
+    mayWrite_ = true;
+    for (const std::string& stray : removeTemporaries(path_, fs_))
+        info("removed " + stray + ", left by a save that was cut short");
+    return true;
+}
+
+bool ProgressStore::setAside(const std::string& file) {
+    const auto moved = setAsideUnreadable(file, fs_);
+    if (!moved) {
+        error("cannot set the unreadable file aside: " + moved.error());
+        return false;
+    }
+    info("unreadable file kept as " + moved.value());
+    return true;
+}
+
+std::optional<GameProgressData> ProgressStore::load() {
+    claim();
+    Attempt current = attempt(path_, fs_);
+    if (current.state == Attempt::State::Read) {
+        if (mayWrite_) {
+            // Without a synced copy, the first save's rename could leave
+            // nothing readable after a power cut.
+            const auto kept = readFile(backupPath(), kMaxSaveFileSize, fs_);
+            if (!kept || kept.value() != current.bytes) {
+                const auto copied = saveAtomically(backupPath(), current.bytes, fs_, tag_);
+                if (!copied) error("cannot keep a copy of the progress: " + copied.error());
+            }
+            FileKind kind = FileKind::Missing;
+            std::uint64_t size = 0;
+            FileSystem::Handle handle = -1;
+            if (current_ < 0 && fs_.openRead(path_, handle, kind, size) == 0) {
+                if (kind == FileKind::Regular)
+                    current_ = handle;
+                else
+                    fs_.close(handle);
+            }
+        }
+        return std::move(current.record);
+    }
+    if (current.state == Attempt::State::Unreadable) {
+        error("progress file unreadable: " + current.why);
+        if (mayWrite_ && !setAside(path_)) inTheWay_.push_back(path_);
+    }
+    Attempt previous = attempt(backupPath(), fs_);
+    if (previous.state == Attempt::State::Read) {
+        info("progress loaded from the previous copy " + backupPath());
+        return std::move(previous.record);
+    }
+    if (previous.state == Attempt::State::Unreadable) {
+        error("previous copy of the progress unreadable: " + previous.why);
+        if (mayWrite_ && !setAside(backupPath())) inTheWay_.push_back(backupPath());
+    }
+    return std::nullopt;
+}
+
+bool ProgressStore::save(const GameProgressData& record) {
+    if (!claim()) {
+        if (!refusalLogged_) error("progress not saved: another copy of the game is using the save folder");
+        refusalLogged_ = true;
+        return false;
+    }
+    std::erase_if(inTheWay_, [&](const std::string& file) { return setAside(file); });
+    if (!inTheWay_.empty()) {
+        error("progress not saved: the unreadable file " + inTheWay_.front() + " is still in the way");
+        return false;
+    }
+    Job job{encodeProgress(record), -1, {}};
+    const auto written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
+    if (!written) {
+        error("progress not saved: " + written.error());
+        return false;
+    }
+    if (current_ >= 0) job.retire.push_back(current_);
+    current_ = job.written;
+    post(std::move(job));
+    return true;
+}
+
+void ProgressStore::post(Job job) {
+    // Files held open for the writer thread to close: when saves come faster
+    // than it closes them, the rest are closed here, so that the open files
+    // stay few.
+    constexpr std::size_t kMostHeld = 16;
+    std::vector<FileSystem::Handle> closeHere;
+    {
+        std::lock_guard lock(mutex_);
+        // A save not yet synced is overtaken; what it was to close, this one closes.
+        if (pending_) job.retire.insert(job.retire.begin(), pending_->retire.begin(), pending_->retire.end());
+        while (job.retire.size() > kMostHeld) {
+            closeHere.push_back(job.retire.front());
+            job.retire.erase(job.retire.begin());
+        }
+        pending_ = std::move(job);
+    }
+    for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
+    if (syncing_ != Syncing::Background) return;
+    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    wake_.notify_one();
+}
+
+void ProgressStore::workerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return pending_ || stopping_; });
+        if (!pending_) break;
+        Job job = std::move(*pending_);
+        pending_.reset();
+        busy_ = true;
+        lock.unlock();
+        runJob(job);
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void ProgressStore::syncPending() {
+    std::optional<Job> job;
+    {
+        std::lock_guard lock(mutex_);
+        job = std::exchange(pending_, std::nullopt);
+        if (!job) return;
+        busy_ = true;
+    }
+    runJob(*job);
+    {
+        std::lock_guard lock(mutex_);
+        busy_ = false;
+    }
+    idle_.notify_all();
+}
+
+void ProgressStore::flush() {
+    if (!worker_.joinable()) {
+        syncPending();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return !pending_ && !busy_; });
+}
+
+// On the writer thread. The saved file is synced and the files it replaced
+// are closed (and so freed), then the job's record becomes the .bak copy,
+// synced, which is what a power cut during the next save falls back on.
+void ProgressStore::runJob(const Job& job) {
+    std::string problem;
+    auto note = [&](const std::string& text) { problem += (problem.empty() ? "" : "; ") + text; };
+    if (const int synced = fs_.sync(job.written)) note("cannot flush " + path_ + ": " + errorText(synced));
+    for (const FileSystem::Handle replaced : job.retire) fs_.close(replaced);
+    const std::string folder = folderOf(path_);
+    if (const int synced = fs_.syncFolder(folder); synced && synced != EINVAL)
+        note("cannot flush folder " + folder + ": " + errorText(synced));
+    if (const auto kept = saveAtomically(backupPath(), job.bytes, fs_, tag_); !kept) note(kept.error());
+    workerReport(!problem.empty(), problem);
+}
+
+// One line when syncing starts to fail, or fails differently, and one when
+// it works again: a disk that fails every save does not fill the log.
+void ProgressStore::workerReport(bool failed, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    if (failed && text != lastWorkerError_) {
+        messages_.push_back({true, "progress saved, but not synced to disk: " + text});
+        lastWorkerError_ = text;
+    } else if (!failed && !lastWorkerError_.empty()) {
+        messages_.push_back({false, "progress synced to disk again"});
+        lastWorkerError_.clear();
+    }
+}
+
+}  // namespace dj::nrbf
