@@ -4,7 +4,8 @@
 # and over on one save folder. After each kill the progress file and its copy
 # must read (driftjump-save check), and the record the next start loads must
 # hold at least the stars of the last save that the game logged as done
-# ("Bonus star at ... points: N stars" comes right after the save returns).
+# (the debug line "Bonus star at ... points: N stars", which --verbose turns
+# on, comes right after the save returns).
 #   scripts/kill-test.sh [KILLS] [--pairs]
 # KILLS defaults to 100. With --pairs, each round starts two copies of the
 # game on the same folder and kills each at a moment of its own.
@@ -41,7 +42,7 @@ while ((killed < kills)); do
   pids=()
   {
     for ((c = 0; c < copies; c++)); do
-      "$game" --headless --autoplay --frames 1000000000000 --seed "$RANDOM" --data-dir "$data" \
+      "$game" --headless --autoplay --verbose --frames 1000000000000 --seed "$RANDOM" --data-dir "$data" \
         >/dev/null 2>"$work/game-$c.log" &
       pids+=($!)
     done
@@ -75,7 +76,7 @@ while ((killed < kills)); do
   saved=0
   for ((c = 0; c < copies; c++)); do
     grep -q "another copy of the game is using" "$work/game-$c.log" && continue
-    last=$(sed -n 's/^\[info\] Bonus star at [0-9]* points: \([0-9]*\) stars$/\1/p' "$work/game-$c.log" | tail -n 1)
+    last=$(sed -n 's/^\[debug\] Bonus star at [0-9]* points: \([0-9]*\) stars$/\1/p' "$work/game-$c.log" | tail -n 1)
     ((${last:-0} > saved)) && saved=$last
   done
   ((saved > best)) && best=$saved
