@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/services/PortraitLayout.h"
+
 namespace dj {
 namespace {
 
@@ -141,14 +143,14 @@ void LocalAdService::tick(double realDelta) {
 
 PixelRect LocalAdService::bannerRect(Vec2 size, BannerPosition position) {
     // A 320 x 50 banner across most of a portrait screen's width.
-    const float width = std::min(size.x, size.y * 9.0f / 16.0f) * 0.92f;
+    const float width = portraitUnit(size) * 0.92f;
     const float height = width * 50.0f / 320.0f;
     const float y = position == BannerPosition::TopCenter ? 0.0f : size.y - height;
     return {(size.x - width) * 0.5f, y, width, height};
 }
 
 PixelRect LocalAdService::skipRect(Vec2 size) {
-    const float unit = std::min(size.x, size.y * 9.0f / 16.0f);
+    const float unit = portraitUnit(size);
     const float w = unit * 0.24f, h = unit * 0.1f, margin = unit * 0.04f;
     return {size.x - w - margin, margin, w, h};
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/services/PortraitLayout.h"
+
 namespace dj {
 
 std::optional<LocalReviewSettings::Mode> LocalReviewSettings::parseMode(std::string_view text) {
@@ -69,7 +71,7 @@ ReviewSheetView LocalReviewService::layout(Vec2 size, float shade) {
     v.screen = {0.0f, 0.0f, size.x, size.y};
     v.shade = std::clamp(shade, 0.0f, 1.0f);
     // A bottom sheet across a portrait phone's width, centred on wider screens.
-    const float unit = std::min(size.x, size.y * 9.0f / 16.0f);
+    const float unit = portraitUnit(size);
     const float height = unit * 0.78f;
     const float rise = 1.0f - (1.0f - v.shade) * (1.0f - v.shade);
     v.card = {(size.x - unit) * 0.5f, size.y - height * rise, unit, height};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/services/PortraitLayout.h"
+
 namespace dj {
 namespace {
 
@@ -91,7 +93,7 @@ void HouseAd::drawBanner(RenderBackend& target, const PixelRect& rect, double ti
 void HouseAd::drawVideo(RenderBackend& target, double elapsed, double length, double remaining, bool rewarded,
                         const PixelRect& skip) {
     const float w = static_cast<float>(target.width()), h = static_cast<float>(target.height());
-    const float unit = std::min(w, h * 9.0f / 16.0f);
+    const float unit = portraitUnit({w, h});
     const float t = static_cast<float>(elapsed);
 
     // A night sky, lighter towards the bottom, with twinkling stars.
