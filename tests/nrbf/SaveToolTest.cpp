@@ -7,25 +7,17 @@
 #include <cstdio>
 
 #include "TestFiles.h"
+#include "support/CommandRun.h"
 
 namespace dj::nrbf::test {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+// stdout and stderr together
+using ToolRun = dj::testing::CommandRun;
 
 ToolRun tool(const std::string& arguments) {
     const std::string command = std::string("'") + DJ_SAVE_TOOL + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    ToolRun run{0, {}};
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return dj::testing::runCommand(command);
 }
 
 std::string quoted(const std::string& path) {

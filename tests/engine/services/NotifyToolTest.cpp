@@ -12,27 +12,19 @@
 
 #include "engine/device/Device.h"
 #include "engine/services/LocalNotificationService.h"
+#include "support/CommandRun.h"
 
 namespace dj {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::string output;  // stdout and stderr together
-};
+// stdout and stderr together
+using ToolRun = dj::testing::CommandRun;
 
 ToolRun tool(const std::string& arguments) {
     const std::string command = std::string("'") + DJ_NOTIFY_TOOL + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    ToolRun run{0, {}};
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return dj::testing::runCommand(command);
 }
 
 class NotifyTool : public ::testing::Test {

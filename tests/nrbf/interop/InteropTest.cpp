@@ -11,27 +11,18 @@
 #include "TestFiles.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/ProgressText.h"
+#include "support/CommandRun.h"
 
 namespace dj::nrbf::test {
 namespace {
 
-struct MonoRun {
-    int status;
-    std::string output;
-};
+using MonoRun = dj::testing::CommandRun;
 
 // Runs the reference program; stderr is kept apart so that it shows up in
 // the test log but never in the compared output.
 MonoRun reference(const std::string& arguments) {
     const std::string command = std::string("'") + DJ_MONO + "' '" + DJ_PROGRESS_EXE + "' " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    MonoRun run{0, {}};
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return dj::testing::runCommand(command);
 }
 
 std::string shellQuoted(const std::string& path) {
