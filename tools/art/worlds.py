@@ -748,6 +748,15 @@ def card(background, ground, start, platforms):
         s.group("translate(%s %s) scale(%s)" % (fmt(px), fmt(py), fmt(w * unit / pixels)))
         s.add(inner(art, "p%d_" % i))
         s.end_group()
+    s.comment("frame: the card's edge, round inside")
+    edge, radius = 18, 40
+    window = "M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+        edge + radius, edge, 600 - edge - radius, edge, 600 - edge, edge, 600 - edge, edge + radius,
+        600 - edge, 800 - edge - radius, 600 - edge, 800 - edge, 600 - edge - radius, 800 - edge,
+        edge + radius, 800 - edge, edge, 800 - edge, edge, 800 - edge - radius,
+        edge, edge + radius, edge, edge, edge + radius, edge)
+    s.add('<path d="M0 0 L600 0 L600 800 L0 800 Z %s" fill="#fff6e6" fill-rule="evenodd"/>' % window)
+    s.add('<path d="%s" fill="none" stroke="#2b1a3a" stroke-width="3" opacity="0.35"/>' % window)
     return s.text()
 
 

@@ -69,7 +69,7 @@ struct Shape {
     float focusFeet;  // the bottom of the picture in focus, from kFocusY
 };
 constexpr Shape kCharacterShape{{200.0f, 230.0f}, {184.0f, 184.0f}, 232.0f, {560.0f, 560.0f}, -230.0f};
-constexpr Shape kLevelShape{{172.0f, 230.0f}, {156.0f, 208.0f}, 204.0f, {420.0f, 560.0f}, -250.0f};
+constexpr Shape kLevelShape{{172.0f, 230.0f}, {156.0f, 208.0f}, 204.0f, {465.0f, 620.0f}, -280.0f};
 
 // One item of a carousel: its name, its picture, and for a character the
 // drawings of its looks.
@@ -154,8 +154,8 @@ ui::Button& topBar(World& world, SceneObject& screen, std::string_view title) {
     uikit::icon(world, "Arrow", back.sceneObject(), kArt.back, {}, {72.0f, 72.0f});
 
     RectTransform& heading =
-        place(world, "Title", &screen, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop - 10.0f}, {700.0f, 104.0f});
-    translated(heading, title, 76.0f, kColors.ink).shadowOffset = {0.0f, -6.0f};
+        place(world, "Title", &screen, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop - 12.0f}, {460.0f, 100.0f});
+    translated(heading, title, 62.0f, kColors.ink).shadowOffset = {0.0f, -5.0f};
 
     RectTransform& stars =
         place(world, "Stars", &screen, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kSide, kTop}, kStarsPanel);
@@ -360,8 +360,8 @@ Manager& manage(CarouselScreen& s, const GameSounds& sounds) {
 
 // ---------------------------------------------------------------- the buttons on the menu
 
-constexpr Vec2 kMenuButton{300.0f, 300.0f};
-constexpr float kMenuButtonsY = 560.0f;  // from the bottom edge, over the hints and the ad banner
+constexpr Vec2 kMenuButton{260.0f, 260.0f};
+constexpr float kMenuButtonsY = 330.0f;  // from the bottom edge, over the ad banner
 
 // A square button with the picture of what is being played and a caption.
 SceneObject& menuButton(World& world, SceneObject& menu, const char* name, float x) {
@@ -380,7 +380,7 @@ void caption(World& world, SceneObject& button, std::string_view textId) {
 
 ui::Image& menuPicture(World& world, SceneObject& button, const std::string& sprite, Vec2 size,
                        std::function<std::string()> chosen) {
-    ui::Image& image = picture(world, "Picture", button, sprite, {0.0f, 30.0f}, size);
+    ui::Image& image = picture(world, "Picture", button, sprite, {0.0f, 26.0f}, size);
     auto& follow = image.sceneObject().addComponent<ChosenPicture>();
     follow.image = image;
     follow.sprite = std::move(chosen);
@@ -409,7 +409,7 @@ ui::Button& characterButton(World& world, SceneObject& menu) {
     ui::Text& unlockable = translated(line, textid::CharacterUnlock, 36.0f, kColors.buyInk);
     unlockable.shadowOffset = {};
     line.sceneObject().setActive(false);
-    menuPicture(world, button, characters().front().idle, {190.0f, 190.0f},
+    menuPicture(world, button, characters().front().idle, {170.0f, 170.0f},
                 [] { return chosenEntry(characters(), chosenCharacter()).idle; });
     caption(world, button, textid::Characters);
     return *button.getComponent<ui::Button>();
@@ -417,7 +417,7 @@ ui::Button& characterButton(World& world, SceneObject& menu) {
 
 ui::Button& levelButton(World& world, SceneObject& menu) {
     SceneObject& button = menuButton(world, menu, "LevelBtn", kMenuButton.x * 0.5f + 20.0f);
-    menuPicture(world, button, levelWorlds().front().card, {150.0f, 200.0f},
+    menuPicture(world, button, levelWorlds().front().card, {126.0f, 168.0f},
                 [] { return chosenEntry(levelWorlds(), chosenLevel()).card; });
     caption(world, button, textid::Levels);
     return *button.getComponent<ui::Button>();
