@@ -29,6 +29,7 @@
 #include "game/selection/LevelManager.h"
 #include "game/selection/LevelSelector.h"
 #include "game/selection/LockBadge.h"
+#include "game/selection/RowCulling.h"
 #include "game/selection/RowGlide.h"
 #include "game/selection/StarTally.h"
 
@@ -260,6 +261,7 @@ ui::ScrollRect& row(World& world, SceneObject& screen, const std::vector<Item>& 
     endless.snapTime = 0.12f;
     auto& scroll = view.sceneObject().addComponent<ui::ScrollRect>();
     scroll.movementType = ui::ScrollRect::Movement::Unrestricted;
+    view.sceneObject().addComponent<RowCulling>().margin = shape.spacing;
 
     // At normalized position 0 the first item stands in the middle of the view.
     const float width = 2.0f * half + static_cast<float>(items.size() - 1) * shape.spacing;
@@ -334,8 +336,9 @@ CarouselScreen makeScreen(World& world, SceneObject& canvas, const char* name, s
                           std::string (*chosen)()) {
     RectTransform& rt = RectTransform::create(world, name, &canvas);
     rt.stretch();
-    auto& backdrop = rt.sceneObject().addComponent<ui::Image>();
-    backdrop.sprite = kArt.backdrop;
+    // A flat colour: a picture this large would take a while to draw the
+    // first time the screen opens.
+    rt.sceneObject().addComponent<ui::Image>().color = kColors.backdrop;
     SceneObject& root = rt.sceneObject();
     ui::Button& back = topBar(world, root, title);
     SceneObject& focus = focusDisplay(world, root, items, shape, characters);
