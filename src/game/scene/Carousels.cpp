@@ -206,6 +206,10 @@ SceneObject& focusDisplay(World& world, SceneObject& screen, const std::vector<I
         chosen.image = stage;
         chosen.sprite = [] { return chosenEntry(levelWorlds(), chosenLevel()).startPlatform; };
     }
+    // Behind whichever item is in focus when it is bought.
+    ui::Image& burst = picture(world, "Burst", screen, kArt.burst,
+                               {0.0f, kFocusY + shape.focusFeet + shape.focus.y * 0.5f}, shape.focus * 1.35f);
+    burst.sceneObject().setActive(false);
 
     RectTransform& focus =
         place(world, "Focus", &screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kFocusY}, {1000.0f, 700.0f});
@@ -217,9 +221,6 @@ SceneObject& focusDisplay(World& world, SceneObject& screen, const std::vector<I
                                    shape.focus, {0.5f, 0.0f});
         const Vec2 corner{shape.focus.x * 0.5f - 40.0f, shape.focusFeet + 70.0f};
         lockOn(world, child, image, corner, 130.0f);
-        ui::Image& burst = picture(world, "Burst", child, kArt.burst,
-                                   {0.0f, shape.focusFeet + shape.focus.y * 0.5f}, shape.focus * 1.2f);
-        burst.sceneObject().setActive(false);
         auto& pose = child.addComponent<FocusPose>();
         pose.idle = characters ? item.picture : std::string();
         pose.blink = item.blink;

@@ -13,8 +13,9 @@ namespace dj {
 // Each time it comes into focus it hops in; then it breathes and, given a
 // blink drawing, blinks now and then. When its picture stops being grey while
 // it is in focus (the item was just bought) it jumps for joy and `burst`
-// shows for a moment. The picture scales about its own pivot: put that at its
-// feet.
+// shows for a moment (a drawing behind the focus display, which the
+// display's children share). The picture scales about its own pivot: put
+// that at its feet.
 class FocusPose : public Component {
   public:
     std::string idle;   // the picture's drawing at rest; empty: whatever it has
