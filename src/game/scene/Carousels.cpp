@@ -225,6 +225,7 @@ SceneObject& focusDisplay(World& world, SceneObject& screen, const std::vector<I
         pose.idle = characters ? item.picture : std::string();
         pose.blink = item.blink;
         pose.jump = item.jump;
+        pose.breathes = characters;
         pose.burst = &burst.sceneObject();
         if (!item.title.empty()) {
             RectTransform& name = place(world, "Name", &child, {0.5f, 0.5f}, {0.5f, 0.5f},

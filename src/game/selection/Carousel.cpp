@@ -96,8 +96,7 @@ void Carousel::scrollRectCallBack(float) {
 void Carousel::evaluateCentre() {
     const SceneObject* row = content().get();
     if (!row) return;
-    // A snapshot: showing the focus can run code that rearranges nothing here,
-    // but the loop must not depend on it.
+    // Over a copy of the list: showing the focus runs other components' steps.
     const std::vector<SceneObject*> items = row->children();
     for (std::size_t i = 0; i < items.size(); ++i) {
         SceneObject& item = *items[i];

@@ -65,7 +65,7 @@ void FocusPose::pose() {
     } else if (hopping) {
         scale = springBack(time_, kHop, {0.86f, 1.16f});
         if (!jump.empty()) drawing = jump;
-    } else {
+    } else if (breathes) {
         const float breath = std::sin(time_ * kTau / kBreath);
         scale = {1.0f - 0.012f * breath, 1.0f + 0.028f * breath};
         if (!blink.empty() && std::fmod(time_, kBlinkEvery) > kBlinkEvery - kBlinkFor) drawing = blink;

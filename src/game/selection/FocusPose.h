@@ -18,9 +18,10 @@ namespace dj {
 // that at its feet.
 class FocusPose : public Component {
   public:
-    std::string idle;   // the picture's drawing at rest; empty: whatever it has
-    std::string blink;  // eyes shut; empty: no blinking
-    std::string jump;   // in the air; empty: it hops as it is
+    std::string idle;      // the picture's drawing at rest; empty: whatever it has
+    std::string blink;     // eyes shut; empty: no blinking
+    std::string jump;      // in the air; empty: it hops as it is
+    bool breathes = true;  // at rest, a character breathes; a world's card keeps still
     Ref<SceneObject> burst;
 
     static constexpr float kHop = 0.35f;    // seconds of the hop into focus

@@ -99,6 +99,14 @@ TEST_F(CarouselTest, FiftyStarsBuyACharacterAndTheNextRunWearsIt) {
     ASSERT_EQ(shownInFocus(focus), std::vector<std::string>{"Character_2"});
     EXPECT_EQ(pictureOf(*focus.child(1)).material, ui::ImageMaterial::Normal);
     EXPECT_EQ(loads, 2) << "a buy never restarts the run";
+    // The character bought jumps for joy in a burst, then stands at rest again.
+    SceneObject* burst = nullptr;
+    for (SceneObject* child : carousels().characterScreen.children())
+        if (child->name() == "Burst") burst = child;
+    ASSERT_NE(burst, nullptr);
+    step(2);
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_EQ(pictureOf(*focus.child(1)).sprite, characters()[1].jump);
 
     // The star total on the screen counts down to 0 rather than jumping there.
     auto& tally = *carousels().characterScreen.getComponentInChildren<StarTally>();
@@ -107,6 +115,8 @@ TEST_F(CarouselTest, FiftyStarsBuyACharacterAndTheNextRunWearsIt) {
     EXPECT_LT(tally.shown(), 50);
     step(60);
     EXPECT_EQ(tally.shown(), 0);
+    EXPECT_FALSE(burst->activeSelf());
+    EXPECT_EQ(pictureOf(*focus.child(1)).sprite, characters()[1].idle);
 
     // Playing it stores the choice, clicks, and starts the next run with it.
     press(carousels().buyPlayBtn);
