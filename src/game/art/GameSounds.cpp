@@ -20,6 +20,12 @@ constexpr float kComboLevel = 0.29f;
 constexpr float kStarLevel = 0.27f;
 constexpr float kComboDelay = 0.05f;  // seconds after the landing
 constexpr float kStarDelay = 0.10f;
+// The carousels' sounds play while the game waits, the music paused: a buy
+// sounds its fanfare and a scroll tick together, a play click two clicks
+// (the carousel's and the defeat screen's) with a tick still ringing.
+constexpr float kScrollLevel = 0.2f;
+constexpr float kClickLevel = 0.26f;
+constexpr float kUnlockLevel = 0.36f;
 
 // A tone that sweeps from `fromHz` to `toHz`, with a quick attack and the given tail.
 Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float decay, float sustain,
@@ -91,6 +97,45 @@ ClipPtr starSound() {
           kStarDelay + 0.22f);
     return s.clipAtPeak("star_earned", kStarLevel);
 }
+// A soft wooden tick, like a wheel's ratchet: short enough that a fast
+// flick, one tick per item, never piles them up.
+ClipPtr scrollSound() {
+    Synth s;
+    s.add(tone(Wave::Triangle, 1900.0f, 1250.0f, 0.008f, 0.5f, 0.01f, 0.4f, 0.028f));
+    s.add(tone(Wave::Sine, 820.0f, 640.0f, 0.01f, 0.35f, 0.01f, 0.3f, 0.03f));
+    return s.clipAtPeak("scroll", kScrollLevel);
+}
+
+// A round "pop": a sine that drops an octave, with a breath of noise on top.
+ClipPtr clickSound() {
+    Synth s;
+    s.add(tone(Wave::Sine, 640.0f, 320.0f, 0.03f, 0.6f, 0.02f, 0.5f, 0.06f));
+    Tone air = tone(Wave::Noise, 5200.0f, 2400.0f, 0.006f, 0.18f, 0.005f, 0.3f, 0.02f);
+    air.seed = 5;
+    s.add(air);
+    return s.clipAtPeak("click", kClickLevel);
+}
+
+// A little fanfare for something bought: a quick run up a major chord and a
+// shimmering chord held under a sparkle.
+ClipPtr unlockSound() {
+    Synth s;
+    const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
+    for (int i = 0; i < 4; ++i)
+        s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.06f, 0.4f, 0.03f, 0.5f, 0.12f),
+              0.065f * static_cast<float>(i));
+    for (const float note : {84.0f, 88.0f, 91.0f}) {
+        Tone held = tone(Wave::Sine, noteHz(note), noteHz(note), 0.22f, 0.28f, 0.06f, 0.6f, 0.35f);
+        held.vibratoHz = 6.0f;
+        held.vibratoSemitones = 0.12f;
+        s.add(held, 0.27f);
+    }
+    Tone sparkle = tone(Wave::Sine, noteHz(100.0f), noteHz(103.0f), 0.05f, 0.15f, 0.03f, 0.3f, 0.3f);
+    sparkle.vibratoHz = 12.0f;
+    sparkle.vibratoSemitones = 0.3f;
+    s.add(sparkle, 0.32f);
+    return s.clipAtPeak("unlock", kUnlockLevel);
+}
 }  // namespace
 
 GameSounds GameSounds::make() {
@@ -102,6 +147,9 @@ GameSounds GameSounds::make() {
     s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
                 comboChime("combo_4", 79.0f)};
     s.starEarned = starSound();
+    s.scroll = scrollSound();
+    s.click = clickSound();
+    s.unlock = unlockSound();
     return s;
 }
 

@@ -13,6 +13,9 @@ struct GameSounds {
     std::vector<ClipPtr> splashes;  // one of them plays at each landing
     std::vector<ClipPtr> combos;    // one of them plays at each combo landing
     ClipPtr starEarned;             // a bonus star
+    ClipPtr scroll;                 // a carousel's centred item changes
+    ClipPtr click;                  // a button: a play click in a carousel
+    ClipPtr unlock;                 // a character or a world bought
 
     static GameSounds make();
 };

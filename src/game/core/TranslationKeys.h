@@ -37,6 +37,10 @@ inline constexpr std::string_view Levels = "levels";
 inline constexpr std::string_view Select = "select";
 inline constexpr std::string_view Locked = "locked";
 inline constexpr std::string_view Unlock = "unlock";  // the buy button; the price is shown beside it
+// The level worlds' names: "level_name_" and the world's number
+inline constexpr std::array<std::string_view, 10> LevelNames{
+    "level_name_1", "level_name_2", "level_name_3", "level_name_4", "level_name_5",
+    "level_name_6", "level_name_7", "level_name_8", "level_name_9", "level_name_10"};
 // Rate-the-game prompt
 inline constexpr std::string_view RateTitle = "rate_title";
 inline constexpr std::string_view RateBody = "rate_body";
@@ -86,11 +90,21 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::Restart, {600, 56, 1}},
     TranslationKey{textid::CharacterChange, {440, 36, 2}},
     TranslationKey{textid::CharacterUnlock, {440, 36, 2}},
-    TranslationKey{textid::Characters, {520, 48, 1}},
-    TranslationKey{textid::Levels, {520, 48, 1}},
+    TranslationKey{textid::Characters, {460, 62, 1}},
+    TranslationKey{textid::Levels, {460, 62, 1}},
     TranslationKey{textid::Select, {440, 52, 1}},
     TranslationKey{textid::Locked, {440, 44, 1}},
     TranslationKey{textid::Unlock, {440, 52, 1}},
+    TranslationKey{textid::LevelNames[0], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[1], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[2], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[3], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[4], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[5], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[6], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[7], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[8], {680, 60, 1}},
+    TranslationKey{textid::LevelNames[9], {680, 60, 1}},
     TranslationKey{textid::RateTitle, {900, 64, 2}},
     TranslationKey{textid::RateBody, {860, 44, 3}},
     TranslationKey{textid::RateYes, {400, 52, 1}},

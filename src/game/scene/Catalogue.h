@@ -10,7 +10,7 @@ namespace dj {
 // A character the player can be: the sprites of its figure.
 struct CharacterEntry {
     std::string name;   // "Character_" and its number, as the progress record names it
-    std::string idle;   // standing
+    std::string idle;   // standing; also its picture in the character carousel
     std::string blink;  // standing with the eyes shut, one frame of the idle breathing
     std::string jump;   // on the way up
 };
@@ -30,6 +30,7 @@ struct LevelWorld {
     std::string startPlatform;
     std::string splash;                  // the burst over a platform landed on
     std::vector<PlatformArt> platforms;  // the spawner draws one of them for each platform
+    std::string card;                    // its picture in the level carousel: the start of a run there
 };
 
 // The characters and the level worlds, in the order of their numbers.

@@ -15,5 +15,6 @@ inline constexpr int kComboLabel = 11;
 inline constexpr int kBonusStar = 12;
 
 inline constexpr int kHudCanvas = 0;
+inline constexpr int kCarouselCanvas = 15;  // over the start panel, under the rate prompt
 
 }  // namespace dj::order

@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/player/DefeatManager.h"
+#include "game/scene/CarouselTour.h"
+#include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
@@ -38,6 +42,9 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     dressLevel(world, level, rig.camera, platforms.start);
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
+    // The carousels; their buttons stand on the heads-up display's canvas.
+    const Carousels carousels = buildCarousels(world, hud.manager.sceneObject(), sounds);
+    if (auto* defeat = hud.manager.sceneObject().getComponent<DefeatManager>()) carousels.wire(*defeat);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -60,6 +67,19 @@ void registerGameScenes(World& world) {
         if (!*sounds) *sounds = GameSounds::make();
         buildGameScene(w, **sounds);
     });
+    // The same scene with a scripted finger that opens a carousel and drags
+    // its row, for looking at the carousels headless (--scene).
+    for (const auto& [scene, button, screen] :
+         {std::tuple{"CharacterCarousel", "CharacterBtn", "CharacterCarousel"},
+          std::tuple{"LevelCarousel", "LevelBtn", "LevelCarousel"}}) {
+        world.registerScene(scene, [sounds, button, screen](World& w) {
+            if (!*sounds) *sounds = GameSounds::make();
+            buildGameScene(w, **sounds);
+            auto& tour = w.createObject("CarouselTour").addComponent<CarouselTour>();
+            tour.button = button;
+            tour.screen = screen;
+        });
+    }
 }
 
 }  // namespace dj

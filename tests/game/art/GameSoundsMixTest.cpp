@@ -94,5 +94,31 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     EXPECT_GT(loudest, 0.8f);
 }
 
+// Behind the carousels the music is paused. A buy sounds the fanfare and a
+// scroll tick at once; a play click sounds two clicks (the carousel's and the
+// defeat screen's handler on the same button); and a flick can change the
+// centred item every frame, so ticks a frame apart overlap for as long as one
+// rings. Whatever of that comes together stays under the limiter's ceiling.
+TEST(GameSoundsMix, TheCarouselsStayUnderFullScale) {
+    const GameSounds sounds = GameSounds::make();
+    const int rate = sounds.scroll->sampleRate;
+    const long frame = rate / 60;
+    Mix ticks;
+    for (long at = 0; at < static_cast<long>(sounds.scroll->samples.size()); at += frame)
+        add(ticks, sounds.scroll, at);
+    for (long clickAt : {0L, kMixerBuffer}) {
+        Mix buy = ticks;
+        add(buy, sounds.unlock, 0);
+        add(buy, sounds.click, clickAt);
+        add(buy, sounds.click, 0);
+        EXPECT_LT(peakOf(buy), Limiter(rate, 2).ceiling());
+    }
+    // Each is loud enough to be heard over nothing else, and the fanfare the loudest.
+    EXPECT_GT(peakOf(ticks), 0.15f);
+    Mix unlock;
+    add(unlock, sounds.unlock, 0);
+    EXPECT_GT(peakOf(unlock), peakOf(ticks));
+}
+
 }  // namespace
 }  // namespace dj
