@@ -63,7 +63,7 @@ class Carousel : public Component {
     // The names the two carousels give to their lists.
     struct Kind {
         int centreIndex;  // of the content's children: the one in the middle of the view
-        std::vector<std::string> GameProgressData::*unlocked;
+        std::vector<nrbf::NullableString> GameProgressData::*unlocked;
         nrbf::NullableString GameProgressData::*chosen;       // set by a play click
         std::size_t (*catalogueCount)(const LevelSelector&);  // the total
     };

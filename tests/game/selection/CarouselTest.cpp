@@ -56,7 +56,7 @@ TEST_F(CarouselTest, ANewGameShowsOneOfEachAndCannotBuyWithFortyStars) {
     step(3);
     EXPECT_EQ(starCounter().text, "40");
     EXPECT_EQ(record().currentStars, 40);
-    EXPECT_EQ(record().unlockedCharacters, std::vector<std::string>{"Character_1"});
+    EXPECT_EQ(record().unlockedCharacters, std::vector<nrbf::NullableString>{"Character_1"});
     EXPECT_TRUE(buyFace(carousels().buyPlayBtn));
     EXPECT_EQ(played("unlock"), 0);
     EXPECT_EQ(loads, 1);
@@ -81,7 +81,7 @@ TEST_F(CarouselTest, FiftyStarsBuyACharacterAndTheNextRunWearsIt) {
     press(carousels().buyPlayBtn);
     EXPECT_EQ(starCounter().text, "0");
     EXPECT_EQ(record().currentStars, 0);
-    EXPECT_EQ(record().unlockedCharacters, (std::vector<std::string>{"Character_1", "Character_2"}));
+    EXPECT_EQ(record().unlockedCharacters, (std::vector<nrbf::NullableString>{"Character_1", "Character_2"}));
     EXPECT_EQ(saved().currentStars, 0);
     EXPECT_EQ(saved().unlockedCharacters, record().unlockedCharacters);
     EXPECT_EQ(saved().currentCharacter, "Character_1") << "buying does not choose";
@@ -138,7 +138,7 @@ TEST_F(CarouselTest, ALevelBoughtAndPlayedIsTheNextRunsWorld) {
     press(carousels().buyPlayLevelBtn);
     EXPECT_EQ(starCounter().text, "7");
     EXPECT_EQ(places.unlockedNum->text, "2/10");
-    EXPECT_EQ(saved().unlockedLevels, (std::vector<std::string>{"Level_1", "Level_10"}));
+    EXPECT_EQ(saved().unlockedLevels, (std::vector<nrbf::NullableString>{"Level_1", "Level_10"}));
     press(carousels().buyPlayLevelBtn);
     step();
     EXPECT_EQ(saved().currentLevel, "Level_10");
