@@ -34,8 +34,13 @@ void Controller::update() {
     // A press on the pause or the sound control works that control and nothing
     // else. While game time stands still a press does nothing either: no
     // physics step runs then, so a jump's force would wait and throw the
-    // player up once the game runs again.
-    if (!world().input().pointerDown() || UserUiClick() || world().clock().timeScale <= 0.0f) return;
+    // player up once the game runs again. That holds for the whole frame in
+    // which it stood still, so a press that sets it going (the play button,
+    // the pause toggle) is no tap on the play field, whichever of the UI and
+    // the player sees it first.
+    const Clock& clock = world().clock();
+    if (!world().input().pointerDown() || UserUiClick() || clock.timeScale <= 0.0f || clock.deltaTime <= 0.0f)
+        return;
     if (!isStarted) {
         if (IsRateMeActive()) return;
         startRun();

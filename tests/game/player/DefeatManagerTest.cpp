@@ -41,6 +41,25 @@ TEST_F(DefeatManagerTest, TheSceneWaitsForThePlayButton) {
     EXPECT_TRUE(controller().isStarted);
 }
 
+// The press of the play button sets the game going in its own frame; it is
+// no tap on the play field, whether the UI or the player sees it first.
+TEST_F(DefeatManagerTest, ThePlayPressIsNoTapOnThePlayFieldWhicheverSeesItFirst) {
+    for (const bool first : {false, true}) {
+        uiFirst = first;
+        load();
+        press(*defeat().resumeBtn);
+        ASSERT_EQ(world.clock().timeScale, 1.0f) << first;
+        step(30);
+        EXPECT_FALSE(controller().isStarted) << first;
+        EXPECT_EQ(body().velocity().y, 0.0f) << first;
+        tap();
+        step();
+        EXPECT_TRUE(controller().isStarted) << first;
+        step();
+        EXPECT_GT(body().velocity().y, 0.0f) << "the first tap jumps, " << first;
+    }
+}
+
 // The push, read back from one physics step of the figure in the air: the
 // velocity changes by F dt / m on top of gravity.
 TEST_F(DefeatManagerTest, TheKnockBackPushesAndTiltsAwayFromTheSideHit) {
