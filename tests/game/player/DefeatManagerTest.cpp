@@ -42,21 +42,24 @@ TEST_F(DefeatManagerTest, TheSceneWaitsForThePlayButton) {
 }
 
 // The press of the play button sets the game going in its own frame; it is
-// no tap on the play field, whether the UI or the player sees it first.
+// no tap on the play field, whether the UI or the player sees it first, also
+// in the scene's first frame, before the game has been put on hold.
 TEST_F(DefeatManagerTest, ThePlayPressIsNoTapOnThePlayFieldWhicheverSeesItFirst) {
-    for (const bool first : {false, true}) {
+    for (const int c : {0, 1, 2, 3}) {
+        const bool first = c % 2 == 1;
         uiFirst = first;
-        load();
+        world.loadSceneNow("GameScene");
+        if (c >= 2) step();  // pressed in a later frame than the first
         press(*defeat().resumeBtn);
-        ASSERT_EQ(world.clock().timeScale, 1.0f) << first;
+        ASSERT_EQ(world.clock().timeScale, 1.0f) << c;
         step(30);
-        EXPECT_FALSE(controller().isStarted) << first;
-        EXPECT_EQ(body().velocity().y, 0.0f) << first;
+        EXPECT_FALSE(controller().isStarted) << c;
+        EXPECT_EQ(body().velocity().y, 0.0f) << c;
         tap();
         step();
-        EXPECT_TRUE(controller().isStarted) << first;
+        EXPECT_TRUE(controller().isStarted) << c;
         step();
-        EXPECT_GT(body().velocity().y, 0.0f) << "the first tap jumps, " << first;
+        EXPECT_GT(body().velocity().y, 0.0f) << "the first tap jumps, " << c;
     }
 }
 
