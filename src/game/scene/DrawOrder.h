@@ -16,5 +16,7 @@ inline constexpr int kComboLabel = 11;
 inline constexpr int kBonusStar = 12;
 
 inline constexpr int kHudCanvas = 0;
+// Over everything, the rate prompt too.
+inline constexpr int kLoadingCanvas = 100;
 
 }  // namespace dj::order
