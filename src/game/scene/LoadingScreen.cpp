@@ -107,7 +107,7 @@ void splash(World& world, SceneObject& root) {
     ui::Text& name = uikit::label(title, 150.0f, art::kPalette.ink);
     name.shadowOffset = {0.0f, -9.0f};
     name.wrap = false;
-    title.sceneObject().addComponent<Translator>(std::string(textid::GameTitle));
+    uikit::translate(name, textid::GameTitle);
 
     RectTransform& bar = uikit::place(world, "Bar", &s, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kBarY}, kBar);
     uikit::panel(bar, art::kPalette.panel, kBar.y * 0.5f);
@@ -116,8 +116,7 @@ void splash(World& world, SceneObject& root) {
     uikit::panel(fill, art::kScreens.playFace, kBar.y * 0.5f);
     RectTransform& loading =
         uikit::place(world, "Loading", &s, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, kLoadingY}, kLoading);
-    uikit::label(loading, 56.0f, art::kPalette.ink);
-    loading.sceneObject().addComponent<Translator>(std::string(textid::Loading));
+    uikit::translate(uikit::label(loading, 56.0f, art::kPalette.ink), textid::Loading);
 
     auto& animator = s.addComponent<Animator>();
     animator.addState(looks::once("Loading", splashLooks()));

@@ -153,8 +153,12 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     step();
     const Ref<DefeatManager> before(defeat());
     const Ref<SceneObject> screen(defeat().defeatScreen);
-    bool drawn = false;  // the defeat screen, in a frame drawn before the reload
-    world.onDraw = [&](World&) { drawn = drawn || (screen && screen->activeInHierarchy()); };
+    // The defeat screen, with its words, in the one frame drawn before the reload.
+    bool drawn = false;
+    world.onDraw = [&](World&) {
+        if (!screen || !screen->activeInHierarchy()) return;
+        drawn = screen->findChild("Card")->findChild("Title")->getComponent<ui::Text>()->text == "Game over";
+    };
     EXPECT_TRUE(countdown().activeSelf());
     EXPECT_NE(countdown().parent(), &offerScreen());
     EXPECT_EQ(countdownText(), "3");
