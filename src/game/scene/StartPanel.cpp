@@ -73,7 +73,7 @@ ui::Button& videoButton(World& world, SceneObject& panel) {
                                       kVideo.y * 0.5f, {0.5f, 0.0f});
     SceneObject& face = video.sceneObject();
     uikit::icon(world, "VideoIcon", face, art::kHud.video, {-kVideo.x * 0.5f + 90.0f, 0.0f}, {96.0f, 80.0f});
-    uikit::translated(world, "Text", face, textid::VideoStars, {-40.0f, 2.0f}, {440.0f, 110.0f}, 50.0f,
+    uikit::translated(world, "Text", face, textid::VideoStars, {-30.0f, 2.0f}, {440.0f, 110.0f}, 50.0f,
                       art::kPalette.ink);
     RectTransform& reward =
         uikit::place(world, "Reward", &face, {1.0f, 0.5f}, {1.0f, 0.5f}, {-108.0f, 2.0f}, {120.0f, 100.0f});
