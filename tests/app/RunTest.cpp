@@ -60,15 +60,16 @@ TEST_F(RunTest, HeadlessRunsWriteTheLastFrameAtTheWindowSize) {
 }
 
 // The prompt opened by --rate-me and answered by taps where its fifth star
-// and its submit button lie on a 540 x 960 screen: the answer is saved.
+// and its submit button lie on a 540 x 960 screen, once the loading screen
+// has gone: the answer is saved.
 TEST_F(RunTest, TheRatePromptOpensOnRequestAndScriptedTapsAnswerIt) {
     Options o;
     o.headless = true;
-    o.frames = 60;
+    o.frames = 160;
     o.dataDir = dataDir.string();
     o.rateMe = true;
     o.reviewMode = "error";
-    o.taps = {{20.0, {0.815f, 0.583f}}, {30.0, {0.7f, 0.682f}}};
+    o.taps = {{120.0, {0.815f, 0.583f}}, {130.0, {0.7f, 0.682f}}};
     ASSERT_EQ(runApp(o), 0);
     const auto bytes = nrbf::readFile((dataDir / "GameProgress.dat").string());
     ASSERT_TRUE(bytes) << "the answer was saved";

@@ -14,8 +14,12 @@ struct GameSounds {
     std::vector<ClipPtr> combos;    // one of them plays at each combo landing
     ClipPtr starEarned;             // a bonus star
     ClipPtr scroll;                 // a carousel's centred item changes
-    ClipPtr click;                  // a button: a play click in a carousel
     ClipPtr unlock;                 // a character or a world bought
+    std::vector<ClipPtr> falls;     // one of them plays at each defeat
+    ClipPtr click;                  // a button
+    ClipPtr videoReward;            // a rewarded video watched to the end
+    ClipPtr countdownTick;          // each number of the revival's countdown
+    ClipPtr theme;                  // the music, a seamless loop
 
     static GameSounds make();
 };

@@ -1,5 +1,7 @@
 #include "game/scene/Catalogue.h"
 
+#include <string>
+
 namespace dj {
 
 namespace {

@@ -33,7 +33,8 @@ struct LevelWorld {
     std::string card;                    // its picture in the level carousel: the start of a run there
 };
 
-// The characters and the level worlds, in the order of their numbers.
+// The characters and the level worlds, in the order of their numbers: the
+// catalogue, 30 characters and 10 worlds.
 const std::vector<CharacterEntry>& characters();
 const std::vector<LevelWorld>& levelWorlds();
 

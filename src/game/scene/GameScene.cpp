@@ -6,21 +6,28 @@
 
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/LoadingManager.h"
 #include "game/hud/UiManager.h"
+#include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
 #include "game/player/DefeatManager.h"
 #include "game/scene/CarouselTour.h"
 #include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
+#include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
+#include "game/scene/LoadingScreen.h"
 #include "game/scene/Managers.h"
 #include "game/scene/NotificationManagerObject.h"
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
+#include "game/scene/StartPanel.h"
 #include "game/scene/Tuning.h"
+#include "game/scene/UiKit.h"
+#include "game/selection/LevelSelector.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {
@@ -31,20 +38,22 @@ namespace {
 // handles they return are wired together here.
 void buildGameScene(World& world, const GameSounds& sounds) {
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
-    // Dressed as the first character, in the first level world.
-    const CharacterEntry& character = characters().front();
+    // The platforms are the first level world's; so, for now, are every
+    // world's (Catalogue.cpp).
     const LevelWorld& level = levelWorlds().front();
 
-    buildManagers(world);
+    // First, so that on the app's first load it holds the game back before
+    // anything of it comes alive.
+    LoadingManager& loading = buildLoadingScreen(world);
+    buildManagers(world, sounds.theme);
     buildNotificationManager(world);
     const Platforms platforms = buildPlatforms(world, level, sounds);
-    const PlayerRig rig = buildPlayerRig(world, character, sounds);
-    dressLevel(world, level, rig.camera, platforms.start);
+    const PlayerRig rig = buildPlayerRig(world, sounds);
+    rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
-    // The carousels; their buttons stand on the heads-up display's canvas.
-    const Carousels carousels = buildCarousels(world, hud.manager.sceneObject(), sounds);
-    if (auto* defeat = hud.manager.sceneObject().getComponent<DefeatManager>()) carousels.wire(*defeat);
+    const StartPanel start = buildStartPanel(world, hud.canvas);
+    const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -53,8 +62,30 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboFadePlatfromPrefab = effects.comboFlash;
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
+    controller.adDefeatManager = &screens.offer;
     controller.rateMe = buildRateMe(world);
     hud.manager.starEarnedPrefab = effects.bonusStar;
+
+    auto& defeat = hud.canvas.addComponent<DefeatManager>();
+    defeat.uiManager = hud.manager;
+    defeat.defeatScreen = screens.defeatScreen;
+    defeat.gameplayGUI = hud.gameplayGUI;
+    defeat.adBtn = start.adBtn;
+    defeat.resumeBtn = start.resumeBtn;
+    defeat.btnClickClip = sounds.click;
+    defeat.adSuccessClip = sounds.videoReward;
+    defeat.adDefeatScreen = screens.offerScreen;
+    defeat.fallClips = sounds.falls;
+    // The carousels; the buttons that open them stand on the start panel.
+    const Carousels carousels = buildCarousels(world, start.panel, sounds);
+    carousels.wire(defeat);
+
+    uikit::pressedLookOnEveryButton(world);
+    // Held back while the loading screen plays, then brought to life in this
+    // order: the player (with the camera the display looks for), then the
+    // display, which comes out of the loading screen's sky.
+    addEndTransition(world, hud.canvas);
+    loading.gameGo = {rig.player, hud.canvas};
 }
 
 }  // namespace

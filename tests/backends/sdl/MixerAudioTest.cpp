@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,8 @@ TEST_F(MixerAudioTest, GlobalVolumeIsTheMastersAndStaysInRange) {
 // SDL's disk driver writes what the device would play to a file, at the pace
 // of a real device.
 TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
-    const std::string file = ::testing::TempDir() + "driftjump_mix.raw";
+    // Named after the process, so that two test runs at once write files of their own.
+    const std::string file = ::testing::TempDir() + "driftjump_mix-" + std::to_string(::getpid()) + ".raw";
     std::remove(file.c_str());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);

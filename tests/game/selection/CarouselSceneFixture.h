@@ -142,7 +142,7 @@ class CarouselSceneFixture : public EngineFixture {
 
     void build(World& w) {
         ++loads;
-        buildManagers(w);
+        buildManagers(w, nullptr);
         const Hud hud = buildHud(w);
         auto& defeat = hud.manager.sceneObject().addComponent<DefeatManager>();
         defeat.uiManager = hud.manager;

@@ -84,13 +84,17 @@ TEST_F(DriftingPlatformRuleTest, ASideHitEndsTheRunWithoutALanding) {
 }
 
 // Lower still, the platform slides in under the feet and lifts the player:
-// that is a landing.
+// that is a landing, once the feet stand on it, not at the first touch of its
+// edge, and there it stops.
 TEST_F(DriftingPlatformRuleTest, APlatformSlidingUnderTheFeetIsALanding) {
     SceneObject& under = drifting(-3.0f, 0.1f);
     step(45);
     EXPECT_FALSE(defeat().IsDead());
     EXPECT_GT(score(), 0.0f);
     EXPECT_FALSE(movement(under));
+    const float footing = under.position().x + tuning::kPlatformBox.x * 0.5f + tuning::kPlayerBox.x * 0.5f;
+    EXPECT_GE(footing, PlatformMovement::kFooting - 1e-4f);
+    EXPECT_LT(footing, PlatformMovement::kFooting + 0.15f) << "it stops as soon as the feet stand on it";
 }
 
 TEST_F(DriftingPlatformRuleTest, TheFallingFigureOfADefeatLandsOnNothing) {
@@ -125,19 +129,18 @@ class LandingLog : public Component {
 
 using TapSweepTest = GameSceneFixture;
 
-// The real scene with defeat handling and a continue offer that freezes the
-// game: one tap each run, swept from 0.3 s to 6 s after play, as a new player
-// tries. Every run either lands on the next platform from above or ends, and
-// no platform that struck the player is ever landed on.
+// The real scene: one tap each run, swept from 0.3 s to 6 s after play, as a
+// new player tries, with two draws of the platforms' speeds. Every run either
+// lands on the next platform from above, and stays on it, or ends with the
+// continue offer, and no platform that struck the player is ever landed on.
+// The scene holds no one-way platforms: a platform is met from every side.
 TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
     int landed = 0, side = 0, below = 0, missed = 0;
-    for (int i = 0; i < 115; ++i) {
-        const double at = 0.3 + 0.05 * i;
+    for (int i = 0; i < 230; ++i) {
+        const double at = 0.3 + 0.05 * (i % 115);
+        world.random().seed(static_cast<std::uint64_t>(i / 115 + 1));
         world.loadSceneNow("GameScene");
-        auto& defeat = world.findWithTag("UiManager")->addComponent<DefeatManager>();
-        SceneObject& offer = world.createObject("Offer");
-        offer.setActive(false);
-        defeat.adDefeatScreen = offer;
+        DefeatManager& defeat = *world.findWithTag("UiManager")->getComponent<DefeatManager>();
         struct Defeat {
             Ref<SceneObject> cause;
             std::string dir;
@@ -149,8 +152,7 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         };
         auto& log = world.createObject("LandingLog").addComponent<LandingLog>();
         log.defeat = defeat;
-        step();
-        world.clock().timeScale = 1.0f;  // play
+        play();
         step(static_cast<int>(at * 60.0));
         tap();
         step(180);
@@ -159,13 +161,22 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         for (const auto& l : log.landings) EXPECT_FALSE(l.dead) << at << "s: a landing of the falling figure";
         if (defeats.empty()) {
             (log.landings.empty() ? missed : landed) += 1;
+            // A landing is for good: the player stands on what it landed on.
+            if (!log.landings.empty()) {
+                const SceneObject* platform = log.landings.back().platform.get();
+                ASSERT_TRUE(platform) << at;
+                const float top = platform->getComponent<BoxCollider>()->bounds().max.y;
+                const float feet = world.findWithTag("Player")->position().y - tuning::kPlayerBox.y * 0.5f;
+                EXPECT_NEAR(feet, top, 0.05f) << at << "s: landed on " << platform->name() << " at x "
+                                              << platform->position().x << " and did not stay";
+            }
             continue;
         }
         const Defeat& d = defeats.front();
         ASSERT_TRUE(d.cause && d.cause->nameStartsWith("Platform_")) << at << "s: " << d.dir;
         for (const auto& l : log.landings)
             EXPECT_NE(l.platform.get(), d.cause.get()) << at << "s: landed on its striker";
-        EXPECT_TRUE(offer.activeSelf()) << at;
+        EXPECT_TRUE(defeat.adDefeatScreen->activeSelf()) << at;
         if (d.dir == "None") {
             EXPECT_GT(d.causeY, d.playerY) << at << "s: a strike from below comes from above the player";
             ++below;
@@ -174,13 +185,14 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
             ++side;
         }
     }
-    std::printf("115 taps: %d landed, %d side hits, %d strikes from below, %d missed\n", landed, side, below,
+    std::printf("230 taps: %d landed, %d side hits, %d strikes from below, %d missed\n", landed, side, below,
                 missed);
     RecordProperty("landed", landed);
     RecordProperty("side", side);
     RecordProperty("below", below);
     EXPECT_GT(landed, 0);
-    EXPECT_GT(side + below, 0);
+    EXPECT_GT(side, 0);
+    EXPECT_GT(below, 0);
 }
 
 }  // namespace
