@@ -6,6 +6,7 @@
 
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/DataManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
@@ -34,22 +35,32 @@ namespace dj {
 
 namespace {
 
+// The level world the progress record has chosen, as LevelSelector shows it
+// (the first, for a name that names none: LevelSelector reports that one).
+const LevelWorld& chosenLevel() {
+    const auto& worlds = levelWorlds();
+    if (!DataManager::instance) return worlds.front();
+    const int k = LevelSelector::GetTrailingIndex(DataManager::instance->progress.currentLevel.str());
+    return k >= 0 && k < static_cast<int>(worlds.size()) ? worlds[static_cast<std::size_t>(k)]
+                                                         : worlds.front();
+}
+
 // "GameScene": each group of objects comes from its own builder, and the
 // handles they return are wired together here.
 void buildGameScene(World& world, const GameSounds& sounds) {
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
-    // The platforms are the first level world's; so, for now, are every
-    // world's (Catalogue.cpp).
-    const LevelWorld& level = levelWorlds().front();
-
     // First, so that on the app's first load it holds the game back before
     // anything of it comes alive.
     LoadingManager& loading = buildLoadingScreen(world);
     buildManagers(world, sounds.theme);
     buildNotificationManager(world);
+    // The progress record is loaded now: the platforms and the sky are the
+    // chosen world's.
+    const LevelWorld& level = chosenLevel();
     const Platforms platforms = buildPlatforms(world, level, sounds);
     const PlayerRig rig = buildPlayerRig(world, sounds);
     rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
+    rig.camera.background = level.sky;
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);

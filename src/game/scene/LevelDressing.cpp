@@ -11,8 +11,6 @@ namespace dj {
 
 std::vector<Ref<SceneObject>> buildLevelWorlds(World& world, Camera& camera,
                                                const SceneObject& startPlatform) {
-    // Every world shares the first one's sky for now, as it shares its art.
-    camera.background = levelWorlds().front().sky;
     std::vector<Ref<SceneObject>> worlds;
     for (const LevelWorld& level : levelWorlds()) {
         SceneObject& root = world.createObject(level.name);

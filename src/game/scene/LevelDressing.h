@@ -14,8 +14,7 @@ class SceneObject;
 // order: child 0 is the world's backdrop, in the view of the camera at the
 // start (LevelSelector hands the chosen one to the player, with whom it then
 // rides), child 1 its ground under the start platform, left behind as the view
-// rises. The first is stored active and the others inactive. The camera's
-// colour, beside and beyond the backdrop, is the first world's.
+// rises. The first is stored active and the others inactive.
 std::vector<Ref<SceneObject>> buildLevelWorlds(World& world, Camera& camera,
                                                const SceneObject& startPlatform);
 
