@@ -15,6 +15,7 @@
 #include "game/scene/CarouselTour.h"
 #include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
+#include "game/scene/ChosenItems.h"
 #include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
@@ -34,16 +35,6 @@
 namespace dj {
 
 namespace {
-
-// The level world the progress record has chosen, as LevelSelector shows it
-// (the first, for a name that names none: LevelSelector reports that one).
-const LevelWorld& chosenLevel() {
-    const auto& worlds = levelWorlds();
-    if (!DataManager::instance) return worlds.front();
-    const int k = LevelSelector::GetTrailingIndex(DataManager::instance->progress.currentLevel.str());
-    return k >= 0 && k < static_cast<int>(worlds.size()) ? worlds[static_cast<std::size_t>(k)]
-                                                         : worlds.front();
-}
 
 // "GameScene": each group of objects comes from its own builder, and the
 // handles they return are wired together here.

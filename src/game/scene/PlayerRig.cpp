@@ -12,6 +12,7 @@
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
 #include "game/scene/Catalogue.h"
+#include "game/scene/ChosenItems.h"
 #include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
@@ -95,8 +96,8 @@ SceneObject& makePlayer(World& world, const GameSounds& sounds) {
     body.setFreezeRotation(true);
     player.addComponent<BoxCollider>(tuning::kPlayerBox);
     auto& animator = player.addComponent<Animator>();
-    // Every character is dressed alike: its drawings are the first one's.
-    animatePlayer(animator, characters().front());
+    // The looks show the chosen character's drawings.
+    animatePlayer(animator, chosenCharacter());
     Ref<AudioSource> voice(player.addComponent<AudioSource>());
     animator.onStateEntered = [voice, jump = sounds.jump](Animator&, const AnimState& state) {
         if (state.name == "Jump" && voice) voice->playOneShot(jump);
