@@ -366,7 +366,11 @@ Manager& manage(CarouselScreen& s, const GameSounds& sounds) {
 // ---------------------------------------------------------------- the buttons on the menu
 
 constexpr Vec2 kMenuButton{260.0f, 260.0f};
-constexpr float kMenuButtonsY = 330.0f;  // from the bottom edge, over the ad banner
+// Beside the start platform, one on each side of the player, above the start
+// panel's video button (centres in reference units from the bottom edge and
+// from the middle).
+constexpr float kMenuButtonsY = 600.0f;
+constexpr float kMenuButtonsX = 370.0f;
 
 // A square button with the picture of what is being played and a caption.
 SceneObject& menuButton(World& world, SceneObject& menu, const char* name, float x) {
@@ -396,7 +400,7 @@ ui::Image& menuPicture(World& world, SceneObject& button, const std::string& spr
 // costs (its text on its own child 0); child 1: a line that one can be had or
 // that all are owned. Both hidden until a defeat shows one of them.
 ui::Button& characterButton(World& world, SceneObject& menu) {
-    SceneObject& button = menuButton(world, menu, "CharacterBtn", -kMenuButton.x * 0.5f - 20.0f);
+    SceneObject& button = menuButton(world, menu, "CharacterBtn", -kMenuButtonsX);
     RectTransform& hint =
         place(world, "NextCharacter", &button, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {180.0f, 70.0f});
     panel(hint, kColors.buy, 35.0f);
@@ -421,7 +425,7 @@ ui::Button& characterButton(World& world, SceneObject& menu) {
 }
 
 ui::Button& levelButton(World& world, SceneObject& menu) {
-    SceneObject& button = menuButton(world, menu, "LevelBtn", kMenuButton.x * 0.5f + 20.0f);
+    SceneObject& button = menuButton(world, menu, "LevelBtn", kMenuButtonsX);
     menuPicture(world, button, levelWorlds().front().card, {126.0f, 168.0f},
                 [] { return chosenEntry(levelWorlds(), chosenLevel()).card; });
     caption(world, button, textid::Levels);
