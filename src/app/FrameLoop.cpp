@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/TapPlaces.h"
 #include "backends/sdl/SdlEvents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -72,13 +73,31 @@ void FrameLoop::step(double delta) {
     if (afterFrame) afterFrame();
 }
 
+void FrameLoop::tap(Vec2 position) {
+    press(position);
+    release();
+}
+
+// Each tap where its entry says: on a named element (skipped, with a line in
+// the log, while the element is not on the screen), at a point of the
+// reference canvas, or in the middle.
 void FrameLoop::feedTaps() {
     const double frame = static_cast<double>(world_.clock().frameCount);
     while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].frame <= frame) {
-        const Vec2 at = options_.taps[nextTap_].at;
-        press({target_.size().x * at.x, target_.size().y * at.y});
-        release();
-        ++nextTap_;
+        const ScriptedTap& t = options_.taps[nextTap_++];
+        if (!t.element.empty()) {
+            SceneObject* element = namedElement(world_, t.element);
+            if (!element) {
+                world_.log().error("tap at frame " + std::to_string(world_.clock().frameCount) + ": " +
+                                   t.element + " is not on the screen");
+                continue;
+            }
+            tap(elementCentre(*element));
+        } else if (t.at) {
+            tap(referenceCanvasPoint(world_, *t.at));
+        } else {
+            tap(target_.size() * 0.5f);
+        }
     }
 }
 

@@ -46,6 +46,10 @@ class FrameLoop {
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
+    // A press and release at a window pixel, as a finger's: a service that
+    // lies over the game there takes it, otherwise the game's input has it.
+    void tap(Vec2 position);
+
     // False when the screenshot could not be written.
     bool runHeadless();
     bool runWindowed();
