@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TapPlaces.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
+#include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
+#include "game/player/DefeatManager.h"
 #include "game/scene/Tuning.h"
+#include "game/services/AdsManager.h"
 
 namespace dj {
 
@@ -27,7 +33,15 @@ constexpr float kAim = 0.2f;
 constexpr float kPatience = 4.0f;
 // How many physics steps of a jump are played through, 4 s at 60 Hz.
 constexpr int kFlightSteps = 240;
-constexpr Vec2 kTapAt{270.0f, 720.0f};
+// Where it taps the play field, in fractions of the screen: below the
+// middle, above the banner.
+constexpr Vec2 kTapAt{0.5f, 0.75f};
+// How far ahead it plans a tap, in seconds of game time, and how long it
+// waits to look again when no chance is in sight.
+constexpr double kPlanSeconds = 3.0;
+constexpr double kReplanSeconds = 0.25;
+// Real seconds from a button coming into reach to the press.
+constexpr double kReaction = 0.3;
 
 void drift(float& x, float& velocityX, float dt) {
     if (velocityX == 0.0f) return;
@@ -39,7 +53,38 @@ void drift(float& x, float& velocityX, float dt) {
 }
 }  // namespace
 
-Autoplay::Autoplay(World& world) : world_(world) {}
+Autoplay::Autoplay(World& world, AutoplaySettings settings)
+    : world_(world), settings_(settings), random_(settings.seed ^ 0x5bd1e9955bd1e995ull) {
+    press = [this](Vec2 window) {
+        world_.input().press(window);
+        world_.input().release();
+    };
+}
+
+double Autoplay::uniform() {
+    return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+Autoplay::Intent Autoplay::drawIntent() {
+    Intent intent;
+    if (settings_.missShare > 0.0 && uniform() < settings_.missShare) {
+        intent.mistimed = true;
+        const double size = AutoplaySettings::kMistimeMin +
+                            uniform() * (AutoplaySettings::kMistimeMax - AutoplaySettings::kMistimeMin);
+        intent.error = uniform() < 0.5 ? -size : size;
+    } else if (settings_.jitterSeconds > 0.0) {
+        // Box-Muller, from (0, 1] so that the logarithm is finite.
+        const double u1 = 1.0 - uniform();
+        const double u2 = uniform();
+        intent.error =
+            settings_.jitterSeconds * std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+    }
+    return intent;
+}
+
+void Autoplay::tap(Vec2 window) {
+    if (press) press(window);
+}
 
 std::optional<Autoplay::Player> Autoplay::player() const {
     SceneObject* object = world_.findWithTag("Player");
@@ -130,21 +175,98 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     return std::nullopt;
 }
 
-int Autoplay::framesUntilLaterStep() const {
-    const float frameDt = world_.clock().deltaTime;
-    const float stepDt = world_.clock().fixedDeltaTime;
-    if (frameDt <= 0.0f || stepDt <= 0.0f) return 1;
-    // A tap now has its force after the physics steps of the next frame; a
-    // later tap moves it one step on once a frame after that runs a step.
-    double gathered = world_.fixedStepAccumulator() + frameDt;
-    while (gathered >= stepDt - 1e-7) gathered -= stepDt;
-    int wait = 1;
-    for (gathered += frameDt; gathered < stepDt - 1e-7; gathered += frameDt) ++wait;
-    return wait;
+SceneObject* Autoplay::offerVideoButton(const World& world) {
+    SceneObject* canvas = world.findWithTag("UiManager");
+    const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
+    SceneObject* offer = defeat ? defeat->adDefeatScreen.get() : nullptr;
+    if (!offer || !offer->activeInHierarchy()) return nullptr;
+    const auto* manager = offer->getComponent<AdDefeatManager>();
+    const ui::Button* close = manager ? manager->adClose.get() : nullptr;
+    std::vector<SceneObject*> open(offer->children().begin(), offer->children().end());
+    while (!open.empty()) {
+        SceneObject* o = open.front();
+        open.erase(open.begin());
+        if (!o->activeInHierarchy()) continue;
+        if (const auto* button = o->getComponent<ui::Button>(); button && button != close) return o;
+        open.insert(open.end(), o->children().begin(), o->children().end());
+    }
+    return nullptr;
+}
+
+// Presses `button` once it has been in reach for a moment, counting the
+// press in `presses`; true while it is in reach, so that nothing else is
+// pressed meanwhile.
+bool Autoplay::pressWhenSeen(SceneObject* button, int& presses) {
+    if (!button || !pressReaches(world_, *button)) return false;
+    const double now = world_.clock().realTime;
+    if (seenButton_.get() != button) {
+        seenButton_ = button;
+        seenSince_ = now;
+    }
+    if (now - seenSince_ >= kReaction - 1e-9) {
+        tap(elementCentre(*button));
+        ++presses;
+        seenButton_.reset();
+    }
+    return true;
+}
+
+// The start panel's play button, and the continue offer's video when one is
+// ready; while the offer is up without one, nothing: it runs out.
+bool Autoplay::pressButtons() {
+    if (pressWhenSeen(namedElement(world_, "resumeBtn"), playPresses_)) return true;
+    if (SceneObject* video = offerVideoButton(world_)) {
+        if (world_.ads().isReady(AdsManager::rewardedID) && pressWhenSeen(video, videoPresses_)) return true;
+        seenButton_.reset();
+        return true;
+    }
+    seenButton_.reset();
+    return false;
 }
 
 void Autoplay::beforeFrame() {
     look();
+    if (pressButtons()) return;
+    playField();
+}
+
+std::optional<int> Autoplay::bestWait(const Player& p, const Track& standing) const {
+    const float frameDt = world_.clock().deltaTime;
+    const float stepDt = world_.clock().fixedDeltaTime;
+    if (frameDt <= 0.0f || stepDt <= 0.0f) return std::nullopt;
+    // A landing is judged against the platform stood on (the start platform
+    // stands in the middle, which is what the first landing is judged by).
+    const float from = standing.position.x;
+    const float target = from + std::clamp(p.position.x - from, -kAim, kAim);
+    // Waits that put the force on the same physics step play alike: one
+    // forecast for each step, at the first wait that reaches it.
+    std::vector<int> waits;
+    const int horizon = static_cast<int>(kPlanSeconds / frameDt) + 1;
+    double gathered = world_.fixedStepAccumulator();
+    long steps = 0, last = -1;
+    for (int wait = 0; wait <= horizon; ++wait) {
+        // The force frame of this wait is wait + 1; the steps up to it.
+        gathered += frameDt;
+        for (; gathered >= stepDt - 1e-7; gathered -= stepDt) ++steps;
+        if (steps != last) waits.push_back(wait);
+        last = steps;
+    }
+    std::optional<float> next = landingIfTapped(waits.front());
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        const std::optional<float> now = next;
+        next = i + 1 < waits.size() ? landingIfTapped(waits[i + 1]) : std::nullopt;
+        if (!now) continue;
+        const bool best = !next || std::abs(*now - target) <= std::abs(*next - target);
+        if (!best) continue;
+        const bool perfect = std::abs(*now - from) <= kAim;
+        const bool settle = waited_ + static_cast<float>(waits[i]) * frameDt > kPatience &&
+                            std::abs(*now - p.position.x) < 0.5f;
+        if (perfect || settle) return waits[i];
+    }
+    return std::nullopt;
+}
+
+void Autoplay::playField() {
     const auto p = player();
     if (!p) return;
     // After a tap, wait until its force has acted: the frame after the tap
@@ -157,27 +279,37 @@ void Autoplay::beforeFrame() {
     if (forceDueAfterStep_ && world_.physics().stepCount() <= *forceDueAfterStep_) return;
     forceDueAfterStep_.reset();
     const Track* standing = platformUnderFeet(*p);
-    if (!standing || std::abs(p->velocity.y) > 1e-3f) {
-        waited_ = 0.0f;
+    const float frameDt = world_.clock().deltaTime;
+    if (!standing || std::abs(p->velocity.y) > 1e-3f || frameDt <= 0.0f) {
+        if (frameDt > 0.0f) waited_ = 0.0f;
+        tapAt_.reset();
         return;
     }
-    waited_ += world_.clock().deltaTime;
-    // A landing is judged against the platform stood on (the start platform
-    // stands in the middle, which is what the first landing is judged by).
-    const float from = standing->position.x;
-    const float target = from + std::clamp(p->position.x - from, -kAim, kAim);
-    const auto now = landingIfTapped(0);
-    if (!now) return;
-    const float miss = std::abs(*now - target);
-    // Compared with the next chance that jumps at another physics step.
-    const auto later = landingIfTapped(framesUntilLaterStep());
-    const bool best = !later || miss <= std::abs(*later - target);
-    const bool perfect = std::abs(*now - from) <= kAim && best;
-    const bool settle = waited_ > kPatience && std::abs(*now - p->position.x) < 0.5f && best;
-    if (!perfect && !settle) return;
-    world_.input().press(kTapAt);
-    world_.input().release();
+    waited_ += frameDt;
+    const double now = world_.clock().time;
+    // A plan holds while the same platforms are in sight.
+    std::vector<const void*> seen;
+    for (const auto& t : platforms_) seen.push_back(t.object.get());
+    if (seen != planFor_) {
+        planFor_ = std::move(seen);
+        tapAt_.reset();
+        replanAt_ = 0.0;
+    }
+    if (!tapAt_ && now >= replanAt_) {
+        if (const auto wait = bestWait(*p, *standing)) {
+            if (!intent_) intent_ = drawIntent();
+            tapAt_ = now + static_cast<double>(*wait) * frameDt + intent_->error;
+        } else {
+            replanAt_ = now + kReplanSeconds;
+        }
+    }
+    if (!tapAt_ || now + 0.5 * frameDt < *tapAt_) return;
+    const Vec2 screen = world_.screen().size();
+    tap({screen.x * kTapAt.x, screen.y * kTapAt.y});
     ++taps_;
+    mistimed_ += intent_ && intent_->mistimed;
+    intent_.reset();
+    tapAt_.reset();
     waited_ = 0.0f;
     tapUnseen_ = true;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,7 +35,11 @@ std::string usage() {
            "  --fps N             frame-rate cap without vsync (default 60)\n"
            "  --screenshot PATH   write the last frame (with --frames N: frame N) as a PNG\n"
            "  --fonts DIR         folder of the font files (or DRIFTJUMP_FONTS)\n"
-           "  --autoplay          a bot plays the game\n"
+           "  --autoplay          a bot plays whole sessions: it presses play, jumps, and at the\n"
+           "                      continue offer takes the video when one is ready\n"
+           "  --autoplay-miss P   share of the bot's taps mistimed on purpose, 0 to 1 (default 0)\n"
+           "  --autoplay-jitter MS  each of its taps off by a normal error of this standard\n"
+           "                      deviation in milliseconds (default 0; seeded from --seed)\n"
            "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
            "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
            "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
@@ -208,6 +213,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.fontsDir)) return std::nullopt;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--autoplay-miss") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.autoplayMiss) || !(o.autoplayMiss >= 0 && o.autoplayMiss <= 1)) {
+                error = "bad value for --autoplay-miss: " + v + " (expected a share from 0 to 1)";
+                return std::nullopt;
+            }
+        } else if (arg == "--autoplay-jitter") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.autoplayJitterMs) ||
+                !(o.autoplayJitterMs >= 0 && o.autoplayJitterMs <= 10000)) {
+                error = "bad value for --autoplay-jitter: " + v + " (expected milliseconds from 0 to 10000)";
+                return std::nullopt;
+            }
         } else if (arg == "--ads") {
             if (!value(o.adsMode)) return std::nullopt;
             if (!LocalAdSettings::parseMode(o.adsMode)) {
