@@ -185,6 +185,7 @@ int runApp(const Options& options) {
     FrameLoop loop(world, *target, renderer, options);
     // The bot's presses take a finger's way, past the services over the game.
     if (bot) bot->press = [&loop](Vec2 at) { loop.tap(at); };
+    if (options.runs > 0) loop.finished = [&] { return summary.runs() >= options.runs; };
     loop.setWindow(window.get());
     loop.setAudio(sound.get());
     loop.setAds(&ads);

@@ -101,6 +101,10 @@ void FrameLoop::feedTaps() {
     }
 }
 
+bool FrameLoop::done() const {
+    return finished && finished();
+}
+
 // A run that ends before its screenshot frame (a closed window, --frames 0)
 // still saves what the world looks like at the end.
 bool FrameLoop::finish() {
@@ -117,10 +121,12 @@ bool FrameLoop::finish() {
 
 bool FrameLoop::runHeadless() {
     drawEveryFrame_ = false;
-    const long frames = options_.frames >= 0 ? options_.frames : 600;
-    for (long frame = 0; frame < frames; ++frame) {
+    // Without --frames: 600 frames, or no limit when --runs ends the session.
+    const long frames = options_.frames >= 0 ? options_.frames : options_.runs > 0 ? -1 : 600;
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         feedTaps();
         step(options_.fixedDt);
+        if (done()) break;
     }
     return finish();
 }
@@ -199,6 +205,7 @@ bool FrameLoop::runWindowed() {
         last = start;
         feedTaps();
         step(delta);
+        if (done()) break;
         if (minFrame > 0.0) {
             const double spent = seconds(SDL_GetPerformanceCounter() - start);
             if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));

@@ -28,7 +28,9 @@ std::string usage() {
            "                      (90@540,1500), or on a UI element @NAME; resumeBtn, adBtn,\n"
            "                      characterBtn and levelBtn are the start panel's buttons\n"
            "                      (3s@resumeBtn,4s: play at 3 s, a tap in the middle at 4 s)\n"
-           "  --summary           print one line of JSON about the run at exit\n"
+           "  --summary           print one line of JSON about the session at exit: frames,\n"
+           "                      landings, runs, defeats, defeatsBy (fall, side, below, enemy),\n"
+           "                      revivals, topScore, lastScore, scores, starsGained and more\n"
            "  --window WxH        window size in pixels (default 540x960; also the headless size)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --no-vsync          do not wait for the display; --fps caps the rate instead\n"
@@ -40,6 +42,9 @@ std::string usage() {
            "  --autoplay-miss P   share of the bot's taps mistimed on purpose, 0 to 1 (default 0)\n"
            "  --autoplay-jitter MS  each of its taps off by a normal error of this standard\n"
            "                      deviation in milliseconds (default 0; seeded from --seed)\n"
+           "  --runs N            stop once N runs have ended (a run ends when the scene reloads\n"
+           "                      for the next; a revival continues it); with --frames,\n"
+           "                      whichever comes first; without, no frame limit\n"
            "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
            "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
            "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
@@ -226,6 +231,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "bad value for --autoplay-jitter: " + v + " (expected milliseconds from 0 to 10000)";
                 return std::nullopt;
             }
+        } else if (arg == "--runs") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, number) || number < 1 || number > 1e9 || number != std::floor(number)) {
+                error = "bad value for --runs: " + v + " (expected a whole number from 1)";
+                return std::nullopt;
+            }
+            o.runs = static_cast<long>(number);
         } else if (arg == "--ads") {
             if (!value(o.adsMode)) return std::nullopt;
             if (!LocalAdSettings::parseMode(o.adsMode)) {

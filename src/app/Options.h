@@ -41,6 +41,7 @@ struct Options {
     bool autoplay = false;          // a bot plays, through the same input as a finger
     double autoplayMiss = 0.0;      // share of the bot's taps it mistimes on purpose
     double autoplayJitterMs = 0.0;  // standard deviation of the error of each of its taps
+    long runs = -1;                 // stop once this many runs have ended; -1: no limit
     std::string adsMode = "ok";     // the local ad service: ok, never, fail or skip
     double adsReadyAfter = 1.5;     // seconds until its placements are ready
     std::string reviewMode = "ok";  // the local review service: ok or error

@@ -100,20 +100,29 @@ TEST(Options, TapsByFrameOrSecondInTheMiddleAtACanvasPointOrOnANamedElement) {
     }
 }
 
-TEST(Options, AutoplaySkill) {
+TEST(Options, AutoplaySkillAndTheNumberOfRuns) {
     std::string error;
     auto defaults = parse({}, error);
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->autoplayMiss, 0.0);
     EXPECT_EQ(defaults->autoplayJitterMs, 0.0);
-    auto o = parse({"--autoplay", "--autoplay-miss", "0.05", "--autoplay-jitter", "30"}, error);
+    EXPECT_EQ(defaults->runs, -1);
+    auto o =
+        parse({"--autoplay", "--autoplay-miss", "0.05", "--autoplay-jitter", "30", "--runs", "50"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->autoplay);
     EXPECT_DOUBLE_EQ(o->autoplayMiss, 0.05);
     EXPECT_DOUBLE_EQ(o->autoplayJitterMs, 30.0);
+    EXPECT_EQ(o->runs, 50);
     const std::vector<std::vector<std::string>> bad = {
-        {"--autoplay-miss", "1.5"},  {"--autoplay-miss", "-0.1"},   {"--autoplay-miss", "nan"},
-        {"--autoplay-jitter", "-1"}, {"--autoplay-jitter", "fast"},
+        {"--autoplay-miss", "1.5"},
+        {"--autoplay-miss", "-0.1"},
+        {"--autoplay-miss", "nan"},
+        {"--autoplay-jitter", "-1"},
+        {"--autoplay-jitter", "fast"},
+        {"--runs", "0"},
+        {"--runs", "2.5"},
+        {"--runs"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(parse(args, error)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
