@@ -12,10 +12,12 @@
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/player/DefeatManager.h"
 #include "game/scene/GameScene.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/SaveFile.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace dj::testing {
 
@@ -32,18 +34,50 @@ class WideTextRenderer : public RecordingRenderer {
     }
 };
 
-// The real "GameScene", loaded in English on the headless 540 x 960 screen.
-// The scene's components have come alive but not started: change the record
-// first where a case needs another one, then step.
+// The play button of the loaded "GameScene", once it can be pressed: frames
+// run (at 60 Hz) until it shows, for at most `patience` frames. Null if it
+// never did.
+inline ui::Button* playButton(World& world, int patience = 600) {
+    for (int frame = 0;; ++frame) {
+        SceneObject* canvas = world.findWithTag("UiManager");
+        auto* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
+        ui::Button* button = defeat ? defeat->resumeBtn.get() : nullptr;
+        if (button && button->sceneObject().activeInHierarchy()) return button;
+        if (frame >= patience) return nullptr;
+        world.frame(1.0 / 60.0);
+    }
+}
+
+// Presses the play button with a finger on its middle, as a player does, and
+// runs the frame that sees it: the game runs and the player waits for the
+// first tap. False if there was no play button to press.
+inline bool pressPlay(World& world) {
+    ui::Button* button = playButton(world);
+    if (!button) return false;
+    const PixelRect place = ui::RectTransform::of(button->sceneObject()).screenRect();
+    world.input().press(place.center());
+    world.input().release();
+    world.frame(1.0 / 60.0);
+    return world.clock().timeScale > 0.0f;
+}
+
+// The real "GameScene", loaded in English on the headless 540 x 960 screen,
+// over scripted ads (none ready until a case says so). The scene's components
+// have come alive but not started: change the record first where a case
+// needs another one, then step.
 class GameSceneFixture : public EngineFixture {
   protected:
     GameSceneFixture() {
         TranslatorManager::ResetForTests();
         device.setLanguage("en");
+        world.setAds(&ads);
         registerGameScenes(world);
         world.loadSceneNow("GameScene");
     }
     ~GameSceneFixture() override { TranslatorManager::ResetForTests(); }
+
+    // The scene starts and play is pressed: the run waits for its first tap.
+    void play() { ASSERT_TRUE(pressPlay(world)) << "no play button to press"; }
 
     GameProgressData& record() { return DataManager::instance->progress; }
     // What the progress file holds now.
@@ -61,6 +95,8 @@ class GameSceneFixture : public EngineFixture {
         step();
     }
     static float width(const Ref<ui::RectTransform>& rect) { return rect->sizeDelta.x; }
+
+    ScriptedAds ads;
 
     // The scene loaded again on a screen of `aspect` (width / height), 1080
     // pixels wide; the screen and the new cameras keep that shape.

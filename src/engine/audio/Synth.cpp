@@ -139,7 +139,7 @@ int Sequence::steps() const {
     return static_cast<int>(n);
 }
 
-ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate) {
+Synth renderSequence(const Sequence& sequence, int sampleRate) {
     Synth synth(sampleRate);
     synth.setLoopLength(sequence.length());
     const float step = sequence.stepSeconds();
@@ -160,7 +160,11 @@ ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate) {
             synth.add(tone, step * static_cast<float>(i));
         }
     }
-    return synth.clip(std::move(name));
+    return synth;
+}
+
+ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate) {
+    return renderSequence(sequence, sampleRate).clip(std::move(name));
 }
 
 }  // namespace dj

@@ -99,6 +99,8 @@ struct Sequence {
 
 // The sequence as one seamless loop: its length is exactly its steps, and notes
 // that ring past the end carry over into the start.
+Synth renderSequence(const Sequence& sequence, int sampleRate = 44100);
+// The same as a clip, scaled down if needed to stay under 0.9 of full scale.
 ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate = 44100);
 
 }  // namespace dj

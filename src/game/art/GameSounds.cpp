@@ -10,16 +10,26 @@ namespace dj {
 namespace {
 // The loudest sample of each clip, as a part of full scale. A landing sounds its
 // splash, a combo chime and a bonus star together, and a jump can start at any
-// moment of that; at these levels all of it, with what still rings of the
-// landing before, stays under full scale at full volume. The chime comes in
-// just after the splat and the star's run just after the chime, so that their
-// loudest moments fall apart and each can be louder.
-constexpr float kJumpLevel = 0.36f;
-constexpr float kSplashLevel = 0.36f;
-constexpr float kComboLevel = 0.29f;
-constexpr float kStarLevel = 0.27f;
+// moment of that; a defeat sounds its fall over a jump; and the theme plays
+// under all of it. At these levels every such overlap stays under full scale at
+// full volume. The chime comes in just after the splat and the star's run just
+// after the chime, so that their loudest moments fall apart and each can be
+// louder.
+constexpr float kJumpLevel = 0.31f;
+constexpr float kSplashLevel = 0.31f;
+constexpr float kComboLevel = 0.25f;
+constexpr float kStarLevel = 0.23f;
+constexpr float kFallLevel = 0.34f;
+constexpr float kClickLevel = 0.3f;
+constexpr float kRewardLevel = 0.36f;
+constexpr float kTickLevel = 0.3f;
+// The music sits well under the effects, so that they stand out of it.
+constexpr float kThemeLevel = 0.16f;
 constexpr float kComboDelay = 0.05f;  // seconds after the landing
 constexpr float kStarDelay = 0.10f;
+
+constexpr int R = Track::kRest;
+constexpr int H = Track::kHold;
 
 // A tone that sweeps from `fromHz` to `toHz`, with a quick attack and the given tail.
 Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float decay, float sustain,
@@ -91,6 +101,155 @@ ClipPtr starSound() {
           kStarDelay + 0.22f);
     return s.clipAtPeak("star_earned", kStarLevel);
 }
+// A cartoon tumble: a whistle that slides down two octaves with a wobble, and
+// a soft bump at its end.
+ClipPtr tumbleSound() {
+    Synth s;
+    Tone slide = tone(Wave::Sine, noteHz(86.0f), noteHz(62.0f), 0.34f, 0.55f, 0.05f, 0.8f, 0.12f);
+    slide.vibratoHz = 8.0f;
+    slide.vibratoSemitones = 0.35f;
+    s.add(slide);
+    Tone shadow = slide;
+    shadow.wave = Wave::Triangle;
+    shadow.startHz *= 0.5f;
+    shadow.endHz *= 0.5f;
+    shadow.volume = 0.18f;
+    s.add(shadow, 0.02f);
+    s.add(tone(Wave::Sine, 150.0f, 55.0f, 0.06f, 0.6f, 0.04f, 0.4f, 0.12f), 0.4f);
+    Tone dust = tone(Wave::Noise, 1800.0f, 300.0f, 0.04f, 0.25f, 0.03f, 0.3f, 0.1f);
+    dust.seed = 5;
+    s.add(dust, 0.4f);
+    return s.clipAtPeak("fall_tumble", kFallLevel);
+}
+
+// "Womp womp": two soft horn notes that sag, the second lower and longer.
+ClipPtr wompSound() {
+    Synth s;
+    const float notes[] = {67.0f, 62.0f};
+    const float helds[] = {0.16f, 0.3f};
+    float at = 0.0f;
+    for (int i = 0; i < 2; ++i) {
+        Tone horn = tone(Wave::Square, noteHz(notes[i]), noteHz(notes[i] - 1.0f), helds[i], 0.22f, 0.06f,
+                         0.7f, 0.12f);
+        horn.duty = 0.35f;
+        horn.envelope.attack = 0.03f;
+        horn.vibratoHz = 5.5f;
+        horn.vibratoSemitones = 0.25f;
+        s.add(horn, at);
+        s.add(tone(Wave::Triangle, noteHz(notes[i] - 12.0f), noteHz(notes[i] - 13.0f), helds[i], 0.5f, 0.06f,
+                   0.7f, 0.12f),
+              at);
+        at += helds[i] + 0.08f;
+    }
+    return s.clipAtPeak("fall_womp", kFallLevel);
+}
+
+// A soft pop under the finger.
+ClipPtr clickSound() {
+    Synth s;
+    s.add(tone(Wave::Sine, 1500.0f, 700.0f, 0.02f, 0.6f, 0.015f, 0.3f, 0.045f));
+    Tone tick = tone(Wave::Noise, 7000.0f, 3000.0f, 0.004f, 0.25f, 0.003f, 0.2f, 0.01f);
+    tick.seed = 3;
+    s.add(tick);
+    return s.clipAtPeak("click", kClickLevel);
+}
+
+// A little fanfare: a quick run up a major chord, then the chord rings with a
+// sparkle on top.
+ClipPtr rewardSound() {
+    Synth s;
+    const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
+    for (int i = 0; i < 4; ++i)
+        s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.07f, 0.4f, 0.04f, 0.5f, 0.12f),
+              0.07f * static_cast<float>(i));
+    for (const float note : {76.0f, 79.0f, 84.0f}) {
+        Tone ring = tone(Wave::Sine, noteHz(note), noteHz(note), 0.25f, 0.3f, 0.1f, 0.5f, 0.45f);
+        ring.vibratoHz = 6.0f;
+        ring.vibratoSemitones = 0.08f;
+        s.add(ring, 0.3f);
+    }
+    Tone sparkle = tone(Wave::Sine, noteHz(96.0f), noteHz(98.0f), 0.06f, 0.15f, 0.03f, 0.3f, 0.4f);
+    sparkle.vibratoHz = 12.0f;
+    sparkle.vibratoSemitones = 0.3f;
+    s.add(sparkle, 0.36f);
+    return s.clipAtPeak("video_reward", kRewardLevel);
+}
+
+// A wood block: a short high knock with a hollow body under it.
+ClipPtr tickSound() {
+    Synth s;
+    s.add(tone(Wave::Sine, noteHz(93.0f), noteHz(91.0f), 0.015f, 0.6f, 0.02f, 0.2f, 0.06f));
+    s.add(tone(Wave::Triangle, noteHz(81.0f), noteHz(80.0f), 0.02f, 0.35f, 0.03f, 0.2f, 0.08f));
+    return s.clipAtPeak("countdown_tick", kTickLevel);
+}
+
+// The theme: a light tune in C major at an easy walking pace, sixteen bars
+// of eighths that loop without a seam (37 s): a verse over C, Am, F, G and a
+// second half that climbs over F, G, Em, Am before it comes home. A soft
+// triangle sings it over a round bass, plucked chord tones on the off-beats,
+// a gentle kick and a whisper of a hi-hat.
+ClipPtr themeMusic() {
+    Sequence song;
+    song.bpm = 104.0f;
+    song.stepsPerBeat = 2;
+
+    Track lead;
+    lead.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.30f, 0.12f, 0.6f, 0.22f);
+    lead.instrument.envelope.attack = 0.012f;
+    lead.instrument.vibratoHz = 5.0f;
+    lead.instrument.vibratoSemitones = 0.12f;
+    lead.gate = 0.85f;
+    lead.notes = {
+        76, H,  79, H,  81, 79, 76, H,  72, H, 76, H,  74, 72, 69, H,   // C  Am
+        69, 72, 77, H,  76, 74, 72, H,  74, H, 71, H,  74, 76, 79, R,   // F  G
+        76, H,  79, H,  84, 83, 81, 79, 81, H, 76, H,  72, 74, 76, H,   // C  Am
+        77, 76, 74, 72, 74, H,  71, H,  72, H, H,  H,  R,  R,  67, R,   // F G C
+        81, H,  81, 79, 77, H,  72, H,  79, H, 79, 77, 76, H,  74, H,   // F  G
+        76, H,  79, H,  83, H,  81, 79, 81, H, H,  76, 72, H,  R,  R,   // Em Am
+        77, H,  81, H,  84, H,  81, H,  83, H, 79, H,  74, H,  77, 76,  // F  G
+        76, H,  72, H,  79, H,  76, H,  72, H, H,  H,  H,  R,  67, R,   // C  C
+    };
+
+    Track bass;
+    bass.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.55f, 0.1f, 0.5f, 0.08f);
+    bass.gate = 0.7f;
+    const int roots[16] = {48, 45, 41, 43, 48, 45, 41, 48, 41, 43, 40, 45, 41, 43, 48, 48};
+    for (int bar = 0; bar < 16; ++bar) {
+        int root = roots[bar];
+        for (int beat = 0; beat < 4; ++beat) {
+            // The bar before the turn splits between F and G.
+            if (bar == 6 && beat == 2) root = 43;
+            bass.notes.push_back(beat % 2 == 0 ? root : root + 7);
+            bass.notes.push_back(R);
+        }
+    }
+
+    Track pluck;
+    pluck.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.22f, 0.08f, 0.15f, 0.18f);
+    pluck.gate = 0.5f;
+    const int chords[16][2] = {{64, 67}, {64, 69}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
+                               {65, 69}, {64, 67}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
+                               {65, 69}, {67, 71}, {64, 67}, {64, 67}};
+    for (const auto& chord : chords)
+        for (int beat = 0; beat < 4; ++beat) {
+            pluck.notes.push_back(R);
+            pluck.notes.push_back(chord[beat % 2]);
+        }
+
+    Track kick;
+    kick.instrument = tone(Wave::Sine, 150.0f, 48.0f, 0.05f, 0.5f, 0.06f, 0.3f, 0.08f);
+    Track hat;
+    hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.09f, 0.02f, 0.1f, 0.03f);
+    hat.gate = 0.2f;
+    for (int bar = 0; bar < 16; ++bar)
+        for (int step = 0; step < 8; ++step) {
+            kick.notes.push_back(step % 4 == 0 ? 50 : R);
+            hat.notes.push_back(step % 2 == 1 ? 120 : R);
+        }
+
+    song.tracks = {lead, bass, pluck, kick, hat};
+    return renderSequence(song).clipAtPeak("theme", kThemeLevel);
+}
 }  // namespace
 
 GameSounds GameSounds::make() {
@@ -102,6 +261,11 @@ GameSounds GameSounds::make() {
     s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
                 comboChime("combo_4", 79.0f)};
     s.starEarned = starSound();
+    s.falls = {tumbleSound(), wompSound()};
+    s.click = clickSound();
+    s.videoReward = rewardSound();
+    s.countdownTick = tickSound();
+    s.theme = themeMusic();
     return s;
 }
 

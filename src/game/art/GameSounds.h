@@ -13,6 +13,11 @@ struct GameSounds {
     std::vector<ClipPtr> splashes;  // one of them plays at each landing
     std::vector<ClipPtr> combos;    // one of them plays at each combo landing
     ClipPtr starEarned;             // a bonus star
+    std::vector<ClipPtr> falls;     // one of them plays at each defeat
+    ClipPtr click;                  // a button
+    ClipPtr videoReward;            // a rewarded video watched to the end
+    ClipPtr countdownTick;          // each number of the revival's countdown
+    ClipPtr theme;                  // the music, a seamless loop
 
     static GameSounds make();
 };

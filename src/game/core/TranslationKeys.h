@@ -17,12 +17,16 @@ inline constexpr std::string_view Stars = "stars";
 inline constexpr std::string_view Paused = "paused";
 inline constexpr std::string_view Play = "play";
 inline constexpr std::string_view Loading = "loading";
+inline constexpr std::string_view GameTitle =
+    "game_title";  // the game's name, on the start and loading screens
 // Score markers in the world
 inline constexpr std::string_view NewHighscore = "score_label_new_highscore";
 inline constexpr std::string_view AbovePrevious = "score_label_above_previous";
 // Continue offer and defeat
 inline constexpr std::string_view ContinueTitle = "continue_title";
+inline constexpr std::string_view ContinueQuestion = "continue_question";  // what the video gives
 inline constexpr std::string_view WatchVideo = "watch_video";
+inline constexpr std::string_view VideoStars = "video_stars";  // the start panel's video for stars
 inline constexpr std::string_view NoThanks = "no_thanks";
 inline constexpr std::string_view CountdownGo = "countdown_go";
 inline constexpr std::string_view GameOver = "game_over";
@@ -72,15 +76,18 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::Best, {320, 40, 1}},
     TranslationKey{textid::Stars, {320, 40, 1}},
     TranslationKey{textid::Paused, {900, 96, 1}},
-    TranslationKey{textid::Play, {440, 72, 1}},
+    TranslationKey{textid::Play, {380, 84, 1}},
     TranslationKey{textid::Loading, {800, 56, 1}},
+    TranslationKey{textid::GameTitle, {960, 150, 1}},
     TranslationKey{textid::NewHighscore, {960, 72, 1}},
     TranslationKey{textid::AbovePrevious, {960, 64, 2}},
-    TranslationKey{textid::ContinueTitle, {900, 96, 1}},
+    TranslationKey{textid::ContinueTitle, {840, 96, 1}},
+    TranslationKey{textid::ContinueQuestion, {820, 46, 3}},
     TranslationKey{textid::WatchVideo, {620, 48, 2}},
+    TranslationKey{textid::VideoStars, {440, 50, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},
     TranslationKey{textid::CountdownGo, {960, 180, 1}},
-    TranslationKey{textid::GameOver, {900, 96, 2}},
+    TranslationKey{textid::GameOver, {820, 96, 2}},
     TranslationKey{textid::Score, {420, 44, 1}},
     TranslationKey{textid::NewBest, {800, 64, 1}},
     TranslationKey{textid::Restart, {600, 56, 1}},

@@ -32,7 +32,8 @@ struct LevelWorld {
     std::vector<PlatformArt> platforms;  // the spawner draws one of them for each platform
 };
 
-// The characters and the level worlds, in the order of their numbers.
+// The characters and the level worlds, in the order of their numbers: the
+// catalogue, 30 characters and 10 worlds.
 const std::vector<CharacterEntry>& characters();
 const std::vector<LevelWorld>& levelWorlds();
 

@@ -6,8 +6,11 @@
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/hud/UiManager.h"
+#include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
+#include "game/player/DefeatManager.h"
 #include "game/scene/Catalogue.h"
+#include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
@@ -16,7 +19,10 @@
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
+#include "game/scene/StartPanel.h"
 #include "game/scene/Tuning.h"
+#include "game/scene/UiKit.h"
+#include "game/selection/LevelSelector.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {
@@ -27,17 +33,19 @@ namespace {
 // handles they return are wired together here.
 void buildGameScene(World& world, const GameSounds& sounds) {
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
-    // Dressed as the first character, in the first level world.
-    const CharacterEntry& character = characters().front();
+    // The platforms are the first level world's; so, for now, are every
+    // world's (Catalogue.cpp).
     const LevelWorld& level = levelWorlds().front();
 
-    buildManagers(world);
+    buildManagers(world, sounds.theme);
     buildNotificationManager(world);
     const Platforms platforms = buildPlatforms(world, level, sounds);
-    const PlayerRig rig = buildPlayerRig(world, character, sounds);
-    dressLevel(world, level, rig.camera, platforms.start);
+    const PlayerRig rig = buildPlayerRig(world, sounds);
+    rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
+    const StartPanel start = buildStartPanel(world, hud.canvas);
+    const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -46,8 +54,22 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboFadePlatfromPrefab = effects.comboFlash;
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
+    controller.adDefeatManager = &screens.offer;
     controller.rateMe = buildRateMe(world);
     hud.manager.starEarnedPrefab = effects.bonusStar;
+
+    auto& defeat = hud.canvas.addComponent<DefeatManager>();
+    defeat.uiManager = hud.manager;
+    defeat.defeatScreen = screens.defeatScreen;
+    defeat.gameplayGUI = hud.gameplayGUI;
+    defeat.adBtn = start.adBtn;
+    defeat.resumeBtn = start.resumeBtn;
+    defeat.btnClickClip = sounds.click;
+    defeat.adSuccessClip = sounds.videoReward;
+    defeat.adDefeatScreen = screens.offerScreen;
+    defeat.fallClips = sounds.falls;
+
+    uikit::pressedLookOnEveryButton(world);
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under 
 
 // The score panel sits in the middle of the top row and widens at each grade
 // of the score (UiManager): at its widest it still keeps clear of the star
-// counter on the left and the sound button on the right. The score text
+// counter on the left and the pause button on the right. The score text
 // shrinks to fit the digits past the last grade.
 constexpr float kCentre = ui::CanvasSpace::kReference.x * 0.5f;
 constexpr float kStarsRight = kSide + kStarsPanel.x;
-constexpr float kSoundLeft = ui::CanvasSpace::kReference.x - kSide - 2.0f * kButton.x - kButtonSpacing;
-constexpr float kScoreRoom = 2.0f * (std::min(kCentre - kStarsRight, kSoundLeft - kCentre) - kGap);
+constexpr float kButtonsLeft = ui::CanvasSpace::kReference.x - kSide - 2.0f * kButton.x - kButtonSpacing;
+constexpr float kScoreRoom = 2.0f * (std::min(kCentre - kStarsRight, kButtonsLeft - kCentre) - kGap);
 constexpr Vec2 kScorePanel{kScoreRoom / UiManager::widestScoreFactor(), 172.0f};
 constexpr Vec2 kScoreMargin{32.0f, 16.0f};  // the panel around its text
 constexpr float kScoreFont = 128.0f;
@@ -97,17 +97,6 @@ SceneObject& pauseVeil(World& world, SceneObject& root) {
     return veil.sceneObject();
 }
 
-// The continue offer's countdown display, hidden; child 0 holds the number.
-SceneObject& countdown(World& world, SceneObject& root) {
-    RectTransform& box = RectTransform::create(world, "ContinueCountdown", &root);
-    box.stretch();
-    RectTransform& number = place(world, "Number", &box.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                  {0.0f, 120.0f}, {600.0f, 320.0f});
-    label(number, 260.0f, kColors.ink).shadowOffset = {0.0f, -10.0f};
-    box.sceneObject().setActive(false);
-    return box.sceneObject();
-}
-
 // Top left: the star total.
 void starCounter(World& world, SceneObject& root, UiManager& hud) {
     RectTransform& stars =
@@ -148,16 +137,17 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
     hud.topScoreText = bestText;
 }
 
-// Top right: sound, then pause at the edge, each toggling through the display.
-void toggles(World& world, SceneObject& root, UiManager& hud) {
+// Top right: pause (in the run's display), then sound at the edge (always
+// there), each toggling through the display.
+void toggles(World& world, SceneObject& root, SceneObject& gameplay, UiManager& hud) {
     SceneObject& sound = uikit::toggleButton(
         world, root, {"SoundOnOff", "SoundOn", art::kHud.soundOn, "SoundOff", art::kHud.soundOff},
-        {-(kSide + kButton.x + kButtonSpacing), kTop}, kButton, kButtonPicture);
+        {-kSide, kTop}, kButton, kButtonPicture);
     hud.soundOn = sound.child(0);
     hud.soundOff = sound.child(1);
     SceneObject& pause =
-        uikit::toggleButton(world, root, {"PausePlay", "Pause", art::kHud.pause, "Play", art::kHud.play},
-                            {-kSide, kTop}, kButton, kButtonPicture);
+        uikit::toggleButton(world, gameplay, {"PausePlay", "Pause", art::kHud.pause, "Play", art::kHud.play},
+                            {-(kSide + kButton.x + kButtonSpacing), kTop}, kButton, kButtonPicture);
     pause.addComponent<BackKeyClick>();
     const Ref<UiManager> self(hud);
     const Ref<SceneObject> soundRef(sound), pauseRef(pause);
@@ -176,13 +166,20 @@ Hud buildHud(World& world) {
     root.setTag("UiManager");
     auto& hud = root.addComponent<UiManager>();
     hud.pausePanel = pauseVeil(world, root);
+    // The run's display, shown when play is pressed.
+    RectTransform& gameplay = RectTransform::create(world, "Gameplay", &root);
+    gameplay.stretch();
+    RectTransform& gameplayGui = RectTransform::create(world, "GameplayGUI", &gameplay.sceneObject());
+    gameplayGui.stretch();
+    SceneObject& inRun = gameplayGui.sceneObject();
+    scores(world, inRun, hud);
+    hud.tutorialTap = hint(world, inRun, "TutorialTap", textid::TapToStart, 64.0f, true);
+    hud.tutorialMove = hint(world, inRun, "TutorialMove", textid::MoveHint, 52.0f, false);
+    gameplay.sceneObject().setActive(false);
+    // Before play and during it: the star total and the sound toggle.
     starCounter(world, root, hud);
-    scores(world, root, hud);
-    toggles(world, root, hud);
-    hud.tutorialTap = hint(world, root, "TutorialTap", textid::TapToStart, 64.0f, true);
-    hud.tutorialMove = hint(world, root, "TutorialMove", textid::MoveHint, 52.0f, false);
-    hud.continueCountdown = countdown(world, root);
-    return {hud};
+    toggles(world, root, inRun, hud);
+    return {hud, root, inRun};
 }
 
 }  // namespace dj

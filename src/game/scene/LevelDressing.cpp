@@ -9,14 +9,23 @@
 
 namespace dj {
 
-void dressLevel(World& world, const LevelWorld& level, Camera& camera, const SceneObject& startPlatform) {
-    camera.background = level.sky;
-    drawing(world.createObject("Background", &camera.sceneObject()), level.background,
-            tuning::kBackgroundSize, order::kBackground);
-
-    SceneObject& ground = world.createObject("Ground");
-    ground.setPosition(startPlatform.position() + tuning::kGroundOffset);
-    drawing(ground, level.ground, tuning::kGroundSprite, order::kGround);
+std::vector<Ref<SceneObject>> buildLevelWorlds(World& world, Camera& camera,
+                                               const SceneObject& startPlatform) {
+    // Every world shares the first one's sky for now, as it shares its art.
+    camera.background = levelWorlds().front().sky;
+    std::vector<Ref<SceneObject>> worlds;
+    for (const LevelWorld& level : levelWorlds()) {
+        SceneObject& root = world.createObject(level.name);
+        SceneObject& backdrop = world.createObject("Background", &root);
+        backdrop.setPosition(camera.sceneObject().position());
+        drawing(backdrop, level.background, tuning::kBackgroundSize, order::kBackground);
+        SceneObject& ground = world.createObject("Ground", &root);
+        ground.setPosition(startPlatform.position() + tuning::kGroundOffset);
+        drawing(ground, level.ground, tuning::kGroundSprite, order::kGround);
+        root.setActive(worlds.empty());
+        worlds.emplace_back(root);
+    }
+    return worlds;
 }
 
 }  // namespace dj

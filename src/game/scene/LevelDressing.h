@@ -1,15 +1,22 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
 namespace dj {
 
 class World;
 class Camera;
 class SceneObject;
-struct LevelWorld;
 
-// Dresses the scene as a level world: its backdrop riding with the camera,
-// the camera's colour around it, and its ground under the start platform,
-// left behind as the view rises.
-void dressLevel(World& world, const LevelWorld& level, Camera& camera, const SceneObject& startPlatform);
+// The level worlds, one object "Level_" k for each of the catalogue, in its
+// order: child 0 is the world's backdrop, in the view of the camera at the
+// start (LevelSelector hands the chosen one to the player, with whom it then
+// rides), child 1 its ground under the start platform, left behind as the view
+// rises. The first is stored active and the others inactive. The camera's
+// colour, beside and beyond the backdrop, is the first world's.
+std::vector<Ref<SceneObject>> buildLevelWorlds(World& world, Camera& camera,
+                                               const SceneObject& startPlatform);
 
 }  // namespace dj

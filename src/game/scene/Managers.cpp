@@ -8,14 +8,16 @@
 
 namespace dj {
 
-void buildManagers(World& world) {
+void buildManagers(World& world, ClipPtr theme) {
     world.createObject("DataManager").addComponent<DataManager>();
     world.createObject("EventManager").addComponent<EventManager>();
     world.createObject("AdsManager").addComponent<AdsManager>();
 
     SceneObject& music = world.createObject("Music");
     music.setTag("Music");
-    music.addComponent<AudioSource>().loop = true;
+    auto& themeSource = music.addComponent<AudioSource>();
+    themeSource.clip = std::move(theme);
+    themeSource.loop = true;
     world.createObject("Effects", &music).addComponent<AudioSource>();
 }
 

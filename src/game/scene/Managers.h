@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 namespace dj {
 
 class World;
@@ -7,8 +9,8 @@ class World;
 // The scene's managers: the progress record (first, so it is filled before
 // any start step reads it) and the ads manager, which live as long as the app
 // (the copies that later loads bring remove themselves), the event bus, and
-// the music holder tagged "Music" with the effects' audio source on its
-// child 0.
-void buildManagers(World& world);
+// the music holder tagged "Music", which loops `theme`, with the effects'
+// audio source on its child 0.
+void buildManagers(World& world, ClipPtr theme);
 
 }  // namespace dj

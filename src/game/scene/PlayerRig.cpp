@@ -15,7 +15,9 @@
 #include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
+#include "game/scene/SceneArt.h"
 #include "game/scene/Tuning.h"
+#include "game/selection/LevelSelector.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {
@@ -27,14 +29,20 @@ constexpr float kIdleLength = 3.2f;
 constexpr float kIdleFrameRate = 8.0f;
 constexpr int kIdleOpenEyedFrames = 24;
 
+// The character visual hangs this far under the player's centre (where
+// LevelSelector puts it); its drawing "Body" sits back on the player.
+constexpr float kVisualDrop = 0.989f;
+// The animations reach the drawing through the visual, which bears its
+// template's name in lower case.
+constexpr const char* kCharacterTemplate = "Character";
+constexpr const char* kBodyPath = "character/Body";
+
 // Squashed or stretched by `scale` about its feet, not its middle.
 Look onFeet(Vec2 scale) {
     return {{0.0f, (scale.y - 1.0f) * tuning::kPlayerSprite.y * 0.5f}, scale, 0.0f, 1.0f};
 }
 
-// The character's states, shown on its drawing "Body": breathing and blinking
-// while it waits, a stretch with a happy face for half a second when it jumps.
-void animatePlayer(Animator& animator, const CharacterEntry& character) {
+LookTimeline idleLook(const CharacterEntry& character) {
     LookTimeline idle;
     idle.keys = {{0.0f, onFeet({1.0f, 1.0f}), Ease::InOutSine},
                  {kIdleLength * 0.25f, onFeet({0.98f, 1.035f}), Ease::InOutSine},
@@ -44,39 +52,59 @@ void animatePlayer(Animator& animator, const CharacterEntry& character) {
     idle.frameRate = kIdleFrameRate;
     idle.frames.assign(kIdleOpenEyedFrames, character.idle);
     idle.frames.push_back(character.blink);
+    return idle;
+}
+
+// The character's states, shown on its drawing: breathing and blinking while
+// it waits ("Idle", and "Character Idle - continuous" after a revival), a
+// stretch with a happy face for half a second when it jumps.
+void animatePlayer(Animator& animator, const CharacterEntry& character) {
     LookTimeline jump;
     jump.keys = {{0.0f, onFeet({0.74f, 1.3f}), Ease::OutBack},
                  {0.32f, onFeet({1.0f, 1.0f}), Ease::Linear},
                  {0.5f, onFeet({1.0f, 1.0f}), Ease::Linear}};
     jump.frames = {character.jump};
     jump.loopFrames = false;
-    animator.addState(looks::looping("Idle", {{"Body", idle}}));
-    animator.addState(looks::then("Jump", "Idle", {{"Body", jump}}));
+    animator.addState(looks::looping("Idle", {{kBodyPath, idleLook(character)}}));
+    animator.addState(looks::then("Jump", "Idle", {{kBodyPath, jump}}));
+    animator.addState(looks::looping("Character Idle - continuous", {{kBodyPath, idleLook(character)}}));
     animator.addTransition({"jump", "", "Jump"});
 }
 
-SceneObject& makePlayer(World& world, const CharacterEntry& character, const GameSounds& sounds) {
+// The visual of one character: the object LevelSelector attaches, and under
+// it the drawing at the player's middle.
+Template characterVisual(const CharacterEntry& character) {
+    return {kCharacterTemplate, [sprite = character.idle](SceneObject& visual) {
+                SceneObject& body = visual.world().createObject("Body", &visual);
+                body.setLocalPosition({0.0f, kVisualDrop + tuning::kPlayerSpriteOffset.y});
+                drawing(body, sprite, tuning::kPlayerSprite, order::kPlayer);
+            }};
+}
+
+SceneObject& makePlayer(World& world, const GameSounds& sounds) {
     const float standY = tuning::kStartPlatformHeight + tuning::kStartPlatformBox.y * 0.5f +
                          tuning::kContactGap + tuning::kPlayerBox.y * 0.5f;
     SceneObject& player = world.createObject("Player");
     player.setTag("Player");
     player.setPosition({0.0f, standY});
-
-    SceneObject& visual = world.createObject("Body", &player);
-    visual.setLocalPosition(tuning::kPlayerSpriteOffset);
-    drawing(visual, character.idle, tuning::kPlayerSprite, order::kPlayer);
+    // Its own drawing: the warm glow it stands in, gone at a defeat.
+    drawing(player, art::kPlayerAura, tuning::kPlayerAura, order::kPlayerAura);
 
     auto& body = player.addComponent<RigidBody>();
     body.setMass(tuning::kPlayerMass);
     body.setFreezeRotation(true);
     player.addComponent<BoxCollider>(tuning::kPlayerBox);
     auto& animator = player.addComponent<Animator>();
-    animatePlayer(animator, character);
+    // Every character is dressed alike: its drawings are the first one's.
+    animatePlayer(animator, characters().front());
     Ref<AudioSource> voice(player.addComponent<AudioSource>());
     animator.onStateEntered = [voice, jump = sounds.jump](Animator&, const AnimState& state) {
         if (state.name == "Jump" && voice) voice->playOneShot(jump);
     };
     player.addComponent<Controller>();
+    auto& selector = player.addComponent<LevelSelector>();
+    for (const CharacterEntry& character : characters())
+        selector.charactersGO.push_back(characterVisual(character));
 
     for (const char* side : {"Left", "Right"}) {
         SceneObject& area = world.createObject(side, &player);
@@ -114,12 +142,13 @@ void makeFallArea(World& world, const Camera& camera) {
 
 }  // namespace
 
-PlayerRig buildPlayerRig(World& world, const CharacterEntry& character, const GameSounds& sounds) {
-    SceneObject& player = makePlayer(world, character, sounds);
+PlayerRig buildPlayerRig(World& world, const GameSounds& sounds) {
+    SceneObject& player = makePlayer(world, sounds);
     Camera& camera = makeCamera(world, player);
     PlatformSpawner& spawner = makeSpawner(world, camera);
     makeFallArea(world, camera);
-    return {*player.getComponent<Controller>(), camera, spawner};
+    return {player, *player.getComponent<Controller>(), *player.getComponent<LevelSelector>(), camera,
+            spawner};
 }
 
 }  // namespace dj

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Translator.h"
+#include "game/hud/ButtonsInteraction.h"
 #include "game/scene/SceneArt.h"
 
 namespace dj::uikit {
@@ -67,6 +69,50 @@ SceneObject& toggleButton(World& world, SceneObject& parent, const Toggle& toggl
         .sceneObject()
         .setActive(false);
     return rt.sceneObject();
+}
+
+ui::Image& veil(World& world, const char* name, SceneObject& parent, Color color) {
+    RectTransform& rt = RectTransform::create(world, name, &parent);
+    rt.stretch();
+    ui::Image& image = panel(rt, color, 0.0f);
+    image.raycastTarget = true;
+    return image;
+}
+
+SceneObject& card(World& world, const char* name, SceneObject& parent, Vec2 at, Vec2 size, Color face,
+                  Color edge, float radius) {
+    SceneObject& root = place(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size).sceneObject();
+    panel(place(world, "Edge", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, size + Vec2{12.0f, 12.0f}),
+          edge, radius + 6.0f);
+    RectTransform& paper = RectTransform::create(world, "Paper", &root);
+    paper.stretch();
+    panel(paper, face, radius).raycastTarget = true;
+    return root;
+}
+
+ui::Button& button(World& world, const char* name, SceneObject& parent, Vec2 at, Vec2 size, Color face,
+                   float radius, Vec2 anchor) {
+    RectTransform& rt = place(world, name, &parent, anchor, {0.5f, 0.5f}, at, size);
+    panel(rt, face, radius).raycastTarget = true;
+    return rt.sceneObject().addComponent<ui::Button>();
+}
+
+ui::Text& translated(World& world, const char* name, SceneObject& parent, std::string_view textId, Vec2 at,
+                     Vec2 size, float fontSize, Color color, const char* font) {
+    RectTransform& rt = place(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    ui::Text& text = label(rt, fontSize, color);
+    text.font = font;
+    rt.sceneObject().addComponent<Translator>(std::string(textId));
+    return text;
+}
+
+void pressedLookOnEveryButton(World& world) {
+    for (const auto& object : world.objects()) {
+        auto* button = object->getComponent<ui::Button>();
+        if (!button || object->getComponent<ButtonsInteraction>()) continue;
+        button->pressedScale = 1.0f;
+        object->addComponent<ButtonsInteraction>();
+    }
 }
 
 }  // namespace dj::uikit

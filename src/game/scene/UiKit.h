@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,5 +44,24 @@ struct Toggle {
 // pictures of `picture` size in its middle.
 SceneObject& toggleButton(World& world, SceneObject& parent, const Toggle& toggle, Vec2 at, Vec2 size,
                           Vec2 picture);
+
+// A full-screen layer over its parent that takes every press on it, so that
+// nothing behind it is pressed.
+ui::Image& veil(World& world, const char* name, SceneObject& parent, Color color);
+// A rounded card centred `at` from its parent's middle: a soft edge under a
+// paper face.
+SceneObject& card(World& world, const char* name, SceneObject& parent, Vec2 at, Vec2 size, Color face,
+                  Color edge, float radius);
+// A flat button of `size` centred `at` from its parent's point `anchor`: a
+// rounded face that takes the presses.
+ui::Button& button(World& world, const char* name, SceneObject& parent, Vec2 at, Vec2 size, Color face,
+                   float radius, Vec2 anchor = {0.5f, 0.5f});
+// A label of `font` whose text is the translation of `textId`, centred `at`
+// from its parent's middle; it shrinks to fit, down to 60%.
+ui::Text& translated(World& world, const char* name, SceneObject& parent, std::string_view textId, Vec2 at,
+                     Vec2 size, float fontSize, Color color, const char* font = "title");
+// Gives every button of the scene the pressed look of ButtonsInteraction (in
+// place of the button's own shrink).
+void pressedLookOnEveryButton(World& world);
 
 }  // namespace dj::uikit

@@ -32,6 +32,12 @@ void add(Mix& mix, const ClipPtr& clip, long at) {
         mix[static_cast<std::size_t>(at) + i] += static_cast<float>(clip->samples[i]) / 32768.0f;
 }
 
+Mix mixOf(const ClipPtr& clip) {
+    Mix mix;
+    add(mix, clip, 0);
+    return mix;
+}
+
 float peakOf(const Mix& mix) {
     float p = 0.0f;
     for (float s : mix) p = std::max(p, std::abs(s));
@@ -83,15 +89,33 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
             landing = std::max(landing, std::abs(mix[i]) + (i + gap < longest ? before[i + gap] : 0.0f));
     // The player can jump at any moment after landing, so the jump's loudest
     // sample can fall on the landing's loudest.
-    Mix jump;
-    add(jump, sounds.jump, 0);
-    const float loudest = landing + peakOf(jump);
+    const float jump = peakOf(mixOf(sounds.jump));
+    // The theme plays under everything, and any moment of it can meet any
+    // moment of the effects.
+    ASSERT_TRUE(sounds.theme);
+    const float theme = peakOf(mixOf(sounds.theme));
+    const float loudest = landing + jump + theme;
 
-    EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << peakOf(jump);
+    // The other effects over the theme: a defeat's fall at any moment of a
+    // jump (a side hit in the air), a button's click, the reward of a video,
+    // a tick of the countdown.
+    ASSERT_GE(sounds.falls.size(), 2u);
+    float others = 0.0f;
+    for (const ClipPtr& fall : sounds.falls) others = std::max(others, peakOf(mixOf(fall)) + jump + theme);
+    for (const ClipPtr& clip : {sounds.click, sounds.videoReward, sounds.countdownTick}) {
+        ASSERT_TRUE(clip);
+        others = std::max(others, peakOf(mixOf(clip)) + theme);
+    }
+
+    const float ceiling = Limiter(rate, 2).ceiling();
+    EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << jump << ", theme " << theme;
     // Under the ceiling of the limiter on the mix, too, so that it never acts in play...
-    EXPECT_LT(loudest, Limiter(rate, 2).ceiling());
+    EXPECT_LT(loudest, ceiling);
+    EXPECT_LT(others, ceiling);
     // ... yet no quieter than the headroom needs.
     EXPECT_GT(loudest, 0.8f);
+    // The music stays under the effects.
+    EXPECT_LT(theme, jump * 0.6f);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class BackKeyTest : public GameSceneFixture {
 
 // The back key (Esc, a phone's back button) does what the pause toggle does.
 TEST_F(BackKeyTest, PausesAndResumesAsThePauseControlDoes) {
-    step(2);
+    play();
     ASSERT_FLOAT_EQ(world.clock().timeScale, 1.0f);
     back();
     EXPECT_FLOAT_EQ(world.clock().timeScale, 0.0f);
@@ -35,7 +35,7 @@ TEST_F(BackKeyTest, PausesAndResumesAsThePauseControlDoes) {
 }
 
 TEST_F(BackKeyTest, DoesNothingWhileThePauseControlCannotBeUsed) {
-    step(2);
+    play();
     object("PausePlay").getComponent<ui::Button>()->interactable = false;
     back();
     EXPECT_FLOAT_EQ(world.clock().timeScale, 1.0f);

@@ -14,7 +14,7 @@ namespace {
 
 class BonusStarTest : public GameSceneFixture {
   protected:
-    BonusStarTest() { step(); }
+    BonusStarTest() { play(); }
     std::string starLabel() { return hud().totalStarsTxt->text; }
     int starsPlayed() const {
         int n = 0;
@@ -123,6 +123,7 @@ TEST_F(BonusStarTest, APlayedRunWritesItsLandingsAndStarsOnlyToAVerboseLog) {
         EXPECT_EQ(world.log().contains("Bonus star at", LogLevel::Debug), verbose);
         world.reloadScene(0);
         step();
+        play();
     }
 }
 

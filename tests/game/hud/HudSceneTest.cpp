@@ -19,7 +19,8 @@ using HudSceneTest = GameSceneFixture;
 
 TEST_F(HudSceneTest, TheTapHintShowsUntilTheFirstTapThenTheMoveHintForFiveSeconds) {
     record().isTutorialTapShown = false;
-    step();
+    play();
+    step();  // the hint's label takes its text when first shown
     ASSERT_TRUE(hud().tutorialTap->activeInHierarchy());
     EXPECT_FALSE(hud().tutorialMove->activeSelf());
     EXPECT_FALSE(hud().tutorialTap->child(0)->getComponent<ui::Text>()->text.empty());
@@ -43,7 +44,7 @@ TEST_F(HudSceneTest, TheTapHintShowsUntilTheFirstTapThenTheMoveHintForFiveSecond
 
 TEST_F(HudSceneTest, WithTheTutorialDoneTheTapHintStaysHidden) {
     ASSERT_TRUE(record().isTutorialTapShown);
-    step();
+    play();
     EXPECT_FALSE(hud().tutorialTap->activeSelf());
     tap();
     step();
@@ -53,26 +54,33 @@ TEST_F(HudSceneTest, WithTheTutorialDoneTheTapHintStaysHidden) {
 
 // The ad service's banner covers the bottom of the screen and takes the
 // presses there: nothing of the display may reach into it, on a phone's
-// screen or a tablet's.
+// screen or a tablet's, neither on the start panel nor in the run.
 TEST_F(HudSceneTest, NothingOfTheDisplayReachesIntoTheBanner) {
     record().isTutorialTapShown = false;  // the hint low on the screen shows
     for (const Vec2 screen : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
         world.screen().setSize(screen);
         world.loadSceneNow("GameScene");
-        step();
-        const PixelRect banner = LocalAdService::bannerRect(screen, BannerPosition::BottomCenter);
-        int drawn = 0;
-        for (const auto& o : world.objects()) {
-            if (!o->activeInHierarchy() || !o->getComponent<ui::Graphic>()) continue;
-            const PixelRect r = ui::RectTransform::of(*o).screenRect();
-            if (r.w >= screen.x && r.h >= screen.y) continue;  // full-screen layers, none shown now
-            ++drawn;
-            EXPECT_LE(r.y + r.h, banner.y) << o->name() << " on " << screen.x << "x" << screen.y;
-            EXPECT_GE(r.y, 0.0f) << o->name();
-            EXPECT_GE(r.x, 0.0f) << o->name();
-            EXPECT_LE(r.x + r.w, screen.x) << o->name();
+        for (const char* when : {"start", "run"}) {
+            if (std::string(when) == "run")
+                play();
+            else
+                ASSERT_TRUE(playButton(world));
+            const PixelRect banner = LocalAdService::bannerRect(screen, BannerPosition::BottomCenter);
+            int drawn = 0;
+            for (const auto& o : world.objects()) {
+                if (!o->activeInHierarchy() || !o->getComponent<ui::Graphic>()) continue;
+                const PixelRect r = ui::RectTransform::of(*o).screenRect();
+                if (r.w >= screen.x && r.h >= screen.y) continue;  // full-screen layers, none shown now
+                ++drawn;
+                const std::string where = o->name() + " at the " + when + " on " + std::to_string(screen.x) +
+                                          "x" + std::to_string(screen.y);
+                EXPECT_LE(r.y + r.h, banner.y) << where;
+                EXPECT_GE(r.y, 0.0f) << where;
+                EXPECT_GE(r.x, 0.0f) << where;
+                EXPECT_LE(r.x + r.w, screen.x) << where;
+            }
+            EXPECT_GT(drawn, 10) << when;
         }
-        EXPECT_GT(drawn, 10);
     }
 }
 
@@ -90,16 +98,18 @@ TEST_F(HudSceneTest, TheFallAreaIsTheViewAndTravelsWithIt) {
     EXPECT_NEAR(bounds.size().y, view.viewSize().y, 1e-4f);
     EXPECT_NEAR(bounds.center().x, camera->position().x, 1e-4f);
     EXPECT_NEAR(bounds.center().y, camera->position().y, 1e-4f);
+    play();
     tap();  // up it goes with the view
     step(20);
     EXPECT_NEAR(box->bounds().center().y, camera->position().y, 1e-4f);
     EXPECT_GT(camera->position().y, bounds.center().y + 1.0f);
 }
 
-// The run goes on without defeat handling: the fall is only reported.
+// A fall ends the run.
 TEST_F(HudSceneTest, AFallIsDetectedOnceNoPlatformIsLeftInView) {
     world.log().verbose = true;
     const FallManager& fall = *world.findWithTag("FallManager")->getComponent<FallManager>();
+    play();
     step(120);
     ASSERT_GE(fall.triggerCount, 2) << "the start platform and the first drifting one";
     world.destroy(object("Platform_Start"));
@@ -110,6 +120,7 @@ TEST_F(HudSceneTest, AFallIsDetectedOnceNoPlatformIsLeftInView) {
     EXPECT_EQ(fall.fallsDetected(), 1);
     EXPECT_TRUE(world.log().contains("Fall detected", LogLevel::Debug));
     EXPECT_TRUE(controller().isStarted);
+    EXPECT_TRUE(world.findWithTag("UiManager")->getComponent<DefeatManager>()->IsDead());
 }
 
 TEST_F(HudSceneTest, TheSceneUnloadReportsNoFall) {
@@ -142,8 +153,12 @@ class HudBannerTest : public EngineFixture {
     LocalAdService ads;
 };
 
+// A banner not ready yet waits for game time, which runs once play is pressed.
 TEST_F(HudBannerTest, EverySceneStartAsksForTheBannerThroughTheOneAdsManager) {
-    run(90);
+    run(60);
+    EXPECT_FALSE(ads.bannerShown());
+    ASSERT_TRUE(pressPlay(world));
+    run(30);
     EXPECT_TRUE(ads.bannerShown());
     ads.hideBanner();
     world.loadSceneNow("GameScene");

@@ -83,7 +83,7 @@ TEST_F(ScoreWidthTest, TheBestScoreLineIsWrittenInThePlayersLanguage) {
     TranslatorManager::ResetForTests();
     device.setLanguage("ru");
     world.loadSceneNow("GameScene");
-    step();
+    play();
     EXPECT_EQ(hud().topScoreText->text, "РЕКОРД: 128");
     click("PausePlay");
     step();  // the veil's label takes its text when first shown
@@ -145,13 +145,13 @@ TEST_F(ScoreWidthTest, TheDisplayHoldsEveryScoreOnEveryScreenShape) {
             record().topScore = best;
             record().currentStars = best;
             const Vec2 screen = loadOnScreen(aspect);
-            step();
+            play();
             check(screen, "best " + std::to_string(best) + " at " + std::to_string(aspect));
         }
         record().topScore = 0;
         record().currentStars = 0;
         const Vec2 screen = loadOnScreen(aspect);
-        step();
+        play();
         for (const long score : scores) {
             hud().SetCurrentScore(static_cast<float>(score));
             check(screen, "score " + hud().currentScoreText->text + " at " + std::to_string(aspect));

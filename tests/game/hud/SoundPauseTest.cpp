@@ -8,7 +8,7 @@ namespace {
 // The sound and pause buttons, pressed as a finger presses them.
 class SoundPauseTest : public GameSceneFixture {
   protected:
-    SoundPauseTest() { step(); }
+    SoundPauseTest() { play(); }
     bool soundOnShown() { return hud().soundOn->activeSelf(); }
     bool soundOffShown() { return hud().soundOff->activeSelf(); }
     bool paused() { return object("PausePlay").child(1)->activeSelf(); }

@@ -18,7 +18,7 @@ namespace {
 
 class ComboLandingTest : public GameSceneFixture {
   protected:
-    ComboLandingTest() { step(); }
+    ComboLandingTest() { play(); }
 
     SceneObject& platformAt(float x, float y = 0.0f) {
         SceneObject& p = world.createObject("Platform_Test");

@@ -83,7 +83,7 @@ TEST_F(ControllerUiTest, OnceRunningATapOnPauseOrSoundIsNoJumpAndOneOnAnyOtherEl
 class ControllerUiSceneTest : public GameSceneFixture {
   protected:
     ControllerUiSceneTest() {
-        step();
+        play();
         tap();     // the play field: the run starts with a jump ...
         step(90);  // ... that comes down on the start platform again
     }

@@ -16,6 +16,7 @@
 #include "game/scene/Tuning.h"
 #include "game/world/PlatformMovement.h"
 #include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace dj::testing {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(GameSceneTest, IsBuildIndexZeroAndWaitsOnTheStartPlatformForTheFirstTap) 
     EXPECT_EQ(world.findWithTag("Player")->name(), "Player");
     EXPECT_TRUE(world.findWithTag("Music"));
 
+    // Nothing moves before play is pressed.
+    ASSERT_TRUE(playButton(world));
+    step(2);
+    ASSERT_TRUE(drifting(0));
+    const float waiting = drifting(0)->position().x;
+    step(120);
+    EXPECT_EQ(drifting(0)->position().x, waiting);
+    tap();  // the play field, before play: no start
+    step();
+    EXPECT_FALSE(controller().isStarted);
+
+    ASSERT_TRUE(pressPlay(world));
     step(240);
     EXPECT_FALSE(controller().isStarted);
     EXPECT_TRUE(controller().isGrounded);
@@ -86,6 +99,7 @@ TEST_F(GameSceneTest, IsBuildIndexZeroAndWaitsOnTheStartPlatformForTheFirstTap) 
 }
 
 TEST_F(GameSceneTest, ATimedTapLandsOnTheNextPlatform) {
+    ASSERT_TRUE(pressPlay(world));
     Autoplay eye(world);
     int frames = 0;
     for (; frames < 1200; ++frames) {
@@ -107,7 +121,7 @@ TEST_F(GameSceneTest, ATimedTapLandsOnTheNextPlatform) {
 }
 
 TEST_F(GameSceneTest, AMistimedTapMissesAndFallsBackOntoTheStartPlatform) {
-    step();
+    ASSERT_TRUE(pressPlay(world));
     tap();  // platform 0 is still far out at the side of the view
     step(90);
     EXPECT_TRUE(controller().isStarted);
@@ -120,7 +134,7 @@ TEST_F(GameSceneTest, AMistimedTapMissesAndFallsBackOntoTheStartPlatform) {
 TEST_F(GameSceneTest, TheCameraRidesWithThePlayer) {
     SceneObject& camera = *world.findWithTag("MainCamera");
     const float offset = camera.position().y - world.findWithTag("Player")->position().y;
-    step();
+    ASSERT_TRUE(pressPlay(world));
     tap();
     step(12);
     EXPECT_GT(playerFeet(), kStartFeet + 1.0f);
@@ -129,6 +143,7 @@ TEST_F(GameSceneTest, TheCameraRidesWithThePlayer) {
 
 TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
     world.log().verbose = true;
+    ASSERT_TRUE(pressPlay(world));
     Autoplay bot(world);
     RunSummary summary;
     summary.attach(world);
@@ -162,6 +177,7 @@ class AutoplayFrameRate : public GameSceneTest, public ::testing::WithParamInter
 
 TEST_P(AutoplayFrameRate, LandsAboutFortyTimesAMinute) {
     const int fps = GetParam();
+    ASSERT_TRUE(pressPlay(world));
     Autoplay bot(world);
     RunSummary summary;
     summary.attach(world);
@@ -186,6 +202,7 @@ TEST_F(GameSceneTest, SameSeedSameRun) {
         w.random().seed(seed);
         registerGameScenes(w);
         w.loadSceneNow("GameScene");
+        pressPlay(w);
         Autoplay bot(w);
         for (int frame = 0; frame < 1500; ++frame) {
             bot.beforeFrame();
@@ -223,7 +240,7 @@ TEST_F(GameSceneTest, AReloadStartsAFreshRunAndKeepsTheOneProgressRecord) {
     ASSERT_TRUE(record);
     RunSummary summary;
     summary.attach(world);
-    step();
+    ASSERT_TRUE(pressPlay(world));
     EventManager::TriggerEvent("OnPlayerDetected", world.find("Platform_Start"), "true");
     tap();
     step(30);

@@ -125,19 +125,17 @@ class LandingLog : public Component {
 
 using TapSweepTest = GameSceneFixture;
 
-// The real scene with defeat handling and a continue offer that freezes the
-// game: one tap each run, swept from 0.3 s to 6 s after play, as a new player
-// tries. Every run either lands on the next platform from above or ends, and
-// no platform that struck the player is ever landed on.
+// The real scene: one tap each run, swept from 0.3 s to 6 s after play, as a
+// new player tries. Every run either lands on the next platform from above or
+// ends with the continue offer, and no platform that struck the player is
+// ever landed on. The scene holds no one-way platforms: a platform is met
+// from every side.
 TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
     int landed = 0, side = 0, below = 0, missed = 0;
     for (int i = 0; i < 115; ++i) {
         const double at = 0.3 + 0.05 * i;
         world.loadSceneNow("GameScene");
-        auto& defeat = world.findWithTag("UiManager")->addComponent<DefeatManager>();
-        SceneObject& offer = world.createObject("Offer");
-        offer.setActive(false);
-        defeat.adDefeatScreen = offer;
+        DefeatManager& defeat = *world.findWithTag("UiManager")->getComponent<DefeatManager>();
         struct Defeat {
             Ref<SceneObject> cause;
             std::string dir;
@@ -149,8 +147,7 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         };
         auto& log = world.createObject("LandingLog").addComponent<LandingLog>();
         log.defeat = defeat;
-        step();
-        world.clock().timeScale = 1.0f;  // play
+        play();
         step(static_cast<int>(at * 60.0));
         tap();
         step(180);
@@ -165,7 +162,7 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         ASSERT_TRUE(d.cause && d.cause->nameStartsWith("Platform_")) << at << "s: " << d.dir;
         for (const auto& l : log.landings)
             EXPECT_NE(l.platform.get(), d.cause.get()) << at << "s: landed on its striker";
-        EXPECT_TRUE(offer.activeSelf()) << at;
+        EXPECT_TRUE(defeat.adDefeatScreen->activeSelf()) << at;
         if (d.dir == "None") {
             EXPECT_GT(d.causeY, d.playerY) << at << "s: a strike from below comes from above the player";
             ++below;
@@ -180,7 +177,8 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
     RecordProperty("side", side);
     RecordProperty("below", below);
     EXPECT_GT(landed, 0);
-    EXPECT_GT(side + below, 0);
+    EXPECT_GT(side, 0);
+    EXPECT_GT(below, 0);
 }
 
 }  // namespace

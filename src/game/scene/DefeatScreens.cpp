@@ -1,0 +1,191 @@
+#include "game/scene/DefeatScreens.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/art/GameSounds.h"
+#include "game/core/TranslationKeys.h"
+#include "game/hud/ButtonManager.h"
+#include "game/hud/UiManager.h"
+#include "game/player/AdDefeatManager.h"
+#include "game/scene/LookKeys.h"
+#include "game/scene/SceneArt.h"
+#include "game/scene/UiKit.h"
+
+namespace dj {
+
+namespace {
+
+using looks::key;
+using ui::RectTransform;
+constexpr const art::ScreenPalette& kColors = art::kScreens;
+
+// In reference canvas units, around the middle of the screen; the cards stay
+// clear of the ad banner along the bottom 155 units.
+constexpr float kCountdownY = 120.0f;
+constexpr Vec2 kCountdownDisc{440.0f, 440.0f};
+constexpr Vec2 kCountdownNumber{960.0f, 380.0f};
+constexpr float kCountdownFont = 300.0f;
+
+constexpr Vec2 kOfferCard{920.0f, 1100.0f};
+constexpr float kOfferCardY = 60.0f;
+constexpr float kOfferTitleY = 440.0f;  // from the card's middle
+constexpr float kOfferQuestionY = 285.0f;
+constexpr float kWatchY = -20.0f;
+constexpr float kWatchSize = 300.0f;
+constexpr float kRingRadius = 200.0f;
+constexpr int kRingDots = 24;
+constexpr float kDotSize = 28.0f;
+constexpr float kDotFade = 0.16f;  // seconds each dot takes to go out
+constexpr float kWatchLabelY = -265.0f;
+constexpr float kCloseY = -430.0f;
+constexpr Vec2 kClose{660.0f, 112.0f};
+
+constexpr Vec2 kDefeatCard{900.0f, 760.0f};
+constexpr float kDefeatCardY = 60.0f;
+
+ui::Text& cardText(World& world, SceneObject& card, const char* name, std::string_view textId, float y,
+                   Vec2 size, float fontSize, Color color, const char* font = "title") {
+    ui::Text& text = uikit::translated(world, name, card, textId, {0.0f, y}, size, fontSize, color, font);
+    text.shadowOffset = {};
+    return text;
+}
+
+// The number pops in large and settles with each second, on a disc that
+// swells a little with it; both in real time, with the countdown's seconds.
+void animateCountdown(SceneObject& countdown) {
+    auto& animator = countdown.addComponent<Animator>();
+    animator.unscaledTime = true;
+    animator.addState(looks::looping(
+        "Beat", {{"",
+                  {{key(0.0f, {}, 1.1f, 1.0f, Ease::OutQuad), key(0.3f, {}, 1.0f, 1.0f, Ease::Linear),
+                    key(1.0f, {}, 1.0f, 1.0f, Ease::Linear)}}},
+                 {"Number",
+                  {{key(0.0f, {}, 1.7f, 0.0f, Ease::OutBack), key(0.22f, {}, 1.0f, 1.0f, Ease::Linear),
+                    key(0.8f, {}, 1.0f, 1.0f, Ease::InQuad), key(1.0f, {}, 0.92f, 0.85f, Ease::Linear)}}}}));
+}
+
+SceneObject& countdown(World& world, SceneObject& canvas) {
+    RectTransform& disc = uikit::place(world, "ContinueCountdown", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {0.0f, kCountdownY}, kCountdownDisc);
+    uikit::panel(disc, art::kPalette.panel, kCountdownDisc.x * 0.5f);
+    RectTransform& number = uikit::place(world, "Number", &disc.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                         {0.0f, 8.0f}, kCountdownNumber);
+    ui::Text& text = uikit::label(number, kCountdownFont, art::kPalette.ink);
+    text.shadowOffset = {0.0f, -12.0f};
+    text.wrap = false;
+    animateCountdown(disc.sceneObject());
+    disc.sceneObject().setActive(false);
+    return disc.sceneObject();
+}
+
+SceneObject& defeatScreen(World& world, SceneObject& canvas) {
+    RectTransform& screen = RectTransform::create(world, "DefeatScreen", &canvas);
+    screen.stretch();
+    uikit::veil(world, "Veil", screen.sceneObject(), kColors.veil);
+    SceneObject& card = uikit::card(world, "Card", screen.sceneObject(), {0.0f, kDefeatCardY}, kDefeatCard,
+                                    kColors.card, kColors.cardEdge, 70.0f);
+    uikit::icon(world, "Character", card, "characters/character_1_blink", {0.0f, 300.0f}, {300.0f, 300.0f});
+    cardText(world, card, "Title", textid::GameOver, 40.0f, {820.0f, 260.0f}, 96.0f, kColors.cardInk);
+    ui::Button& again =
+        uikit::button(world, "PlayAgain", card, {0.0f, -250.0f}, {660.0f, 150.0f}, kColors.playFace, 75.0f);
+    cardText(world, again.sceneObject(), "Text", textid::Restart, 4.0f, {620.0f, 110.0f}, 56.0f,
+             kColors.playInk);
+    const Ref<ButtonManager> start(again.sceneObject().addComponent<ButtonManager>());
+    again.onClick.addListener([start] {
+        if (start) start->startGame();
+    });
+    screen.sceneObject().setActive(false);
+    return screen.sceneObject();
+}
+
+// Dot i sits at the clock's (i + 0.5) / kRingDots and goes out, shrinking,
+// in its share of the offer's time: the ring empties clockwise from the top.
+void timeRing(World& world, SceneObject& card) {
+    RectTransform& ring = uikit::place(world, "TimeRing", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kWatchY},
+                                       {2.0f * kRingRadius + kDotSize, 2.0f * kRingRadius + kDotSize});
+    std::vector<LookTrack> tracks;
+    const float total = static_cast<float>(AdDefeatManager::kOfferSeconds);
+    for (int i = 0; i < kRingDots; ++i) {
+        const float turn = (static_cast<float>(i) + 0.5f) / static_cast<float>(kRingDots);
+        const float angle = 1.5707963f - turn * 6.2831853f;
+        const std::string name = "Dot_" + std::to_string(i);
+        RectTransform& dot = uikit::place(
+            world, name.c_str(), &ring.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+            {kRingRadius * std::cos(angle), kRingRadius * std::sin(angle)}, {kDotSize, kDotSize});
+        uikit::panel(dot, kColors.timeLeft, kDotSize * 0.5f);
+        const float out = total * static_cast<float>(i + 1) / static_cast<float>(kRingDots);
+        Look gone{{}, {0.55f, 0.55f}, 0.0f, 1.0f, kColors.timeGone};
+        Look lit{};
+        tracks.push_back(
+            {name,
+             {{{0.0f, lit, Ease::Linear}, {out - kDotFade, lit, Ease::InQuad}, {out, gone, Ease::Linear}}}});
+    }
+    auto& animator = ring.sceneObject().addComponent<Animator>();
+    animator.unscaledTime = true;
+    animator.addState(looks::once("Running", std::move(tracks)));
+}
+
+ui::Button& watchButton(World& world, SceneObject& card) {
+    ui::Button& watch = uikit::button(world, "WatchBtn", card, {0.0f, kWatchY}, {kWatchSize, kWatchSize},
+                                      kColors.playFace, kWatchSize * 0.5f);
+    uikit::icon(world, "VideoIcon", watch.sceneObject(), art::kHud.video, {6.0f, 0.0f}, {156.0f, 130.0f})
+        .color = kColors.playInk;
+    auto& animator = watch.sceneObject().addComponent<Animator>();
+    animator.unscaledTime = true;
+    animator.addState(looks::looping("Breathe", {{"",
+                                                  {{key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine),
+                                                    key(0.5f, {}, 1.06f, 1.0f, Ease::InOutSine),
+                                                    key(1.0f, {}, 1.0f, 1.0f, Ease::InOutSine)}}}}));
+    return watch;
+}
+
+SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& offer) {
+    RectTransform& screen = RectTransform::create(world, "AdDefeatScreen", &canvas);
+    screen.stretch();
+    uikit::veil(world, "Veil", screen.sceneObject(), kColors.veil);
+    SceneObject& card = uikit::card(world, "Card", screen.sceneObject(), {0.0f, kOfferCardY}, kOfferCard,
+                                    kColors.card, kColors.cardEdge, 70.0f);
+    cardText(world, card, "Title", textid::ContinueTitle, kOfferTitleY, {840.0f, 130.0f}, 96.0f,
+             kColors.cardInk);
+    cardText(world, card, "Question", textid::ContinueQuestion, kOfferQuestionY, {820.0f, 170.0f}, 46.0f,
+             kColors.softInk, "body");
+    timeRing(world, card);
+    ui::Button& watch = watchButton(world, card);
+    cardText(world, card, "WatchLabel", textid::WatchVideo, kWatchLabelY, {700.0f, 130.0f}, 48.0f,
+             kColors.cardInk);
+    ui::Button& close =
+        uikit::button(world, "adClose", card, {0.0f, kCloseY}, kClose, kColors.quietFace, kClose.y * 0.5f);
+    cardText(world, close.sceneObject(), "Text", textid::NoThanks, 2.0f, {640.0f, 90.0f}, 44.0f,
+             kColors.softInk);
+
+    auto& manager = screen.sceneObject().addComponent<AdDefeatManager>();
+    manager.adClose = close;
+    const Ref<AdDefeatManager> self(manager);
+    watch.onClick.addListener([self] {
+        if (self) self->AdBtnClicked();
+    });
+    offer = &manager;
+    screen.sceneObject().setActive(false);
+    return screen.sceneObject();
+}
+
+}  // namespace
+
+DefeatScreens buildDefeatScreens(World& world, SceneObject& canvas, UiManager& hud,
+                                 const GameSounds& sounds) {
+    SceneObject& number = countdown(world, canvas);
+    hud.continueCountdown = number;
+    SceneObject& defeat = defeatScreen(world, canvas);
+    AdDefeatManager* offer = nullptr;
+    SceneObject& screen = offerScreen(world, canvas, offer);
+    offer->uiManager = hud;
+    offer->countdownTickClip = sounds.countdownTick;
+    return {number, defeat, screen, *offer};
+}
+
+}  // namespace dj

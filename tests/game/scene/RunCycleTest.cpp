@@ -1,0 +1,205 @@
+// The end of a run in the real "GameScene": a defeat, the continue offer,
+// the revival and its countdown, the defeat screen and the reload into the
+// next run, dressed in the chosen character and world.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/ButtonManager.h"
+#include "game/hud/ButtonsInteraction.h"
+#include "game/hud/Click.h"
+#include "game/player/AdDefeatManager.h"
+#include "game/selection/LevelSelector.h"
+#include "support/GameSceneFixture.h"
+
+namespace dj::testing {
+namespace {
+
+class RunCycleTest : public GameSceneFixture {
+  protected:
+    DefeatManager& defeat() { return *world.findWithTag("UiManager")->getComponent<DefeatManager>(); }
+    SceneObject& player() { return *world.findWithTag("Player"); }
+    LevelSelector& selector() { return *player().getComponent<LevelSelector>(); }
+    SceneObject& offerScreen() { return *defeat().adDefeatScreen; }
+    AdDefeatManager& offer() { return *offerScreen().getComponent<AdDefeatManager>(); }
+    SceneObject& countdown() { return *hud().continueCountdown; }
+    std::string countdownText() { return countdown().child(0)->getComponent<ui::Text>()->text; }
+    // Frames of real time, whatever the time scale.
+    void wait(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void press(const std::string& name) {
+        tap(ui::RectTransform::of(object(name)).screenRect().center());
+        step();
+    }
+    int played(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : audio.events()) n += e.action == "oneshot" && e.clip == name;
+        return n;
+    }
+    // The start platform taken away under the waiting player, and the run
+    // started: it falls out of the view.
+    void fall() {
+        world.destroy(object("Platform_Start"));
+        tap();
+        step();
+        for (int i = 0; i < 240 && !defeat().IsDead(); ++i) step();
+        ASSERT_TRUE(defeat().IsDead()) << "no fall";
+    }
+};
+
+TEST_F(RunCycleTest, ThePlayerWearsTheChosenCharacterInTheChosenWorld) {
+    ASSERT_EQ(selector().charactersGO.size(), 30u);
+    ASSERT_EQ(selector().levelsGO.size(), 10u);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(selector().levelsGO[k]->name(), "Level_" + std::to_string(k + 1));
+        EXPECT_EQ(selector().levelsGO[k]->activeSelf(), k == 0) << "as stored";
+        EXPECT_EQ(selector().levelsGO[k]->child(0)->name(), "Background");
+    }
+    struct Case {
+        const char* character;
+        const char* level;
+        int world;
+    };
+    for (const Case& c : {Case{"Character_1", "Level_1", 0}, Case{"Character_7", "Level_10", 9},
+                          Case{"Character_31", "Level_0", 0}}) {
+        record().currentCharacter = c.character;
+        record().currentLevel = c.level;
+        world.loadSceneNow("GameScene");
+        step();
+        for (int k = 0; k < 10; ++k) EXPECT_EQ(selector().levelsGO[k]->activeSelf(), k == c.world) << c.level;
+        // The player's own drawing, and the visual under it, where the
+        // animations find its drawing.
+        EXPECT_TRUE(player().getComponent<SpriteRenderer>());
+        SceneObject* visual = selector().characterVisual();
+        ASSERT_TRUE(visual);
+        EXPECT_EQ(visual->parent(), &player());
+        EXPECT_EQ(visual->name(), "character");
+        SceneObject* body = visual->findChild("Body");
+        ASSERT_TRUE(body && body->getComponent<SpriteRenderer>());
+        EXPECT_NEAR(body->position().y - player().position().y, 0.14f, 1e-4f) << "drawn where it stands";
+        EXPECT_EQ(selector().activeLevelGOBackground->parent(), &player());
+        EXPECT_TRUE(player().getComponent<Animator>()->hasState("Character Idle - continuous"));
+    }
+}
+
+// The figure the knock-back tilts is the character, once the camera and the
+// backdrop have been let go.
+TEST_F(RunCycleTest, AFallEndsTheRunWithTheOfferAndClosingItStartsTheNextRun) {
+    play();
+    SceneObject* visual = selector().characterVisual();
+    fall();
+    EXPECT_EQ(player().child(player().childCount() - 1), visual);
+    EXPECT_FALSE(world.findWithTag("MainCamera")->parent());
+    EXPECT_EQ(played("fall_tumble") + played("fall_womp"), 1);
+    wait(0.6);
+    EXPECT_TRUE(offerScreen().activeSelf());
+    EXPECT_EQ(world.clock().timeScale, 0.0f);
+    EXPECT_FALSE(player().getComponent<SpriteRenderer>()->enabled()) << "its own drawing goes";
+    EXPECT_NEAR(offer().offerTimeLeft(), 3.9, 0.05);
+
+    const Ref<DefeatManager> before(defeat());
+    press("adClose");
+    EXPECT_EQ(played("click"), 2);  // play, and the close button
+    step();
+    EXPECT_FALSE(before) << "the scene was loaded again";
+    EXPECT_EQ(saved().lastScore, 0);
+    ASSERT_TRUE(playButton(world));
+    EXPECT_EQ(world.clock().timeScale, 0.0f);
+    EXPECT_TRUE(object("StartPanel").activeSelf());
+}
+
+TEST_F(RunCycleTest, TheOfferRunsOutAfterFourSecondsAndItsRingEmptiesMeanwhile) {
+    play();
+    fall();
+    wait(0.6);
+    ASSERT_TRUE(offerScreen().activeSelf());
+    SceneObject& ring = *offerScreen().findChild("Card")->findChild("TimeRing");
+    auto lit = [&] {
+        int n = 0;
+        for (SceneObject* dot : ring.children()) n += dot->getComponent<ui::Image>()->color.a > 0.99f;
+        return n;
+    };
+    const int dots = ring.childCount();
+    ASSERT_GE(dots, 12);
+    int last = dots;
+    for (int second = 1; second <= 3; ++second) {
+        wait(1.0);
+        const int now = lit();
+        const double left = offer().offerTimeLeft();
+        EXPECT_LT(now, last) << second;
+        EXPECT_NEAR(now, left / AdDefeatManager::kOfferSeconds * dots, 1.5) << "at " << left << " s left";
+        last = now;
+    }
+    const Ref<DefeatManager> before(defeat());
+    wait(1.1);
+    EXPECT_FALSE(before) << "ran out: the next run";
+}
+
+// The finished video: the countdown, large in the middle, ticks 3, 2, 1 and
+// says go; the next defeat shows the defeat screen and starts the next run.
+TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShowsTheDefeatScreen) {
+    play();
+    fall();
+    wait(0.6);
+    ads.ready["rewardedVideo"] = true;
+    press("WatchBtn");
+    ASSERT_EQ(ads.shown.size(), 1u);
+    EXPECT_FALSE(offerScreen().findChild("Card")->activeInHierarchy()) << "the offer's content went";
+    ads.finish("rewardedVideo", ShowResult::Finished);
+    step();
+    EXPECT_TRUE(countdown().activeSelf());
+    EXPECT_NE(countdown().parent(), &offerScreen());
+    EXPECT_EQ(countdownText(), "3");
+    EXPECT_FALSE(defeat().IsDead());
+    const PixelRect number = ui::RectTransform::of(countdown()).screenRect();
+    EXPECT_NEAR(number.center().x, 270.0f, 1.0f) << "in the middle";
+    EXPECT_GE(number.w, 540.0f * 0.35f) << "large";
+    wait(1.0);
+    EXPECT_EQ(countdownText(), "2");
+    wait(1.0);
+    EXPECT_EQ(countdownText(), "1");
+    EXPECT_EQ(played("countdown_tick"), 3);
+    wait(1.0);
+    EXPECT_EQ(countdownText(), "GO!");
+    EXPECT_EQ(world.clock().timeScale, 1.0f);
+    wait(1.0);
+    EXPECT_FALSE(countdown().activeSelf());
+
+    // The next defeat, as the fall area reports one.
+    defeat().ConfigureDefeatGUI(world.findWithTag("FallManager"), "None");
+    const Ref<DefeatManager> before(defeat());
+    const Ref<SceneObject> screen(defeat().defeatScreen);
+    bool drawn = false;  // the defeat screen, in a frame drawn before the reload
+    world.onDraw = [&](World&) { drawn = drawn || (screen && screen->activeInHierarchy()); };
+    for (int i = 0; i < 60 && before; ++i) step();
+    world.onDraw = nullptr;
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(before) << "the next run";
+}
+
+TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerAndTheDefeatScreenStartsTheGame) {
+    step();
+    int buttons = 0;
+    for (const auto& o : world.objects()) {
+        const auto* button = o->getComponent<ui::Button>();
+        if (!button) continue;
+        ++buttons;
+        EXPECT_TRUE(o->getComponent<ButtonsInteraction>()) << o->name();
+        EXPECT_EQ(button->pressedScale, 1.0f) << o->name() << " shrinks once, not twice";
+    }
+    EXPECT_GE(buttons, 12);
+    SceneObject& again = *defeat().defeatScreen->findChild("Card")->findChild("PlayAgain");
+    ASSERT_TRUE(again.getComponent<ButtonManager>() || again.getComponent<Click>());
+    const Ref<DefeatManager> before(defeat());
+    again.getComponent<ui::Button>()->onClick.invoke();
+    step();
+    EXPECT_FALSE(before);
+    EXPECT_EQ(world.activeSceneName(), "GameScene");
+}
+
+}  // namespace
+}  // namespace dj::testing
