@@ -107,6 +107,9 @@ class DefeatSceneFixture : public EngineFixture {
 
     ScriptedAds ads;
     int loads = 0;
+    // The UI's event system made before the player, so that it sees each
+    // press first; otherwise after it, as in the game.
+    bool uiFirst = false;
 
   private:
     ui::RectTransform& element(World& w, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
@@ -130,6 +133,7 @@ class DefeatSceneFixture : public EngineFixture {
     void build(World& w) {
         ++loads;
         w.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
+        if (uiFirst) w.createObject("EventSystem").addComponent<ui::EventSystem>();
         w.createObject("DataManager").addComponent<DataManager>();
         w.createObject("EventManager").addComponent<EventManager>();
         w.createObject("AdsManager").addComponent<AdsManager>();
@@ -255,9 +259,7 @@ class DefeatSceneFixture : public EngineFixture {
         c.uiManager = &hudManager;
         c.adDefeatManager = &offerManager;
 
-        // After the player, as in the game: the frame in which play is
-        // pressed has already gone past the player's tap test.
-        w.createObject("EventSystem").addComponent<ui::EventSystem>();
+        if (!uiFirst) w.createObject("EventSystem").addComponent<ui::EventSystem>();
     }
 };
 

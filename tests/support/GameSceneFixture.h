@@ -61,10 +61,20 @@ inline bool pressPlay(World& world) {
     return world.clock().timeScale > 0.0f;
 }
 
+// Loads "GameScene" as every load after the app's first: the first load, with
+// its loading screen, plays out before, so that this one's objects come alive
+// at once (not started yet).
+inline void loadAfterTheLoadingScreen(World& world) {
+    world.loadSceneNow("GameScene");
+    for (int frame = 0; frame < 600 && !world.findWithTag("UiManager"); ++frame) world.frame(1.0 / 60.0);
+    world.loadSceneNow("GameScene");
+}
+
 // The real "GameScene", loaded in English on the headless 540 x 960 screen,
-// over scripted ads (none ready until a case says so). The scene's components
-// have come alive but not started: change the record first where a case
-// needs another one, then step.
+// over scripted ads (none ready until a case says so), after the app's first
+// load with its loading screen. The scene's components have come alive but
+// not started: change the record first where a case needs another one, then
+// step.
 class GameSceneFixture : public EngineFixture {
   protected:
     GameSceneFixture() {
@@ -72,7 +82,7 @@ class GameSceneFixture : public EngineFixture {
         device.setLanguage("en");
         world.setAds(&ads);
         registerGameScenes(world);
-        world.loadSceneNow("GameScene");
+        loadAfterTheLoadingScreen(world);
     }
     ~GameSceneFixture() override { TranslatorManager::ResetForTests(); }
 

@@ -76,11 +76,19 @@ void Synth::add(const Tone& tone, float at) {
     double phase = 0.0;
     float lowPassed = 0.0f;
     std::uint32_t noise = tone.seed * 2654435761u + 1u;
-    for (std::size_t i = 0; i < count; ++i) {
+    // The exponential sweep, one sample's factor at a time.
+    const double sweepStep = std::pow(static_cast<double>(endHz) / tone.startHz, 1.0 / (total * rate));
+    double sweptHz = tone.startHz;
+    // In loop mode the sound wraps round the buffer's end; the index follows
+    // it without a division per sample.
+    const std::size_t wrap = samples_.size();
+    if (loop_ && wrap == 0) return;
+    std::size_t index = loop_ ? start % wrap : start;
+    for (std::size_t i = 0; i < count; ++i, sweptHz *= sweepStep) {
         const float t = static_cast<float>(i) / rate;
-        float hz = tone.startHz * std::pow(endHz / tone.startHz, t / total);
+        float hz = static_cast<float>(sweptHz);
         if (tone.vibratoHz > 0.0f)
-            hz *= std::pow(2.0f, tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0f);
+            hz *= std::exp2(tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0f);
         float value = 0.0f;
         if (tone.wave == Wave::Noise) {
             noise = noise * 1664525u + 1013904223u;
@@ -94,7 +102,8 @@ void Synth::add(const Tone& tone, float at) {
             phase += hz / rate;
             phase -= std::floor(phase);
         }
-        addSample(start + i, value * tone.volume * tone.envelope.gain(t, tone.held));
+        samples_[index] += value * tone.volume * tone.envelope.gain(t, tone.held);
+        if (++index == wrap && loop_) index = 0;
     }
 }
 

@@ -23,6 +23,7 @@ class Input {
     void pressBack() { ++backsSinceFrame_; }
 
     void beginFrame() {
+        downTaken_ = false;
         down_ = pressesSinceFrame_ > 0;
         up_ = releasesSinceFrame_ > 0;
         back_ = backsSinceFrame_ > 0;
@@ -32,7 +33,11 @@ class Input {
     }
 
     bool pointerDown() const { return down_; }  // went down in this frame
-    bool pointerUp() const { return up_; }      // went up in this frame
+    // The press of this frame went to a control of the UI, which took it: it
+    // is nobody else's (the UI's event system says so when it delivers it).
+    void takePointerDown() { downTaken_ = down_; }
+    bool pointerDownTaken() const { return downTaken_; }
+    bool pointerUp() const { return up_; }  // went up in this frame
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
     bool backDown() const { return back_; }  // the back key went down in this frame
@@ -43,6 +48,7 @@ class Input {
     int releasesSinceFrame_ = 0;
     int backsSinceFrame_ = 0;
     bool down_ = false;
+    bool downTaken_ = false;
     bool up_ = false;
     bool held_ = false;
     bool back_ = false;

@@ -78,6 +78,7 @@ void EventSystem::press(Vec2 position) {
     pressPosition_ = lastPosition_ = position;
     pressTarget_ = target;
     dragTarget_ = handlerObject<DragHandler>(hit);
+    if (target) world().input().takePointerDown();
     const PointerEventData event = eventAt(position);
     send<InitializePotentialDragHandler>(world(), dragTarget_.get(), "onInitializePotentialDrag",
                                          [&](auto& h) { h.onInitializePotentialDrag(event); });

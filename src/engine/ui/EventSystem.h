@@ -15,7 +15,9 @@ namespace dj::ui {
 // wherever the pointer is, followed by a click if the pointer is still over
 // it. Moving farther than dragThreshold from the press starts a drag of the
 // nearest draggable element; if that is not the pressed element, the press
-// ends there (pointer up, no click). One per world.
+// ends there (pointer up, no click). A press that an element receives is
+// marked taken on World::input(), for those who read the pointer after this
+// system in the frame. One per world.
 class EventSystem : public Component {
   public:
     float dragThreshold = 10.0f;  // window pixels

@@ -32,10 +32,18 @@ void Controller::start() {
 
 void Controller::update() {
     // A press on the pause or the sound control works that control and nothing
-    // else. While game time stands still a press does nothing either: no
-    // physics step runs then, so a jump's force would wait and throw the
-    // player up once the game runs again.
-    if (!world().input().pointerDown() || UserUiClick() || world().clock().timeScale <= 0.0f) return;
+    // else, and so does one that a control of the UI took. While game time
+    // stands still a press does nothing either: no physics step runs then, so
+    // a jump's force would wait and throw the player up once the game runs
+    // again; that holds for the whole frame in which it stood still. So the
+    // press that sets the game going (the play button, the pause toggle) is no
+    // tap on the play field, whether the UI has seen it before the player
+    // (it took it) or not yet (the game still stands still).
+    const Clock& clock = world().clock();
+    const Input& input = world().input();
+    if (!input.pointerDown() || input.pointerDownTaken() || UserUiClick() || clock.timeScale <= 0.0f ||
+        clock.deltaTime <= 0.0f)
+        return;
     if (!isStarted) {
         if (IsRateMeActive()) return;
         startRun();

@@ -25,7 +25,9 @@ class AdDefeatManager;
 // The player's component. It holds the player still until the first tap of a
 // run, then switches gravity on; after that every tap is a jump attempt, granted
 // while the player stands on a platform and is not rising. A tap on the pause
-// or the sound control, or one while the game is paused, is none. The player moves only
+// or the sound control, one that a control of the UI took, or one in a frame
+// in which game time stood still is none: the press of the play button, or of
+// the pause toggle that resumes, is no tap on the play field. The player moves only
 // up and down: the horizontal velocity is reset in every physics step.
 //
 // References to other components (labels, decoration spawner, defeat,

@@ -72,7 +72,7 @@ void animateCountdown(SceneObject& countdown) {
 SceneObject& countdown(World& world, SceneObject& canvas) {
     RectTransform& disc = uikit::place(world, "ContinueCountdown", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
                                        {0.0f, kCountdownY}, kCountdownDisc);
-    uikit::panel(disc, art::kPalette.panel, kCountdownDisc.x * 0.5f);
+    uikit::panel(disc, art::kPalette.bestPanel, kCountdownDisc.x * 0.5f);
     RectTransform& number = uikit::place(world, "Number", &disc.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                          {0.0f, 8.0f}, kCountdownNumber);
     ui::Text& text = uikit::label(number, kCountdownFont, art::kPalette.ink);

@@ -10,11 +10,13 @@ inline constexpr int kPlatform = 0;
 inline constexpr int kPlatformFlash = 3;
 inline constexpr int kSplash = 5;
 inline constexpr int kComboStars = 9;
-inline constexpr int kPlayerAura = 8;
+inline constexpr int kPlayerAura = -1;  // behind the platforms
 inline constexpr int kPlayer = 10;
 inline constexpr int kComboLabel = 11;
 inline constexpr int kBonusStar = 12;
 
 inline constexpr int kHudCanvas = 0;
+// Over everything, the rate prompt too.
+inline constexpr int kLoadingCanvas = 100;
 
 }  // namespace dj::order

@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/LoadingManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
@@ -14,6 +15,7 @@
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
+#include "game/scene/LoadingScreen.h"
 #include "game/scene/Managers.h"
 #include "game/scene/NotificationManagerObject.h"
 #include "game/scene/Platforms.h"
@@ -37,6 +39,9 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     // world's (Catalogue.cpp).
     const LevelWorld& level = levelWorlds().front();
 
+    // First, so that on the app's first load it holds the game back before
+    // anything of it comes alive.
+    LoadingManager& loading = buildLoadingScreen(world);
     buildManagers(world, sounds.theme);
     buildNotificationManager(world);
     const Platforms platforms = buildPlatforms(world, level, sounds);
@@ -70,6 +75,11 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     defeat.fallClips = sounds.falls;
 
     uikit::pressedLookOnEveryButton(world);
+    // Held back while the loading screen plays, then brought to life in this
+    // order: the player (with the camera the display looks for), then the
+    // display, which comes out of the loading screen's sky.
+    addEndTransition(world, hud.canvas);
+    loading.gameGo = {rig.player, hud.canvas};
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ SceneObject& hint(World& world, SceneObject& root, const char* name, std::string
     breathe(pill.sceneObject());
     RectTransform& line =
         place(world, "Text", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900.0f, 140.0f});
-    label(line, fontSize, kColors.ink);
-    line.sceneObject().addComponent<Translator>(std::string(textId));
+    uikit::translate(label(line, fontSize, kColors.ink), textId);
     pill.sceneObject().setActive(active);
     return pill.sceneObject();
 }
@@ -91,8 +90,9 @@ SceneObject& pauseVeil(World& world, SceneObject& root) {
     panel(veil, kColors.veil, 0.0f);
     RectTransform& title = place(world, "Text", &veil.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                  {0.0f, 80.0f}, {900.0f, 140.0f});
-    label(title, 96.0f, kColors.ink).shadowOffset = {0.0f, -6.0f};
-    title.sceneObject().addComponent<Translator>(std::string(textid::Paused));
+    ui::Text& paused = label(title, 96.0f, kColors.ink);
+    paused.shadowOffset = {0.0f, -6.0f};
+    uikit::translate(paused, textid::Paused);
     veil.sceneObject().setActive(false);
     return veil.sceneObject();
 }

@@ -20,6 +20,12 @@ struct HudArt {
 inline constexpr HudArt kHud{"hud/star",  "hud/sound_on", "hud/sound_off",
                              "hud/pause", "hud/play",     "hud/video"};
 
+// The loading screen's evening sky, also the veil the game comes out of.
+struct LoadingArt {
+    const char* sky;
+};
+inline constexpr LoadingArt kLoading{"loading/backdrop"};
+
 // The glow the player stands in: the player's own drawing.
 inline constexpr const char* kPlayerAura = "characters/aura";
 

@@ -42,7 +42,7 @@ void title(World& world, SceneObject& panel) {
     ui::Text& text = uikit::label(rt, 150.0f, art::kPalette.ink);
     text.shadowOffset = {0.0f, -9.0f};
     text.wrap = false;
-    rt.sceneObject().addComponent<Translator>(std::string(textid::GameTitle));
+    uikit::translate(text, textid::GameTitle);
     loopInRealTime(
         rt.sceneObject(), "Float",
         {key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine), key(1.4f, {0.0f, 14.0f}, 1.0f, 1.0f, Ease::InOutSine),
@@ -53,10 +53,14 @@ ui::Button& playButton(World& world, SceneObject& panel) {
     ui::Button& play =
         uikit::button(world, "resumeBtn", panel, {0.0f, kPlayY}, kPlay, kColors.playFace, kPlay.y * 0.5f);
     SceneObject& face = play.sceneObject();
-    uikit::icon(world, "PlayIcon", face, art::kHud.play, {-195.0f, 0.0f}, {110.0f, 110.0f}).color =
-        kColors.playInk;
-    ui::Text& text = uikit::translated(world, "Text", face, textid::Play, {60.0f, 4.0f}, {380.0f, 130.0f},
-                                       84.0f, kColors.playInk);
+    // A round dark badge with the play sign at the left end, the word in the rest.
+    constexpr float badge = kPlay.y - 36.0f;
+    RectTransform& disc = uikit::place(world, "Badge", &face, {0.0f, 0.5f}, {0.5f, 0.5f},
+                                       {kPlay.y * 0.5f, 0.0f}, {badge, badge});
+    uikit::panel(disc, kColors.playInk, badge * 0.5f);
+    uikit::icon(world, "PlayIcon", disc.sceneObject(), art::kHud.play, {6.0f, 0.0f}, {84.0f, 84.0f});
+    ui::Text& text = uikit::translated(world, "Text", face, textid::Play, {kPlay.y * 0.5f, 4.0f},
+                                       {380.0f, 130.0f}, 84.0f, kColors.playInk);
     text.shadowOffset = {};
     loopInRealTime(face, "Breathe",
                    {key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine), key(0.7f, {}, 1.05f, 1.0f, Ease::InOutSine),
@@ -69,7 +73,7 @@ ui::Button& videoButton(World& world, SceneObject& panel) {
                                       kVideo.y * 0.5f, {0.5f, 0.0f});
     SceneObject& face = video.sceneObject();
     uikit::icon(world, "VideoIcon", face, art::kHud.video, {-kVideo.x * 0.5f + 90.0f, 0.0f}, {96.0f, 80.0f});
-    uikit::translated(world, "Text", face, textid::VideoStars, {-40.0f, 2.0f}, {440.0f, 110.0f}, 50.0f,
+    uikit::translated(world, "Text", face, textid::VideoStars, {-30.0f, 2.0f}, {440.0f, 110.0f}, 50.0f,
                       art::kPalette.ink);
     RectTransform& reward =
         uikit::place(world, "Reward", &face, {1.0f, 0.5f}, {1.0f, 0.5f}, {-108.0f, 2.0f}, {120.0f, 100.0f});

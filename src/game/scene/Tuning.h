@@ -31,7 +31,7 @@ inline constexpr float kPlayerMass = 0.55f;
 inline constexpr Vec2 kPlayerBox{0.8f, 0.9f};
 inline constexpr Vec2 kPlayerSprite{1.25f, 1.25f};
 inline constexpr Vec2 kPlayerSpriteOffset{0.0f, 0.14f};
-inline constexpr Vec2 kPlayerAura{1.9f, 1.9f};  // the glow it stands in
+inline constexpr Vec2 kPlayerAura{2.2f, 2.2f};  // the glow it stands in
 
 // Side areas "Left" and "Right": thin, reaching 0.25 beyond the box (twice a
 // platform's travel in one frame), from 0.2 above the feet to the top of the

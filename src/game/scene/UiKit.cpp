@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Translator.h"
+#include "game/core/TranslatorManager.h"
 #include "game/hud/ButtonsInteraction.h"
 #include "game/scene/SceneArt.h"
 
@@ -102,8 +103,13 @@ ui::Text& translated(World& world, const char* name, SceneObject& parent, std::s
     RectTransform& rt = place(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
     ui::Text& text = label(rt, fontSize, color);
     text.font = font;
-    rt.sceneObject().addComponent<Translator>(std::string(textId));
+    translate(text, textId);
     return text;
+}
+
+void translate(ui::Text& text, std::string_view textId) {
+    text.text = TranslatorManager::Text(text.world(), textId);
+    text.sceneObject().addComponent<Translator>(std::string(textId));
 }
 
 void pressedLookOnEveryButton(World& world) {

@@ -56,6 +56,9 @@ SceneObject& card(World& world, const char* name, SceneObject& parent, Vec2 at, 
 // rounded face that takes the presses.
 ui::Button& button(World& world, const char* name, SceneObject& parent, Vec2 at, Vec2 size, Color face,
                    float radius, Vec2 anchor = {0.5f, 0.5f});
+// Gives `text` the translation of `textId` now, for the first frame it is
+// drawn in, and a Translator that sets it again when it starts.
+void translate(ui::Text& text, std::string_view textId);
 // A label of `font` whose text is the translation of `textId`, centred `at`
 // from its parent's middle; it shrinks to fit, down to 60%.
 ui::Text& translated(World& world, const char* name, SceneObject& parent, std::string_view textId, Vec2 at,

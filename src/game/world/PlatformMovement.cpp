@@ -1,5 +1,7 @@
 #include "game/world/PlatformMovement.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,6 +11,14 @@
 #include "game/player/DefeatManager.h"
 
 namespace dj {
+
+namespace {
+const BoxCollider* solidBox(const SceneObject& object) {
+    for (const auto* box : object.getComponents<BoxCollider>())
+        if (!box->isTrigger() && box->isActiveAndEnabled()) return box;
+    return nullptr;
+}
+}  // namespace
 
 float PlatformMovement::drawSpeed(Random& random, float aspectRatio, float referenceAspectRatio) {
     return random.range(5.5f, 7.5f) * (aspectRatio / referenceAspectRatio);
@@ -22,12 +32,26 @@ void PlatformMovement::start() {
     audioSource = sceneObject().getComponent<AudioSource>();
 }
 
+float PlatformMovement::footing(const SceneObject& player) const {
+    const BoxCollider* own = solidBox(sceneObject());
+    const BoxCollider* theirs = solidBox(player);
+    if (!own || !theirs) return 0.0f;
+    const Rect platform = own->bounds();
+    const Rect body = theirs->bounds();
+    return std::min(platform.max.x, body.max.x) - std::max(platform.min.x, body.min.x);
+}
+
 float PlatformMovement::aspectRatio() const {
     return uiManager ? uiManager->AspectRatio() : kDefaultAspectRatio;
 }
 
 void PlatformMovement::update() {
     if (isPlayereDetected) return;
+    if (touching_ && !(defeatManager && defeatManager->IsDead()) && contactSide(*touching_).empty() &&
+        footing(*touching_) >= kFooting) {
+        land();
+        return;
+    }
     const float x = sceneObject().position().x;
     if (x > rightLimit)
         direction = -1;
@@ -36,14 +60,6 @@ void PlatformMovement::update() {
     const float step = static_cast<float>(direction) * speed * world().clock().deltaTime;
     sceneObject().translate(rotated({step, 0.0f}, sceneObject().rotation()));
 }
-
-namespace {
-const BoxCollider* solidBox(const SceneObject& object) {
-    for (const auto* box : object.getComponents<BoxCollider>())
-        if (!box->isTrigger() && box->isActiveAndEnabled()) return box;
-    return nullptr;
-}
-}  // namespace
 
 // Where the player's box meets this platform's, against the platform's
 // middle: its feet above it is a landing (also when the platform slides in
@@ -73,6 +89,19 @@ void PlatformMovement::onCollisionEnter(SceneObject& other) {
         if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
         return;
     }
+    if (footing(other) < kFooting) {
+        touching_ = other;  // not standing on it yet
+        return;
+    }
+    land();
+}
+
+void PlatformMovement::onCollisionExit(SceneObject& other) {
+    if (&other == touching_.get()) touching_.reset();
+}
+
+void PlatformMovement::land() {
+    touching_.reset();
     isPlayereDetected = true;
     EventManager::TriggerEvent("OnPlayerDetected", &sceneObject(), "true");
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->play("Splash");

@@ -19,7 +19,11 @@ class UiManager;
 // A drifting platform: it slides to and fro across the middle of the view
 // until the player lands on it. Only a landing from above is a landing: it
 // stops the platform for good, announces "OnPlayerDetected", plays "Splash"
-// and one splash sound, and removes this component. A platform that meets
+// and one splash sound, and removes this component. The player's feet must
+// stand on it by kFooting at least: a touch from above at its very edge
+// (the leading edge scraping a foot on the way up, or the trailing edge under
+// a foot on the way down) lands nothing yet; the platform drifts on, and lands
+// the player once the feet stand on it, unless they leave it first. A platform that meets
 // one of the player's side areas ("Left", "Right"), or the player's box
 // other than from above, stops where it struck, scores nothing and reports
 // the defeat: with the side area's name, the side of the box it met, or
@@ -28,6 +32,10 @@ class UiManager;
 class PlatformMovement : public Component {
   public:
     std::vector<ClipPtr> splashClips;
+
+    // How far the player's box must reach over the platform to stand on it:
+    // under one of the character's feet.
+    static constexpr float kFooting = 0.15f;
 
     // Speed for a draw from [5.5, 7.5] on a screen of `aspectRatio`: wider
     // screens give faster platforms.
@@ -44,10 +52,14 @@ class PlatformMovement : public Component {
     void start() override;
     void update() override;
     void onCollisionEnter(SceneObject& other) override;
+    void onCollisionExit(SceneObject& other) override;
     void onTriggerEnter(BoxCollider& other) override;
 
   private:
     ClipPtr getRandomSplashClip();
+    // How far the player's box reaches over this platform's, sideways.
+    float footing(const SceneObject& player) const;
+    void land();
     // Empty for a contact from above (a landing); otherwise the direction of
     // the strike for ConfigureDefeatGUI: "None" from below, "Left" or "Right"
     // for the side of the player that the platform met.
@@ -59,6 +71,7 @@ class PlatformMovement : public Component {
     float speed = 0.0f;
     std::int32_t direction = 1;
     bool isPlayereDetected = false;
+    Ref<SceneObject> touching_;  // the player, touching from above without footing
     Ref<DefeatManager> defeatManager;
     Ref<UiManager> uiManager;
     Ref<SceneObject> canvas;

@@ -41,6 +41,28 @@ TEST_F(DefeatManagerTest, TheSceneWaitsForThePlayButton) {
     EXPECT_TRUE(controller().isStarted);
 }
 
+// The press of the play button sets the game going in its own frame; it is
+// no tap on the play field, whether the UI or the player sees it first, also
+// in the scene's first frame, before the game has been put on hold.
+TEST_F(DefeatManagerTest, ThePlayPressIsNoTapOnThePlayFieldWhicheverSeesItFirst) {
+    for (const int c : {0, 1, 2, 3}) {
+        const bool first = c % 2 == 1;
+        uiFirst = first;
+        world.loadSceneNow("GameScene");
+        if (c >= 2) step();  // pressed in a later frame than the first
+        press(*defeat().resumeBtn);
+        ASSERT_EQ(world.clock().timeScale, 1.0f) << c;
+        step(30);
+        EXPECT_FALSE(controller().isStarted) << c;
+        EXPECT_EQ(body().velocity().y, 0.0f) << c;
+        tap();
+        step();
+        EXPECT_TRUE(controller().isStarted) << c;
+        step();
+        EXPECT_GT(body().velocity().y, 0.0f) << "the first tap jumps, " << c;
+    }
+}
+
 // The push, read back from one physics step of the figure in the air: the
 // velocity changes by F dt / m on top of gravity.
 TEST_F(DefeatManagerTest, TheKnockBackPushesAndTiltsAwayFromTheSideHit) {

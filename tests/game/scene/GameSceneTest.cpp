@@ -48,7 +48,7 @@ class GameSceneTest : public EngineFixture {
   protected:
     GameSceneTest() {
         registerGameScenes(world);
-        world.loadSceneNow("GameScene");
+        loadAfterTheLoadingScreen(world);
         judge = &world.createObject("Judge").addComponent<LandingJudge>();
     }
 
@@ -227,7 +227,7 @@ TEST_F(GameSceneTest, TheSoundsAreMadeOncePerWorld) {
     World other;
     other.log().quiet = true;
     registerGameScenes(other);
-    other.loadSceneNow("GameScene");
+    loadAfterTheLoadingScreen(other);
     const auto& theirs = other.findWithTag("Player")->getComponent<Controller>()->comboClips;
     ASSERT_EQ(theirs.size(), combos.size());
     EXPECT_NE(theirs.front(), combos.front());

@@ -151,6 +151,14 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     EXPECT_FALSE(offerScreen().findChild("Card")->activeInHierarchy()) << "the offer's content went";
     ads.finish("rewardedVideo", ShowResult::Finished);
     step();
+    const Ref<DefeatManager> before(defeat());
+    const Ref<SceneObject> screen(defeat().defeatScreen);
+    // The defeat screen, with its words, in the one frame drawn before the reload.
+    bool drawn = false;
+    world.onDraw = [&](World&) {
+        if (!screen || !screen->activeInHierarchy()) return;
+        drawn = screen->findChild("Card")->findChild("Title")->getComponent<ui::Text>()->text == "Game over";
+    };
     EXPECT_TRUE(countdown().activeSelf());
     EXPECT_NE(countdown().parent(), &offerScreen());
     EXPECT_EQ(countdownText(), "3");
@@ -169,12 +177,8 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     wait(1.0);
     EXPECT_FALSE(countdown().activeSelf());
 
-    // The next defeat, as the fall area reports one.
-    defeat().ConfigureDefeatGUI(world.findWithTag("FallManager"), "None");
-    const Ref<DefeatManager> before(defeat());
-    const Ref<SceneObject> screen(defeat().defeatScreen);
-    bool drawn = false;  // the defeat screen, in a frame drawn before the reload
-    world.onDraw = [&](World&) { drawn = drawn || (screen && screen->activeInHierarchy()); };
+    // The next defeat, if none has come yet: as the fall area reports one.
+    if (before && !before->IsDead()) before->ConfigureDefeatGUI(world.findWithTag("FallManager"), "None");
     for (int i = 0; i < 60 && before; ++i) step();
     world.onDraw = nullptr;
     EXPECT_TRUE(drawn);

@@ -84,13 +84,17 @@ TEST_F(DriftingPlatformRuleTest, ASideHitEndsTheRunWithoutALanding) {
 }
 
 // Lower still, the platform slides in under the feet and lifts the player:
-// that is a landing.
+// that is a landing, once the feet stand on it, not at the first touch of its
+// edge, and there it stops.
 TEST_F(DriftingPlatformRuleTest, APlatformSlidingUnderTheFeetIsALanding) {
     SceneObject& under = drifting(-3.0f, 0.1f);
     step(45);
     EXPECT_FALSE(defeat().IsDead());
     EXPECT_GT(score(), 0.0f);
     EXPECT_FALSE(movement(under));
+    const float footing = under.position().x + tuning::kPlatformBox.x * 0.5f + tuning::kPlayerBox.x * 0.5f;
+    EXPECT_GE(footing, PlatformMovement::kFooting - 1e-4f);
+    EXPECT_LT(footing, PlatformMovement::kFooting + 0.15f) << "it stops as soon as the feet stand on it";
 }
 
 TEST_F(DriftingPlatformRuleTest, TheFallingFigureOfADefeatLandsOnNothing) {
@@ -126,14 +130,15 @@ class LandingLog : public Component {
 using TapSweepTest = GameSceneFixture;
 
 // The real scene: one tap each run, swept from 0.3 s to 6 s after play, as a
-// new player tries. Every run either lands on the next platform from above or
-// ends with the continue offer, and no platform that struck the player is
-// ever landed on. The scene holds no one-way platforms: a platform is met
-// from every side.
+// new player tries, with two draws of the platforms' speeds. Every run either
+// lands on the next platform from above, and stays on it, or ends with the
+// continue offer, and no platform that struck the player is ever landed on.
+// The scene holds no one-way platforms: a platform is met from every side.
 TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
     int landed = 0, side = 0, below = 0, missed = 0;
-    for (int i = 0; i < 115; ++i) {
-        const double at = 0.3 + 0.05 * i;
+    for (int i = 0; i < 230; ++i) {
+        const double at = 0.3 + 0.05 * (i % 115);
+        world.random().seed(static_cast<std::uint64_t>(i / 115 + 1));
         world.loadSceneNow("GameScene");
         DefeatManager& defeat = *world.findWithTag("UiManager")->getComponent<DefeatManager>();
         struct Defeat {
@@ -156,6 +161,15 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
         for (const auto& l : log.landings) EXPECT_FALSE(l.dead) << at << "s: a landing of the falling figure";
         if (defeats.empty()) {
             (log.landings.empty() ? missed : landed) += 1;
+            // A landing is for good: the player stands on what it landed on.
+            if (!log.landings.empty()) {
+                const SceneObject* platform = log.landings.back().platform.get();
+                ASSERT_TRUE(platform) << at;
+                const float top = platform->getComponent<BoxCollider>()->bounds().max.y;
+                const float feet = world.findWithTag("Player")->position().y - tuning::kPlayerBox.y * 0.5f;
+                EXPECT_NEAR(feet, top, 0.05f) << at << "s: landed on " << platform->name() << " at x "
+                                              << platform->position().x << " and did not stay";
+            }
             continue;
         }
         const Defeat& d = defeats.front();
@@ -171,7 +185,7 @@ TEST_F(TapSweepTest, EverySingleTapLandsFromAboveOrEndsTheRun) {
             ++side;
         }
     }
-    std::printf("115 taps: %d landed, %d side hits, %d strikes from below, %d missed\n", landed, side, below,
+    std::printf("230 taps: %d landed, %d side hits, %d strikes from below, %d missed\n", landed, side, below,
                 missed);
     RecordProperty("landed", landed);
     RecordProperty("side", side);
