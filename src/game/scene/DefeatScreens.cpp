@@ -12,6 +12,7 @@
 #include "game/hud/ButtonManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
+#include "game/scene/Catalogue.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/UiKit.h"
@@ -89,7 +90,9 @@ SceneObject& defeatScreen(World& world, SceneObject& canvas) {
     uikit::veil(world, "Veil", screen.sceneObject(), kColors.veil);
     SceneObject& card = uikit::card(world, "Card", screen.sceneObject(), {0.0f, kDefeatCardY}, kDefeatCard,
                                     kColors.card, kColors.cardEdge, 70.0f);
-    uikit::icon(world, "Character", card, "characters/character_1_blink", {0.0f, 300.0f}, {300.0f, 300.0f});
+    // The first character, eyes shut; the chosen one once each has its own drawings.
+    uikit::icon(world, "Character", card, characters().front().blink.c_str(), {0.0f, 300.0f},
+                {300.0f, 300.0f});
     cardText(world, card, "Title", textid::GameOver, 40.0f, {820.0f, 260.0f}, 96.0f, kColors.cardInk);
     ui::Button& again =
         uikit::button(world, "PlayAgain", card, {0.0f, -250.0f}, {660.0f, 150.0f}, kColors.playFace, 75.0f);

@@ -10,6 +10,7 @@
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/BackKeyClick.h"
+#include "game/hud/Click.h"
 #include "game/hud/UiManager.h"
 #include "game/scene/DrawOrder.h"
 #include "game/scene/LookKeys.h"
@@ -82,17 +83,27 @@ SceneObject& hint(World& world, SceneObject& root, const char* name, std::string
     return pill.sceneObject();
 }
 
-// Dims the game and says so while the pause toggle holds it; drawn under the
-// other elements so the buttons stay bright.
+// Dims the game and says so while the pause toggle holds it, with a button
+// that starts a new run instead; drawn under the other elements so the
+// buttons stay bright.
 SceneObject& pauseVeil(World& world, SceneObject& root) {
     RectTransform& veil = RectTransform::create(world, "PausedPanel", &root);
     veil.stretch();
     panel(veil, kColors.veil, 0.0f);
     RectTransform& title = place(world, "Text", &veil.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {0.0f, 80.0f}, {900.0f, 140.0f});
+                                 {0.0f, 290.0f}, {900.0f, 140.0f});
     ui::Text& paused = label(title, 96.0f, kColors.ink);
     paused.shadowOffset = {0.0f, -6.0f};
     uikit::translate(paused, textid::Paused);
+    ui::Button& restart = uikit::button(world, "Restart", veil.sceneObject(), {0.0f, 110.0f},
+                                        {660.0f, 140.0f}, art::kScreens.playFace, 70.0f);
+    uikit::translated(world, "Text", restart.sceneObject(), textid::Restart, {0.0f, 4.0f}, {620.0f, 110.0f},
+                      56.0f, art::kScreens.playInk)
+        .shadowOffset = {};
+    const Ref<Click> start(restart.sceneObject().addComponent<Click>());
+    restart.onClick.addListener([start] {
+        if (start) start->Play();
+    });
     veil.sceneObject().setActive(false);
     return veil.sceneObject();
 }

@@ -20,7 +20,6 @@ using HudSceneTest = GameSceneFixture;
 TEST_F(HudSceneTest, TheTapHintShowsUntilTheFirstTapThenTheMoveHintForFiveSeconds) {
     record().isTutorialTapShown = false;
     play();
-    step();  // the hint's label takes its text when first shown
     ASSERT_TRUE(hud().tutorialTap->activeInHierarchy());
     EXPECT_FALSE(hud().tutorialMove->activeSelf());
     EXPECT_FALSE(hud().tutorialTap->child(0)->getComponent<ui::Text>()->text.empty());

@@ -203,6 +203,19 @@ TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerAndTheDefeatScreenStartsThe
     step();
     EXPECT_FALSE(before);
     EXPECT_EQ(world.activeSceneName(), "GameScene");
+
+    // Paused, a new run can be started instead.
+    play();
+    press("PausePlay");
+    ASSERT_EQ(world.clock().timeScale, 0.0f);
+    SceneObject& restart = *hud().pausePanel->findChild("Restart");
+    ASSERT_TRUE(restart.getComponent<Click>());
+    const Ref<DefeatManager> paused(defeat());
+    press("Restart");
+    step();
+    EXPECT_FALSE(paused) << "a new run";
+    ASSERT_TRUE(playButton(world, 0));
+    EXPECT_EQ(audio.globalVolume(), 1.0f) << "no longer muted by the pause";
 }
 
 }  // namespace
