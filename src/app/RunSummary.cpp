@@ -115,7 +115,9 @@ void RunSummary::afterFrame(World& world) {
         player_.reset();
         offerUp_ = false;
         scores_.push_back(shownScore_);
+        restarts_ += alive_;
         shownScore_ = 0;
+        alive_ = false;
         join(world);
         if (onRunEnded) onRunEnded();
     }
@@ -129,6 +131,7 @@ void RunSummary::afterFrame(World& world) {
                          defeatManager_->adDefeatScreen->activeInHierarchy();
     offers_ += offerUp && !offerUp_;
     offerUp_ = offerUp;
+    if (defeatManager_) alive_ = !defeatManager_->IsDead();
 }
 
 std::string RunSummary::json(World& world) const {
@@ -146,11 +149,13 @@ std::string RunSummary::json(World& world) const {
                   "{\"frames\":%llu,\"landings\":%d,\"score\":%ld,\"perfects\":%d,\"combo_best\":%d,"
                   "\"stars\":%d,\"starsGained\":%lld,\"runs\":%d,\"defeats\":%d,"
                   "\"defeatsBy\":{\"fall\":%d,\"side\":%d,\"below\":%d,\"enemy\":%d},\"revivals\":%d,"
+                  "\"restarts\":%d,"
                   "\"topScore\":%d,\"lastScore\":%d,",
                   static_cast<unsigned long long>(world.clock().frameCount), *landings_, score, perfects,
                   comboBest, stars, static_cast<long long>(stars) - starsAtStart_, runs(), defeats(),
                   defeats(Cause::Fall), defeats(Cause::Side), defeats(Cause::Below), defeats(Cause::Enemy),
-                  revivals(), progress ? progress->topScore : 0, progress ? progress->lastScore : 0);
+                  revivals(), restarts(), progress ? progress->topScore : 0,
+                  progress ? progress->lastScore : 0);
     std::string out = line;
     out += "\"scores\":[" + scores + "],";
     std::snprintf(line, sizeof line,

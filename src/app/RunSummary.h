@@ -19,7 +19,8 @@ class DefeatManager;
 // since attach, how high the player got; and over the session the runs that
 // ended (a run ends when the scene reloads for the next one; a revival
 // continues it) with the score each ended on, the defeats by cause, the
-// revivals, and the best and last score of the record. Attach it after the
+// revivals, the runs that ended without a defeat, and the best and last
+// score of the record. Attach it after the
 // scene is loaded and call afterFrame once per frame.
 class RunSummary {
   public:
@@ -41,6 +42,9 @@ class RunSummary {
     int defeats() const;
     int defeats(Cause cause) const { return session_->defeats[static_cast<int>(cause)]; }
     int revivals() const { return session_->revivals; }
+    // Runs that ended with the player alive: a new run from the pause veil
+    // or a carousel, not through a defeat.
+    int restarts() const { return restarts_; }
     int offers() const { return offers_; }  // times the continue offer came up
     // Called from afterFrame when a run has ended, the next one loaded.
     std::function<void()> onRunEnded;
@@ -58,6 +62,8 @@ class RunSummary {
     std::vector<int> scores_;
     int shownScore_ = 0;  // of the run in play, as last seen
     int offers_ = 0;
+    int restarts_ = 0;
+    bool alive_ = false;  // the player of the run in play, as last seen
     bool offerUp_ = false;
     int starsAtStart_ = 0;
     // The run in play: its player, which goes with the scene, and the

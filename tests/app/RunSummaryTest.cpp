@@ -51,8 +51,9 @@ class RunSummaryTest : public DefeatSceneFixture {
     RunSummary summary;
 };
 
-// One run with a revival and a second defeat, then a run that ends at once:
-// two runs, three defeats by their causes, one revival, one offer a run.
+// One run with a revival and a second defeat, a run that ends at its first,
+// and one left for a new run: three runs, three defeats by their causes, one
+// revival, one offer a run, one restart.
 TEST_F(RunSummaryTest, CountsRunsDefeatsAndRevivalsAcrossReloads) {
     std::vector<std::string> defeatsSeen;
     load();
@@ -97,11 +98,21 @@ TEST_F(RunSummaryTest, CountsRunsDefeatsAndRevivalsAcrossReloads) {
     EXPECT_EQ(summary.defeats(C::Enemy), 0);
     EXPECT_EQ(summary.revivals(), 1);
     EXPECT_EQ(summary.offers(), 2);
+    EXPECT_EQ(summary.restarts(), 0);
+
+    // A run left alive, for a new one: a restart, not a defeat.
+    defeat().buyPlayBtn->sceneObject().child(0)->setActive(true);
+    press(*defeat().buyPlayBtn);
+    frames(0.1);
+    EXPECT_EQ(summary.runs(), 3);
+    EXPECT_EQ(summary.restarts(), 1);
+    EXPECT_EQ(summary.defeats(), 3);
 
     const std::string json = summary.json(world);
     for (const char* field :
-         {"\"runs\":2", "\"defeats\":3", "\"defeatsBy\":{\"fall\":1,\"side\":1,\"below\":1,\"enemy\":0}",
-          "\"revivals\":1", "\"topScore\":17", "\"lastScore\":4", "\"scores\":[17,4]", "\"starsGained\":5"})
+         {"\"runs\":3", "\"defeats\":3", "\"defeatsBy\":{\"fall\":1,\"side\":1,\"below\":1,\"enemy\":0}",
+          "\"revivals\":1", "\"restarts\":1", "\"topScore\":17", "\"lastScore\":0", "\"scores\":[17,4,0]",
+          "\"starsGained\":5"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
 }
 
