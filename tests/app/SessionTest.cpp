@@ -14,6 +14,7 @@
 #include "game/core/Saturating.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
+#include "game/player/Controller.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 #include "nrbf/ProgressCodec.h"
@@ -138,6 +139,26 @@ TEST_F(SessionTest, TwentyRunsInOneProcessLeaveTheRecordTheFileAndTheSceneRight)
     EXPECT_EQ(summary.defeats(), summary.runs() - summary.restarts() + summary.revivals());
     EXPECT_GT(summary.revivals(), 0);
     EXPECT_EQ(bot.playPresses(), kRuns);
+}
+
+// A player left standing without its ground (no contact begins, so no tap
+// can jump) cannot go on; the bot does what a player can: it pauses and
+// starts a new run from the pause veil, which records no score.
+TEST_F(SessionTest, APlayerWhoCannotJumpIsStartedAgainFromThePauseVeil) {
+    summary.attach(world);
+    long frames = 0;
+    while (bot.playPresses() == 0 && frames++ < 600) frame();
+    ASSERT_EQ(bot.playPresses(), 1);
+    frame();
+    world.findWithTag("Player")->getComponent<Controller>()->isGrounded = false;
+    while (summary.runs() == 0 && frames++ < 60 * 30) frame();
+    EXPECT_EQ(summary.runs(), 1);
+    EXPECT_EQ(bot.restarts(), 1);
+    EXPECT_EQ(summary.restarts(), 1);
+    EXPECT_EQ(summary.defeats(), 0);
+    EXPECT_GE(bot.taps(), 3);
+    EXPECT_TRUE(world.log().contains("does not jump", LogLevel::Info));
+    EXPECT_EQ(record().lastScore, 0);
 }
 
 }  // namespace
