@@ -174,9 +174,18 @@ int runApp(const Options& options) {
     RunSummary summary;
     summary.attach(world);
     std::optional<Autoplay> bot;
-    if (options.autoplay) bot.emplace(world);
+    if (options.autoplay) {
+        AutoplaySettings play;
+        play.missShare = options.autoplayMiss;
+        play.jitterSeconds = options.autoplayJitterMs / 1000.0;
+        play.seed = options.seedGiven ? options.seed : 1;
+        bot.emplace(world, play);
+    }
 
     FrameLoop loop(world, *target, renderer, options);
+    // The bot's presses take a finger's way, past the services over the game.
+    if (bot) bot->press = [&loop](Vec2 at) { loop.tap(at); };
+    if (options.runs > 0) loop.finished = [&] { return summary.runs() >= options.runs; };
     loop.setWindow(window.get());
     loop.setAudio(sound.get());
     loop.setAds(&ads);

@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TapPlaces.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
+#include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
+#include "game/player/DefeatManager.h"
 #include "game/scene/Tuning.h"
+#include "game/services/AdsManager.h"
 
 namespace dj {
 
 namespace {
 // What play teaches about the platforms: they turn beyond x = +-2.5.
 constexpr float kTurnX = 2.5f;
-// Room kept around the player's box while a platform passes at its height,
-// wider than the reach of the side areas.
+// Room kept around the player's box while a drifting platform passes at its
+// height, wider than the reach of the side areas. A platform that stands
+// still (one landed on) only stops the box itself.
 constexpr float kClearance = 0.4f;
 // How far inside a platform's edge the feet must come down.
 constexpr float kFooting = 0.2f;
@@ -27,7 +34,20 @@ constexpr float kAim = 0.2f;
 constexpr float kPatience = 4.0f;
 // How many physics steps of a jump are played through, 4 s at 60 Hz.
 constexpr int kFlightSteps = 240;
-constexpr Vec2 kTapAt{270.0f, 720.0f};
+// Where it taps the play field, in fractions of the screen: below the
+// middle, above the banner.
+constexpr Vec2 kTapAt{0.5f, 0.75f};
+// How far ahead it plans a tap, in seconds of game time, and how long it
+// waits to look again when no chance is in sight.
+constexpr double kPlanSeconds = 3.0;
+constexpr double kReplanSeconds = 0.25;
+// Real seconds from a button coming into reach to the press.
+constexpr double kReaction = 0.3;
+// Taps in a row that make no jump although the player stands: it is stuck.
+constexpr int kFailedJumps = 3;
+// The pause toggle, and the button on the pause veil that starts a new run.
+constexpr const char* kPause = "PausePlay";
+constexpr const char* kRestart = "Restart";
 
 void drift(float& x, float& velocityX, float dt) {
     if (velocityX == 0.0f) return;
@@ -37,9 +57,122 @@ void drift(float& x, float& velocityX, float dt) {
         velocityX = std::abs(velocityX);
     x += velocityX * dt;
 }
+
+// A platform above the feet, as it moves.
+struct Moving {
+    float x, vx, halfWidth, bottom, top;
+    float clearance;
+};
+
+// The player's box, standing.
+struct Body {
+    float x, feet, halfX, halfY;
+};
+
+// What a jump would do: land on a platform (at its x), meet one on the way,
+// or come down where it started.
+struct Jump {
+    enum Kind { Lands, Meets, Clears } kind = Clears;
+    float x = 0.0f;
+};
+
 }  // namespace
 
-Autoplay::Autoplay(World& world) : world_(world) {}
+// The coming frames and physics steps as the world runs them: each frame
+// adds its time to what the physics steps gather and runs the steps that
+// this fills, then the platforms drift by the frame's time; the frames are
+// taken to last as long as the last one. The platforms' places at each step
+// are worked out once, for every jump asked of it.
+class Autoplay::Foresight {
+  public:
+    Foresight(double gathered, float frameDt, float stepDt, std::vector<Moving> moving, int lastWait)
+        : stepDt_(stepDt), moving_(std::move(moving)) {
+        stepsThrough_.push_back(0);
+        long steps = 0;
+        const auto needed = [&] {
+            return static_cast<int>(stepsThrough_.size()) <= lastWait + 1 ||
+                   steps < stepsThrough_[static_cast<std::size_t>(lastWait + 1)] + kFlightSteps;
+        };
+        while (needed()) {
+            gathered += frameDt;
+            for (; gathered >= stepDt - 1e-7; gathered -= stepDt) {
+                ++steps;
+                for (const Moving& m : moving_) xs_.push_back(m.x);
+            }
+            stepsThrough_.push_back(static_cast<int>(steps));
+            for (Moving& m : moving_) drift(m.x, m.vx, frameDt);
+        }
+    }
+
+    // The steps run before the force of a tap after `wait` frames acts: the
+    // tap is seen in frame wait + 1, which adds the force, and the first
+    // physics step after that frame carries it.
+    int stepsBeforeForce(int wait) const { return stepsThrough_[static_cast<std::size_t>(wait + 1)]; }
+
+    Jump jump(int wait, const Body& p, float g) const {
+        const std::size_t n = moving_.size();
+        float y = p.feet;
+        float vy = 0.0f;
+        const std::size_t first = static_cast<std::size_t>(stepsBeforeForce(wait));
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kFlightSteps); ++k) {
+            vy = k == 0 ? stepDt_ * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt_;
+            const float before = y;
+            y += vy * stepDt_;
+            const float head = y + 2.0f * p.halfY;
+            const float* xs = &xs_[(first + k) * n];
+            for (std::size_t i = 0; i < n; ++i) {
+                const Moving& m = moving_[i];
+                const float gap = std::abs(xs[i] - p.x);
+                const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
+                if (crossesTop && gap < m.halfWidth + p.halfX - kFooting) return {Jump::Lands, xs[i]};
+                const bool level = head > m.bottom && y < m.top;
+                if ((level || crossesTop) && gap < m.halfWidth + p.halfX + m.clearance)
+                    return {Jump::Meets, xs[i]};
+            }
+            if (vy < 0.0f && y <= p.feet) return {};
+        }
+        return {};
+    }
+
+  private:
+    float stepDt_;
+    std::vector<Moving> moving_;
+    std::vector<int> stepsThrough_;  // [f]: the steps run in frames 1 to f
+    std::vector<float> xs_;          // the platforms' x at each step, step by step
+};
+
+Autoplay::Autoplay(World& world, AutoplaySettings settings)
+    : world_(world), settings_(settings), random_(settings.seed ^ 0x5bd1e9955bd1e995ull) {
+    press = [this](Vec2 window) {
+        world_.input().press(window);
+        world_.input().release();
+    };
+}
+
+double Autoplay::uniform() {
+    return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+Autoplay::Intent Autoplay::drawIntent() {
+    Intent intent;
+    if (settings_.missShare > 0.0 && uniform() < settings_.missShare) {
+        intent.mistimed = true;
+        const double size = AutoplaySettings::kMistimeMin +
+                            uniform() * (AutoplaySettings::kMistimeMax - AutoplaySettings::kMistimeMin);
+        intent.error = uniform() < 0.5 ? -size : size;
+    } else if (settings_.jitterSeconds > 0.0) {
+        // Box-Muller, from (0, 1] so that the logarithm is finite.
+        const double u1 = 1.0 - uniform();
+        const double u2 = uniform();
+        intent.error =
+            settings_.jitterSeconds * std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+    }
+    return intent;
+}
+
+void Autoplay::tap(Vec2 window) {
+    if (press) press(window);
+}
 
 std::optional<Autoplay::Player> Autoplay::player() const {
     SceneObject* object = world_.findWithTag("Player");
@@ -64,7 +197,10 @@ void Autoplay::look() {
         Track t{object.get(), object->position(), 0.0f, box->bounds()};
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
-        if (before != platforms_.end() && dt > 0.0f) t.velocityX = (t.position.x - before->position.x) / dt;
+        if (before != platforms_.end()) {
+            t.known = before->known || dt > 0.0f;
+            t.velocityX = dt > 0.0f ? (t.position.x - before->position.x) / dt : before->velocityX;
+        }
         seen.push_back(t);
     }
     platforms_ = std::move(seen);
@@ -79,72 +215,154 @@ const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
     return nullptr;
 }
 
-std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
-    const auto p = player();
-    if (!p) return std::nullopt;
-    // Frames and physics steps are played through as the world runs them: each
-    // frame adds its time to what the physics steps gather and runs the steps
-    // that this fills, then the platforms drift by the frame's time. The next
-    // frames are taken to last as long as the last one.
-    const float frameDt = world_.clock().deltaTime;
-    const float stepDt = world_.clock().fixedDeltaTime;
-    if (frameDt <= 0.0f || stepDt <= 0.0f) return std::nullopt;  // time stands still: nothing to time
-    const float g = -world_.physics().gravity().y * Controller::kGravityScale;
-    const float feet0 = p->position.y - p->half.y;
-
-    struct Moving {
-        float x, vx, halfWidth, bottom, top;
-    };
-    std::vector<Moving> moving;
-    for (const auto& t : platforms_)
-        if (t.box.max.y > feet0 + 0.1f)
-            moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y});
-
-    // The tap is seen in the frame step of frame waitFrames + 1, which adds the
-    // force; the first physics step after it carries the force.
-    const int forceFrame = waitFrames + 1;
-    double gathered = world_.fixedStepAccumulator();
-    float y = feet0;
-    float vy = 0.0f;
-    int steps = 0;  // physics steps since the force
-    for (int frame = 1; steps < kFlightSteps; ++frame) {
-        gathered += frameDt;
-        for (; gathered >= stepDt - 1e-7; gathered -= stepDt) {
-            if (frame <= forceFrame) continue;  // still standing
-            vy = steps == 0 ? stepDt * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt;
-            ++steps;
-            const float before = y;
-            y += vy * stepDt;
-            const float head = y + 2.0f * p->half.y;
-            for (const auto& m : moving) {
-                const float gap = std::abs(m.x - p->position.x);
-                const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
-                if (crossesTop && gap < m.halfWidth + p->half.x - kFooting) return m.x;
-                const bool level = head > m.bottom && y < m.top;
-                if ((level || crossesTop) && gap < m.halfWidth + p->half.x + kClearance) return std::nullopt;
-            }
-            if (vy < 0.0f && y <= feet0) return std::nullopt;
-        }
-        for (auto& m : moving) drift(m.x, m.vx, frameDt);
-    }
-    return std::nullopt;
+float Autoplay::gravity() const {
+    return -world_.physics().gravity().y * Controller::kGravityScale;
 }
 
-int Autoplay::framesUntilLaterStep() const {
-    const float frameDt = world_.clock().deltaTime;
-    const float stepDt = world_.clock().fixedDeltaTime;
-    if (frameDt <= 0.0f || stepDt <= 0.0f) return 1;
-    // A tap now has its force after the physics steps of the next frame; a
-    // later tap moves it one step on once a frame after that runs a step.
-    double gathered = world_.fixedStepAccumulator() + frameDt;
-    while (gathered >= stepDt - 1e-7) gathered -= stepDt;
-    int wait = 1;
-    for (gathered += frameDt; gathered < stepDt - 1e-7; gathered += frameDt) ++wait;
-    return wait;
+// The platforms above the feet as they will move, at the frames to come.
+Autoplay::Foresight Autoplay::foresee(const Player& p, int lastWait) const {
+    const float feet = p.position.y - p.half.y;
+    std::vector<Moving> moving;
+    for (const auto& t : platforms_)
+        if (t.box.max.y > feet + 0.1f)
+            moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y,
+                              t.velocityX == 0.0f ? 0.0f : kClearance});
+    return Foresight(world_.fixedStepAccumulator(), world_.clock().deltaTime, world_.clock().fixedDeltaTime,
+                     std::move(moving), lastWait);
+}
+
+std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
+    if (world_.clock().deltaTime <= 0.0f || world_.clock().fixedDeltaTime <= 0.0f) return std::nullopt;
+    const auto p = player();
+    if (!p) return std::nullopt;
+    const Body standing{p->position.x, p->position.y - p->half.y, p->half.x, p->half.y};
+    const Jump jump = foresee(*p, waitFrames).jump(waitFrames, standing, gravity());
+    if (jump.kind != Jump::Lands) return std::nullopt;
+    return jump.x;
+}
+
+SceneObject* Autoplay::offerVideoButton(const World& world) {
+    SceneObject* canvas = world.findWithTag("UiManager");
+    const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
+    SceneObject* offer = defeat ? defeat->adDefeatScreen.get() : nullptr;
+    if (!offer || !offer->activeInHierarchy()) return nullptr;
+    const auto* manager = offer->getComponent<AdDefeatManager>();
+    const ui::Button* close = manager ? manager->adClose.get() : nullptr;
+    std::vector<SceneObject*> open(offer->children().begin(), offer->children().end());
+    while (!open.empty()) {
+        SceneObject* o = open.front();
+        open.erase(open.begin());
+        if (!o->activeInHierarchy()) continue;
+        if (const auto* button = o->getComponent<ui::Button>(); button && button != close) return o;
+        open.insert(open.end(), o->children().begin(), o->children().end());
+    }
+    return nullptr;
+}
+
+// Presses `button` once it has been in reach for a moment, counting the
+// press in `presses`; true while it is in reach, so that nothing else is
+// pressed meanwhile.
+bool Autoplay::pressWhenSeen(SceneObject* button, int& presses) {
+    if (!button || !pressReaches(world_, *button)) return false;
+    const double now = world_.clock().realTime;
+    if (seenButton_.get() != button) {
+        seenButton_ = button;
+        seenSince_ = now;
+    }
+    if (now - seenSince_ >= kReaction - 1e-9) {
+        tap(elementCentre(*button));
+        ++presses;
+        seenButton_.reset();
+    }
+    return true;
+}
+
+// The start panel's play button, and the continue offer's video when one is
+// ready; while the offer is up without one, nothing: it runs out. A player
+// who cannot jump pauses and starts a new run from the pause veil.
+bool Autoplay::pressButtons() {
+    if (SceneObject* play = namedElement(world_, "resumeBtn")) {
+        unstick_ = false;
+        failedJumps_ = 0;
+        if (pressWhenSeen(play, playPresses_)) return true;
+    }
+    if (unstick_) {
+        int pauses = 0;
+        if (pressWhenSeen(namedElement(world_, kRestart), restarts_)) return true;
+        if (pressWhenSeen(namedElement(world_, kPause), pauses)) return true;
+    }
+    if (SceneObject* video = offerVideoButton(world_)) {
+        if (world_.ads().isReady(AdsManager::rewardedID) && pressWhenSeen(video, videoPresses_)) return true;
+        seenButton_.reset();
+        return true;
+    }
+    seenButton_.reset();
+    return false;
 }
 
 void Autoplay::beforeFrame() {
     look();
+    if (pressButtons()) return;
+    playField();
+}
+
+std::optional<int> Autoplay::plannedWait(const Player& p, const Track& standing) {
+    const float frameDt = world_.clock().deltaTime;
+    const float stepDt = world_.clock().fixedDeltaTime;
+    if (frameDt <= 0.0f || stepDt <= 0.0f) return std::nullopt;
+    const int horizon = static_cast<int>(kPlanSeconds / frameDt) + 1;
+    const Foresight ahead = foresee(p, horizon);
+    const Body body{p.position.x, p.position.y - p.half.y, p.half.x, p.half.y};
+    const float g = gravity();
+    // Waits that put the force on the same physics step play alike: one
+    // jump for each step, at the first wait that reaches it.
+    std::vector<int> waits;
+    std::vector<Jump> jumps;
+    for (int wait = 0; wait <= horizon; ++wait)
+        if (wait == 0 || ahead.stepsBeforeForce(wait) != ahead.stepsBeforeForce(wait - 1)) {
+            waits.push_back(wait);
+            jumps.push_back(ahead.jump(wait, body, g));
+        }
+    // The best: a landing within a perfect step of the platform stood on
+    // (the start platform stands in the middle, which is what the first
+    // landing is judged by), nearer the aim than the next step's; or, after
+    // long enough without one, any sound landing near the player.
+    const float from = standing.position.x;
+    const float target = from + std::clamp(p.position.x - from, -kAim, kAim);
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < waits.size() && !best; ++i) {
+        if (jumps[i].kind != Jump::Lands) continue;
+        const float now = jumps[i].x;
+        const bool next = i + 1 < waits.size() && jumps[i + 1].kind == Jump::Lands;
+        if (next && std::abs(now - target) > std::abs(jumps[i + 1].x - target)) continue;
+        const bool perfect = std::abs(now - from) <= kAim;
+        const bool settle = waited_ + static_cast<float>(waits[i]) * frameDt > kPatience &&
+                            std::abs(now - p.position.x) < 0.5f;
+        if (perfect || settle) best = i;
+    }
+    if (!best) return std::nullopt;
+    if (!intent_) intent_ = drawIntent();
+    const double ideal = static_cast<double>(waits[*best]) * frameDt;
+    const double aimed = ideal + intent_->error;
+    if (intent_->mistimed) {
+        // The jump nearest the aimed moment that meets the platform instead.
+        std::optional<int> miss;
+        double off = 0.0;
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            const double at = static_cast<double>(waits[i]) * frameDt;
+            if (jumps[i].kind != Jump::Meets || std::abs(at - ideal) > AutoplaySettings::kMistimeMax)
+                continue;
+            if (!miss || std::abs(at - aimed) < off) {
+                miss = waits[i];
+                off = std::abs(at - aimed);
+            }
+        }
+        if (miss) return miss;
+    }
+    return std::max(0, static_cast<int>(std::lround(aimed / frameDt)));
+}
+
+void Autoplay::playField() {
     const auto p = player();
     if (!p) return;
     // After a tap, wait until its force has acted: the frame after the tap
@@ -155,29 +373,51 @@ void Autoplay::beforeFrame() {
         return;
     }
     if (forceDueAfterStep_ && world_.physics().stepCount() <= *forceDueAfterStep_) return;
+    if (forceDueAfterStep_) {
+        // The force has had its step: the player rose, or the game took no jump.
+        failedJumps_ = p->velocity.y > 1e-3f ? 0 : failedJumps_ + 1;
+        if (failedJumps_ == kFailedJumps) {
+            unstick_ = true;
+            world_.log().info("autoplay: the player stands but does not jump; pause and play again");
+        }
+    }
     forceDueAfterStep_.reset();
     const Track* standing = platformUnderFeet(*p);
-    if (!standing || std::abs(p->velocity.y) > 1e-3f) {
-        waited_ = 0.0f;
+    const float frameDt = world_.clock().deltaTime;
+    if (!standing || std::abs(p->velocity.y) > 1e-3f || frameDt <= 0.0f) {
+        if (frameDt > 0.0f) waited_ = 0.0f;
+        tapAt_.reset();
         return;
     }
-    waited_ += world_.clock().deltaTime;
-    // A landing is judged against the platform stood on (the start platform
-    // stands in the middle, which is what the first landing is judged by).
-    const float from = standing->position.x;
-    const float target = from + std::clamp(p->position.x - from, -kAim, kAim);
-    const auto now = landingIfTapped(0);
-    if (!now) return;
-    const float miss = std::abs(*now - target);
-    // Compared with the next chance that jumps at another physics step.
-    const auto later = landingIfTapped(framesUntilLaterStep());
-    const bool best = !later || miss <= std::abs(*later - target);
-    const bool perfect = std::abs(*now - from) <= kAim && best;
-    const bool settle = waited_ > kPatience && std::abs(*now - p->position.x) < 0.5f && best;
-    if (!perfect && !settle) return;
-    world_.input().press(kTapAt);
-    world_.input().release();
+    waited_ += frameDt;
+    const double now = world_.clock().time;
+    // A plan holds while the same platforms are in sight, each drifting or
+    // standing still as before; it waits until each one's drift is known.
+    std::vector<std::pair<const void*, bool>> seen;
+    bool known = true;
+    for (const auto& t : platforms_) {
+        seen.emplace_back(t.object.get(), t.velocityX == 0.0f);
+        known = known && t.known;
+    }
+    if (seen != planFor_) {
+        planFor_ = std::move(seen);
+        tapAt_.reset();
+        replanAt_ = 0.0;
+    }
+    if (known && !tapAt_ && now >= replanAt_) {
+        if (const auto wait = plannedWait(*p, *standing)) {
+            tapAt_ = now + static_cast<double>(*wait) * frameDt;
+        } else {
+            replanAt_ = now + kReplanSeconds;
+        }
+    }
+    if (!tapAt_ || now + 0.5 * frameDt < *tapAt_) return;
+    const Vec2 screen = world_.screen().size();
+    tap({screen.x * kTapAt.x, screen.y * kTapAt.y});
     ++taps_;
+    mistimed_ += intent_ && intent_->mistimed;
+    intent_.reset();
+    tapAt_.reset();
     waited_ = 0.0f;
     tapUnseen_ = true;
 }

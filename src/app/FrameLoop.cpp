@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 
+#include "app/TapPlaces.h"
 #include "backends/sdl/SdlEvents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -114,14 +115,36 @@ void FrameLoop::step(double delta) {
     if (afterFrame) afterFrame();
 }
 
+void FrameLoop::tap(Vec2 position) {
+    press(position);
+    release();
+}
+
+// Each tap where its entry says: on a named element (skipped, with a line in
+// the log, while the element is not on the screen), at a point of the
+// reference canvas, or in the middle.
 void FrameLoop::feedTaps() {
     const double frame = static_cast<double>(world_.clock().frameCount);
     while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].frame <= frame) {
-        const Vec2 at = options_.taps[nextTap_].at;
-        press({target_.size().x * at.x, target_.size().y * at.y});
-        release();
-        ++nextTap_;
+        const ScriptedTap& t = options_.taps[nextTap_++];
+        if (!t.element.empty()) {
+            SceneObject* element = namedElement(world_, t.element);
+            if (!element) {
+                world_.log().error("tap at frame " + std::to_string(world_.clock().frameCount) + ": " +
+                                   t.element + " is not on the screen");
+                continue;
+            }
+            tap(elementCentre(*element));
+        } else if (t.at) {
+            tap(referenceCanvasPoint(world_, *t.at));
+        } else {
+            tap(target_.size() * 0.5f);
+        }
     }
+}
+
+bool FrameLoop::done() const {
+    return finished && finished();
 }
 
 // A run that ends before its screenshot frame (a closed window, --frames 0)
@@ -140,10 +163,12 @@ bool FrameLoop::finish() {
 
 bool FrameLoop::runHeadless() {
     drawEveryFrame_ = false;
-    const long frames = options_.frames >= 0 ? options_.frames : 600;
-    for (long frame = 0; frame < frames && !stopSignalled(); ++frame) {
+    // Without --frames: 600 frames, or no limit when --runs ends the session.
+    const long frames = options_.frames >= 0 ? options_.frames : options_.runs > 0 ? -1 : 600;
+    for (long frame = 0; (frames < 0 || frame < frames) && !stopSignalled(); ++frame) {
         feedTaps();
         step(options_.fixedDt);
+        if (done()) break;
     }
     return finish();
 }
@@ -222,6 +247,7 @@ bool FrameLoop::runWindowed() {
         last = start;
         feedTaps();
         step(delta);
+        if (done()) break;
         if (minFrame > 0.0) {
             const double spent = seconds(SDL_GetPerformanceCounter() - start);
             if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));

@@ -47,6 +47,12 @@ class FrameLoop {
     // Called around every frame of the world, in both modes.
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
+    // Asked after every frame; true ends the loop (as the end of --frames does).
+    std::function<bool()> finished;
+
+    // A press and release at a window pixel, as a finger's: a service that
+    // lies over the game there takes it, otherwise the game's input has it.
+    void tap(Vec2 position);
 
     // False when the screenshot could not be written.
     bool runHeadless();
@@ -60,6 +66,7 @@ class FrameLoop {
     bool stopSignalled();
     void draw(World& world);
     void feedTaps();
+    bool done() const;
     void handle(const SDL_Event& event);
     void setPaused(bool paused);
     void press(Vec2 position);

@@ -3,6 +3,7 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalReviewService.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -23,16 +24,30 @@ std::string usage() {
            "  --lang CODE         language instead of the system's: a translation's code\n"
            "                      (cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)\n"
            "  --scene NAME        scene to start with\n"
-           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s),\n"
-           "                      each in the middle or at @X:Y, fractions of the screen (3s@0.2:0.9)\n"
-           "  --summary           print one line of JSON about the run at exit\n"
+           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s), each\n"
+           "                      in the middle, at @X,Y on the 1080x1920 canvas from its top left\n"
+           "                      (90@540,1500), or on a UI element @NAME; resumeBtn, adBtn,\n"
+           "                      characterBtn and levelBtn are the start panel's buttons\n"
+           "                      (3s@resumeBtn,4s: play at 3 s, a tap in the middle at 4 s)\n"
+           "  --summary           print one line of JSON about the session at exit: frames,\n"
+           "                      landings, runs, defeats, defeatsBy (fall, side, below, enemy),\n"
+           "                      revivals, restarts, topScore, lastScore, scores, starsGained\n"
+           "                      and more\n"
            "  --window WxH        window size in pixels (default 540x960; also the headless size)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --no-vsync          do not wait for the display; --fps caps the rate instead\n"
            "  --fps N             frame-rate cap without vsync (default 60)\n"
            "  --screenshot PATH   write the last frame (with --frames N: frame N) as a PNG\n"
            "  --fonts DIR         folder of the font files (or DRIFTJUMP_FONTS)\n"
-           "  --autoplay          a bot plays the game\n"
+           "  --autoplay          a bot plays whole sessions: it presses play, jumps, and at the\n"
+           "                      continue offer takes the video when one is ready\n"
+           "  --autoplay-miss P   share of the bot's taps mistimed on purpose, so that the jump\n"
+           "                      meets the platform, 0 to 1 (default 0)\n"
+           "  --autoplay-jitter MS  each of its taps off by a normal error of this standard\n"
+           "                      deviation in milliseconds (default 0; seeded from --seed)\n"
+           "  --runs N            stop once N runs have ended (a run ends when the scene reloads\n"
+           "                      for the next; a revival continues it); with --frames,\n"
+           "                      whichever comes first; without, no frame limit\n"
            "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
            "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
            "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
@@ -81,6 +96,23 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 }  // namespace
 
+namespace {
+// A number in a tap: it begins with a digit or a point (so "inf" and "nan"
+// are names, not numbers).
+bool parseTapNumber(const std::string& text, double& out) {
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+    return parseNumber(text, out);
+}
+
+// A UI element's name: a letter or '_' first, then letters, digits, '_', '-' or '.'.
+bool isElementName(const std::string& text) {
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+}  // namespace
+
 std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
                                                   std::string& error) {
     std::string source = text;
@@ -89,36 +121,49 @@ std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, doubl
         for (std::string line; std::getline(file, line);) all << line.substr(0, line.find('#')) << ',';
         source = all.str();
     }
-    std::vector<ScriptedTap> taps;
-    std::string item;
+    // Commas and white space alike separate the words.
+    std::replace(source.begin(), source.end(), ',', ' ');
+    std::vector<std::string> words;
     std::istringstream in(source);
-    while (std::getline(in, item, ',')) {
-        std::istringstream words(item);
-        for (std::string word; words >> word;) {
-            ScriptedTap tap;
-            std::string when = word;
-            if (const auto at = word.find('@'); at != std::string::npos) {
-                when = word.substr(0, at);
-                const std::string where = word.substr(at + 1);
-                const auto colon = where.find(':');
-                double x = 0, y = 0;
-                if (colon == std::string::npos || !parseNumber(where.substr(0, colon), x) ||
-                    !parseNumber(where.substr(colon + 1), y) || x < 0 || x > 1 || y < 0 || y > 1) {
-                    error = "bad tap position '" + where + "' (expected X:Y, fractions of the screen)";
+    for (std::string word; in >> word;) words.push_back(word);
+
+    std::vector<ScriptedTap> taps;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        ScriptedTap tap;
+        std::string when = word;
+        if (const auto at = word.find('@'); at != std::string::npos) {
+            when = word.substr(0, at);
+            const std::string where = word.substr(at + 1);
+            double x = 0, y = 0;
+            if (parseTapNumber(where, x)) {
+                if (i + 1 >= words.size() || !parseTapNumber(words[i + 1], y)) {
+                    error = "bad tap '" + word + "': a point is X,Y on the 1080x1920 canvas";
                     return std::nullopt;
                 }
-                tap.at = {static_cast<float>(x), static_cast<float>(y)};
-            }
-            const bool seconds = !when.empty() && when.back() == 's';
-            if (seconds) when.pop_back();
-            double value = 0;
-            if (!parseNumber(when, value) || value < 0) {
-                error = "bad tap '" + word + "'";
+                ++i;
+                if (x < 0 || x > 1080 || y < 0 || y > 1920) {
+                    error = "bad tap '" + word + "," + words[i] + "': X must be 0 to 1080, Y 0 to 1920";
+                    return std::nullopt;
+                }
+                tap.at = Vec2{static_cast<float>(x), static_cast<float>(y)};
+            } else if (isElementName(where)) {
+                tap.element = where;
+            } else {
+                error = "bad tap '" + word +
+                        "': after @ comes X,Y on the 1080x1920 canvas or a UI element's name";
                 return std::nullopt;
             }
-            tap.frame = seconds ? value / fixedDt : value;
-            taps.push_back(tap);
         }
+        const bool seconds = !when.empty() && when.back() == 's';
+        if (seconds) when.pop_back();
+        double value = 0;
+        if (!parseTapNumber(when, value)) {
+            error = "bad tap '" + word + "' (expected a frame number or seconds such as 2.5s)";
+            return std::nullopt;
+        }
+        tap.frame = seconds ? value / fixedDt : value;
+        taps.push_back(tap);
     }
     return taps;
 }
@@ -205,6 +250,26 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.fontsDir)) return std::nullopt;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--autoplay-miss") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.autoplayMiss) || !(o.autoplayMiss >= 0 && o.autoplayMiss <= 1)) {
+                error = "bad value for --autoplay-miss: " + v + " (expected a share from 0 to 1)";
+                return std::nullopt;
+            }
+        } else if (arg == "--autoplay-jitter") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.autoplayJitterMs) ||
+                !(o.autoplayJitterMs >= 0 && o.autoplayJitterMs <= 10000)) {
+                error = "bad value for --autoplay-jitter: " + v + " (expected milliseconds from 0 to 10000)";
+                return std::nullopt;
+            }
+        } else if (arg == "--runs") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, number) || number < 1 || number > 1e9 || number != std::floor(number)) {
+                error = "bad value for --runs: " + v + " (expected a whole number from 1)";
+                return std::nullopt;
+            }
+            o.runs = static_cast<long>(number);
         } else if (arg == "--ads") {
             if (!value(o.adsMode)) return std::nullopt;
             if (!LocalAdSettings::parseMode(o.adsMode)) {

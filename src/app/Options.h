@@ -8,11 +8,13 @@
 
 namespace dj {
 
-// A scripted tap: the frame it lands on, and where, in fractions of the
-// screen from its top left.
+// A scripted tap: the frame it lands on, and where it presses: in the middle
+// of the screen, at a point of the 1080 x 1920 reference canvas (from its top
+// left, y down, as in a screenshot of that size), or on a named UI element.
 struct ScriptedTap {
     double frame = 0.0;
-    Vec2 at{0.5f, 0.5f};
+    std::optional<Vec2> at;  // reference canvas pixels
+    std::string element;     // a UI element's name, or a field of DefeatManager
     bool operator==(const ScriptedTap&) const = default;
 };
 
@@ -37,6 +39,9 @@ struct Options {
     std::string screenshot;         // PNG of the last frame (frame --frames)
     std::string fontsDir;           // replaces the fonts' installed folders
     bool autoplay = false;          // a bot plays, through the same input as a finger
+    double autoplayMiss = 0.0;      // share of the bot's taps it mistimes on purpose
+    double autoplayJitterMs = 0.0;  // standard deviation of the error of each of its taps
+    long runs = -1;                 // stop once this many runs have ended; -1: no limit
     std::string adsMode = "ok";     // the local ad service: ok, never, fail or skip
     double adsReadyAfter = 1.5;     // seconds until its placements are ready
     std::string reviewMode = "ok";  // the local review service: ok or error
@@ -53,8 +58,9 @@ std::string usage();
 
 // Taps from "10,20,30", "2.5s,4s" (seconds at the frame time) or a file of
 // such entries (one or more per line, '#' starts a comment). An entry may end
-// in "@X:Y", where the tap lands in fractions of the screen ("90@0.25:0.8");
-// otherwise it lands in the middle.
+// in "@X,Y", a point of the reference canvas ("90@540,1500"), or in "@NAME",
+// a UI element ("3s@resumeBtn"); otherwise it lands in the middle. Commas and
+// white space both separate entries; "@X," always takes the next one as Y.
 std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
                                                   std::string& error);
 

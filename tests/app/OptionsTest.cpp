@@ -111,16 +111,71 @@ TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
     unsetenv("DRIFTJUMP_FONTS");
 }
 
-TEST(Options, TapsByFrameOrSecondInTheMiddleOrAtAPlace) {
-    std::string error;
-    auto o = parse({"--fixed-dt", "0.5", "--taps", "10, 2s,3@0.25:1,1.5s@0:0.5"}, error);
-    ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->taps,
-              (std::vector<ScriptedTap>{
-                  {10.0, {0.5f, 0.5f}}, {4.0, {0.5f, 0.5f}}, {3.0, {0.25f, 1.0f}}, {3.0, {0.0f, 0.5f}}}));
-    for (const char* bad :
-         {"3@", "3@0.5", "3@0.5:", "3@1.5:0.5", "3@0.5:-1", "@0.5:0.5", "x@0.5:0.5", "-2"}) {
+ScriptedTap middle(double frame) {
+    return {frame, std::nullopt, ""};
+}
+ScriptedTap at(double frame, float x, float y) {
+    return {frame, Vec2{x, y}, ""};
+}
+ScriptedTap on(double frame, const char* element) {
+    return {frame, std::nullopt, element};
+}
+
+TEST(Options, TapsByFrameOrSecondInTheMiddleAtACanvasPointOrOnANamedElement) {
+    struct Case {
+        const char* text;
+        std::vector<ScriptedTap> taps;
+    };
+    // At a frame time of 0.5 s.
+    const std::vector<Case> cases = {
+        {"10, 2s", {middle(10), middle(4)}},
+        {"3s@resumeBtn,4s", {on(6, "resumeBtn"), middle(8)}},
+        {"90@540,1500", {at(90, 540, 1500)}},
+        {"90@540, 1500 91", {at(90, 540, 1500), middle(91)}},
+        {"1.5s@0,1920,2@1080,0", {at(3, 0, 1920), at(2, 1080, 0)}},
+        {"7@Star_5 8@inf", {on(7, "Star_5"), on(8, "inf")}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = parse({"--fixed-dt", "0.5", "--taps", c.text}, error);
+        ASSERT_TRUE(o) << c.text << ": " << error;
+        EXPECT_EQ(o->taps, c.taps) << c.text;
+    }
+    // The earlier fractions of the screen ("@0.5:0.5") are no longer a form.
+    for (const char* bad : {"3@", "3@0.5:0.5", "3@540", "3@540,", "3@540,2s", "3@1081,5", "3@5,1921",
+                            "3@-1,5", "@resumeBtn", "x@resumeBtn", "3@resume!", "-2", "inf", "nan"}) {
+        std::string error;
         EXPECT_FALSE(parse({"--taps", bad}, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(Options, AutoplaySkillAndTheNumberOfRuns) {
+    std::string error;
+    auto defaults = parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->autoplayMiss, 0.0);
+    EXPECT_EQ(defaults->autoplayJitterMs, 0.0);
+    EXPECT_EQ(defaults->runs, -1);
+    auto o =
+        parse({"--autoplay", "--autoplay-miss", "0.05", "--autoplay-jitter", "30", "--runs", "50"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_DOUBLE_EQ(o->autoplayMiss, 0.05);
+    EXPECT_DOUBLE_EQ(o->autoplayJitterMs, 30.0);
+    EXPECT_EQ(o->runs, 50);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--autoplay-miss", "1.5"},
+        {"--autoplay-miss", "-0.1"},
+        {"--autoplay-miss", "nan"},
+        {"--autoplay-jitter", "-1"},
+        {"--autoplay-jitter", "fast"},
+        {"--runs", "0"},
+        {"--runs", "2.5"},
+        {"--runs"},
+    };
+    for (const auto& args : bad) {
+        EXPECT_FALSE(parse(args, error)) << args[0] << (args.size() > 1 ? " " + args[1] : "");
         EXPECT_FALSE(error.empty());
     }
 }

@@ -59,9 +59,9 @@ TEST_F(RunTest, HeadlessRunsWriteTheLastFrameAtTheWindowSize) {
     EXPECT_EQ(runApp(unknown), 2);
 }
 
-// The prompt opened by --rate-me and answered by taps where its fifth star
-// and its submit button lie on a 540 x 960 screen, once the loading screen
-// has gone: the answer is saved.
+// The prompt opened by --rate-me and answered by scripted taps once the
+// loading screen has gone, one on its fifth star by name and one where its
+// submit button lies on the reference canvas: the answer is saved.
 TEST_F(RunTest, TheRatePromptOpensOnRequestAndScriptedTapsAnswerIt) {
     Options o;
     o.headless = true;
@@ -69,7 +69,7 @@ TEST_F(RunTest, TheRatePromptOpensOnRequestAndScriptedTapsAnswerIt) {
     o.dataDir = dataDir.string();
     o.rateMe = true;
     o.reviewMode = "error";
-    o.taps = {{120.0, {0.815f, 0.583f}}, {130.0, {0.7f, 0.682f}}};
+    o.taps = {{120.0, std::nullopt, "Star_5"}, {130.0, Vec2{756.0f, 1309.0f}, ""}};
     ASSERT_EQ(runApp(o), 0);
     const auto bytes = nrbf::readFile((dataDir / "GameProgress.dat").string());
     ASSERT_TRUE(bytes) << "the answer was saved";
