@@ -126,9 +126,17 @@ bool FrameLoop::runHeadless() {
     for (long frame = 0; frames < 0 || frame < frames; ++frame) {
         feedTaps();
         step(options_.fixedDt);
-        if (done()) break;
+        if (done() || quitAsked()) break;
     }
     return finish();
+}
+
+// SDL turns an interrupt or a termination signal into a quit event; without
+// a window nothing else would read it, and the run would go on.
+bool FrameLoop::quitAsked() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 void FrameLoop::setPaused(bool paused) {

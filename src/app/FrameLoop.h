@@ -21,8 +21,8 @@ class LocalNotificationService;
 // Drives the World frame by frame and draws it in the World's draw phase.
 // Windowed: real time, SDL events as input, paused while minimised or
 // unfocused. Headless: the fixed frame time, drawing only the frame that is
-// saved. Either way scripted taps land on their frames and --screenshot saves
-// the last frame.
+// saved, until --frames, --runs or an interrupt ends it. Either way scripted
+// taps land on their frames and --screenshot saves the last frame.
 class FrameLoop {
   public:
     FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options);
@@ -62,6 +62,7 @@ class FrameLoop {
     void draw(World& world);
     void feedTaps();
     bool done() const;
+    static bool quitAsked();
     void handle(const SDL_Event& event);
     void setPaused(bool paused);
     void press(Vec2 position);
