@@ -119,7 +119,7 @@ class Autoplay::Foresight {
             const float before = y;
             y += vy * stepDt_;
             const float head = y + 2.0f * p.halfY;
-            const float* xs = &xs_[(first + k) * n];
+            const float* xs = xs_.data() + (first + k) * n;  // none when no platform is above
             for (std::size_t i = 0; i < n; ++i) {
                 const Moving& m = moving_[i];
                 const float gap = std::abs(xs[i] - p.x);

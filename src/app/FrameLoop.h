@@ -22,9 +22,10 @@ class LocalNotificationService;
 // Drives the World frame by frame and draws it in the World's draw phase.
 // Windowed: real time, SDL events as input, paused while minimised or
 // unfocused. Headless: the fixed frame time, drawing only the frame that is
-// saved. Either way scripted taps land on their frames and --screenshot saves
-// the last frame, and SIGINT or SIGTERM ends the run after the frame under
-// way, as the end of its frames would (while a loop runs, it holds both).
+// saved, until --frames or --runs ends it. Either way scripted taps land on
+// their frames and --screenshot saves the last frame, and SIGINT or SIGTERM
+// ends the run after the frame under way, as the end of its frames would
+// (while a loop runs, it holds both).
 class FrameLoop {
   public:
     FrameLoop(World& world, RenderBackend& target, SceneRenderer& renderer, const Options& options);

@@ -226,6 +226,19 @@ TEST_F(WindowedLoopTest, TheBackKeyAndPressesGoToTheReviewSheetWhileItIsUp) {
     EXPECT_EQ(review.sheetRating(), 4);
 }
 
+// An interrupt (Ctrl-C) ends a headless run that has no frame limit, as
+// closing the window ends a windowed one, so that its summary is printed.
+TEST_F(WindowedLoopTest, AnInterruptEndsAHeadlessRunWithoutAFrameLimit) {
+    options.runs = 5;  // no frame limit; no run ever ends here
+    FrameLoop loop(world, *target, renderer, options);
+    loop.beforeFrame = [&] {
+        if (world.clock().frameCount == 10) std::raise(SIGINT);
+    };
+    loop.finished = [&] { return world.clock().frameCount >= 1000; };  // a stop for the test only
+    loop.runHeadless();
+    EXPECT_EQ(world.clock().frameCount, 11u);
+}
+
 Uint32 restore(Uint32, void*) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
