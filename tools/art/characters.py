@@ -117,8 +117,8 @@ class Figure(Svg):
             self.smile(cx, cy, w)
 
     def limbs(self, specs_idle, specs_jump, color, line, width=PART_LINE):
-        for spec in (specs_jump if self.jump else specs_idle):
-            self.stroked(spec, color, line, width)
+        for piece in (specs_jump if self.jump else specs_idle):
+            self.stroked(piece, color, line, width)
 
     def arms(self, color, line, y=134, x=39, up_y=92, up_x=40, rx=11, ry=16):
         """Two arms like character 1's: down at the sides, or up in the jump."""
@@ -201,8 +201,8 @@ def penguin(f):
     f.union([("e", 100, 118, 56, 72), ("p", "M92 50 Q96 32 108 28 Q104 40 110 48 Z")], body, line, BODY_LINE)
     belly = f.linear("belly", 0, 90, 0, 190, [(0, "#ffffff"), (1, "#dfe6f2")])
     f.comment("white face and belly")
-    for spec in (("c", 80, 104, 23), ("c", 120, 104, 23), ("e", 100, 144, 42, 46)):
-        f.fill(spec, belly)
+    for piece in (("c", 80, 104, 23), ("c", 120, 104, 23), ("e", 100, 144, 42, 46)):
+        f.fill(piece, belly)
     f.gloss(72, 64, 13, 7, -35, 0.35)
     f.cheeks(100, 122, 30, "#ff8fa8", 8, 5)
     f.eyes(100, 102, 19, 0.85)
@@ -384,8 +384,8 @@ def octopus(f):
     f.union([("e", 100, 106, 62, 62)] + (arms_jump if f.jump else arms_idle), body, line, BODY_LINE)
     f.comment("curled tips and suckers")
     tips = arms_jump if f.jump else arms_idle
-    for spec in tips:
-        f.fill(("c", spec[1], spec[2] + spec[4] * 0.45, 4), "#f6a4ea", 0.9)
+    for piece in tips:
+        f.fill(("c", piece[1], piece[2] + piece[4] * 0.45, 4), "#f6a4ea", 0.9)
     for x, y, r in ((66, 72, 8), (126, 62, 6), (142, 90, 7), (58, 100, 4)):
         f.fill(("c", x, y, r), "#f6a4ea", 0.85)
     f.gloss(76, 70, 16, 9)
@@ -748,9 +748,9 @@ def strawberry(f):
         f.fill(("e", x, y, 2.5, 4, t), "#ffe07a")
     f.gloss(66, 88, 13, 7)
     f.comment("leaves")
-    for spec in (("e", 78, 66, 18, 7, -18), ("e", 122, 66, 18, 7, 18), ("e", 90, 56, 15, 6, -62),
+    for piece in (("e", 78, 66, 18, 7, -18), ("e", 122, 66, 18, 7, 18), ("e", 90, 56, 15, 6, -62),
                  ("e", 110, 56, 15, 6, 62)):
-        f.stroked(spec, "#5fc86a", "#2f7a3a", 3)
+        f.stroked(piece, "#5fc86a", "#2f7a3a", 3)
     f.line("M100 58 Q100 44 108 34", "#2f7a3a", 5)
     f.cheeks(100, 132, 36, "#ffb0c0", 10, 6, 0.6)
     f.eyes(100, 114, 22, 0.85)

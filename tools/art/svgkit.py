@@ -32,26 +32,26 @@ def attrs(**kw):
 #   ("c", cx, cy, r)                   circle
 #   ("r", x, y, w, h, radius[, degrees])
 #   ("p", d)                           path
-def shape(spec, paint):
-    kind = spec[0]
+def shape(piece, paint):
+    kind = piece[0]
     if kind == "e":
-        cx, cy, rx, ry = spec[1:5]
-        turn = spec[5] if len(spec) > 5 else 0
+        cx, cy, rx, ry = piece[1:5]
+        turn = piece[5] if len(piece) > 5 else 0
         t = ' transform="rotate(%s %s %s)"' % (fmt(turn), fmt(cx), fmt(cy)) if turn else ""
         return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s %s/>' % (fmt(cx), fmt(cy), fmt(rx), fmt(ry), t, paint)
     if kind == "c":
-        cx, cy, r = spec[1:4]
+        cx, cy, r = piece[1:4]
         return '<circle cx="%s" cy="%s" r="%s" %s/>' % (fmt(cx), fmt(cy), fmt(r), paint)
     if kind == "r":
-        x, y, w, h, rad = spec[1:6]
-        turn = spec[6] if len(spec) > 6 else 0
+        x, y, w, h, rad = piece[1:6]
+        turn = piece[6] if len(piece) > 6 else 0
         t = ""
         if turn:
             t = ' transform="rotate(%s %s %s)"' % (fmt(turn), fmt(x + w / 2), fmt(y + h / 2))
         return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" ry="%s"%s %s/>' % (
             fmt(x), fmt(y), fmt(w), fmt(h), fmt(rad), fmt(rad), t, paint)
     if kind == "p":
-        return '<path d="%s" %s/>' % (spec[1], paint)
+        return '<path d="%s" %s/>' % (piece[1], paint)
     raise ValueError(kind)
 
 
@@ -92,11 +92,11 @@ class Svg:
         return "url(#%s)" % gid
 
     # ---- painting
-    def fill(self, spec, color, opacity=None):
-        self.add(shape(spec, attrs(fill=color, opacity=opacity)))
+    def fill(self, piece, color, opacity=None):
+        self.add(shape(piece, attrs(fill=color, opacity=opacity)))
 
-    def stroked(self, spec, color, line, width, opacity=None):
-        self.add(shape(spec, attrs(fill=color, stroke=line, stroke_width=width, stroke_linejoin="round",
+    def stroked(self, piece, color, line, width, opacity=None):
+        self.add(shape(piece, attrs(fill=color, stroke=line, stroke_width=width, stroke_linejoin="round",
                                    opacity=opacity)))
 
     def line(self, d, color, width, opacity=None, cap="round"):
@@ -107,10 +107,10 @@ class Svg:
         """The shapes as one silhouette, outlined only along its outside: each
         shape with a stroke twice the width, then each again without, so that
         the inner halves and the strokes inside the others are covered."""
-        for spec in specs:
-            self.stroked(spec, color, line, width * 2)
-        for spec in specs:
-            self.fill(spec, color)
+        for piece in specs:
+            self.stroked(piece, color, line, width * 2)
+        for piece in specs:
+            self.fill(piece, color)
 
     def group(self, transform):
         self.items.append('<g transform="%s">' % transform)
