@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
@@ -93,34 +94,71 @@ std::string assetsFolder(const Options& options) {
     return DRIFTJUMP_ASSETS_DIR;
 }
 
-int runApp(const Options& options) {
+// Made in the order of start(), and so undone in reverse: the device and the
+// services outlive the world, whose components use them, and SDL outlives
+// everything made with it.
+struct AppSession::Parts {
+    std::optional<SdlSession> sdl;
+    std::optional<SdlDevice> device;
+    std::unique_ptr<SdlMixerAudio> sound;
+    HouseAd houseAd;
+    std::optional<LocalAdService> ads;
+    ReviewSheet reviewSheet;
+    std::optional<LocalReviewService> review;
+    std::unique_ptr<NotificationPresenter> notifier;
+    std::optional<LocalNotificationService> notifications;
+    std::optional<World> world;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SdlRenderBackend> target;
+    SceneRenderer renderer;
+    RunSummary summary;
+    std::optional<Autoplay> bot;
+    std::unique_ptr<FrameLoop> loop;
+    bool promptOpened = false;
+};
+
+AppSession::AppSession(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
+
+AppSession::~AppSession() = default;
+
+FrameLoop& AppSession::loop() {
+    return *parts_->loop;
+}
+
+World& AppSession::world() {
+    return *parts_->world;
+}
+
+std::string AppSession::summaryJson() {
+    return parts_->summary.json(*parts_->world);
+}
+
+int AppSession::start() {
+    const Options& options = options_;
+    Parts& p = *parts_;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     // A phone's back button reaches the game as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok) {
+    p.sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!p.sdl->ok) {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
 
     const std::string assets = assetsFolder(options);
-    // The device and the services outlive the world, whose components use them.
-    SdlDevice device(options.dataDir, assets, "");
-    std::unique_ptr<SdlMixerAudio> sound;
+    p.device.emplace(options.dataDir, assets, "");
+    SdlDevice& device = *p.device;
     LocalAdSettings adSettings;
     adSettings.mode = LocalAdSettings::parseMode(options.adsMode).value_or(LocalAdSettings::Mode::Ok);
     adSettings.readyAfter = options.adsReadyAfter;
-    HouseAd houseAd;
-    LocalAdService ads(AdsManager::localPlacements(), adSettings, &houseAd);
+    LocalAdService& ads = p.ads.emplace(AdsManager::localPlacements(), adSettings, &p.houseAd);
     LocalReviewSettings reviewSettings;
     reviewSettings.mode =
         LocalReviewSettings::parseMode(options.reviewMode).value_or(LocalReviewSettings::Mode::Ok);
-    ReviewSheet reviewSheet;
-    LocalReviewService review(reviewSettings, &reviewSheet);
-    std::unique_ptr<NotificationPresenter> notifier;
-    LocalNotificationService notifications(device);
-    World world;
+    LocalReviewService& review = p.review.emplace(reviewSettings, &p.reviewSheet);
+    LocalNotificationService& notifications = p.notifications.emplace(device);
+    World& world = p.world.emplace();
     world.log().verbose = options.verbose;
     if (!options.language.empty())
         device.setLanguage(languageForChoice(options.language, device, world.log()));
@@ -131,87 +169,95 @@ int runApp(const Options& options) {
     world.setDevice(&device);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
-        notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
-        notifications.setPresenter(notifier.get());
+        p.notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
+        notifications.setPresenter(p.notifier.get());
     }
     notifications.load();
     if (!notifications.lastError().empty()) world.log().error("notifications: " + notifications.lastError());
     if (!options.headless) {
-        sound = SdlMixerAudio::open(world.log());
-        if (sound) world.setAudio(sound.get());
+        p.sound = SdlMixerAudio::open(world.log());
+        if (p.sound) world.setAudio(p.sound.get());
     }
 
     auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
 
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SdlRenderBackend> target;
     if (options.headless) {
-        target = SdlRenderBackend::offscreen(options.windowWidth, options.windowHeight, std::move(settings));
+        p.target =
+            SdlRenderBackend::offscreen(options.windowWidth, options.windowHeight, std::move(settings));
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window.reset(SDL_CreateWindow("Driftjump", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.windowWidth, options.windowHeight, flags));
-        if (window) target = SdlRenderBackend::forWindow(window.get(), options.vsync, std::move(settings));
+        p.window.reset(SDL_CreateWindow("Driftjump", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowWidth, options.windowHeight, flags));
+        if (p.window)
+            p.target = SdlRenderBackend::forWindow(p.window.get(), options.vsync, std::move(settings));
     }
-    if (!target) {
+    if (!p.target) {
         std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
         return 1;
     }
 
-    SceneRenderer renderer;
-    installUiOverlay(renderer);
+    installUiOverlay(p.renderer);
     registerAllScenes(world);
     const std::string scene = options.scene.empty() ? defaultScene(world) : options.scene;
     if (!world.hasScene(scene)) {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
         return 2;
     }
-    world.screen().setSize(target->size());
+    world.screen().setSize(p.target->size());
     world.loadSceneNow(scene);
 
-    RunSummary summary;
-    summary.attach(world);
-    std::optional<Autoplay> bot;
+    p.summary.attach(world);
     if (options.autoplay) {
         AutoplaySettings play;
         play.missShare = options.autoplayMiss;
         play.jitterSeconds = options.autoplayJitterMs / 1000.0;
         play.seed = options.seedGiven ? options.seed : 1;
-        bot.emplace(world, play);
+        p.bot.emplace(world, play);
     }
 
-    FrameLoop loop(world, *target, renderer, options);
+    p.loop = std::make_unique<FrameLoop>(world, *p.target, p.renderer, options);
+    FrameLoop& loop = *p.loop;
     // The bot's presses take a finger's way, past the services over the game.
-    if (bot) bot->press = [&loop](Vec2 at) { loop.tap(at); };
-    if (options.runs > 0) loop.finished = [&] { return summary.runs() >= options.runs; };
-    loop.setWindow(window.get());
-    loop.setAudio(sound.get());
+    if (p.bot) p.bot->press = [&loop](Vec2 at) { loop.tap(at); };
+    if (options.runs > 0) loop.finished = [&p, &options] { return p.summary.runs() >= options.runs; };
+    loop.setWindow(p.window.get());
+    loop.setAudio(p.sound.get());
     loop.setAds(&ads);
     loop.setReview(&review);
     loop.setNotifications(&notifications);
-    loop.setVsync(options.vsync && target->vsync());
-    loop.beforeFrame = [&] {
-        if (bot) bot->beforeFrame();
+    loop.setVsync(options.vsync && p.target->vsync());
+    loop.beforeFrame = [&p] {
+        if (p.bot) p.bot->beforeFrame();
     };
-    bool promptOpened = !options.rateMe;
-    loop.afterFrame = [&] {
-        summary.afterFrame(world);
+    p.promptOpened = !options.rateMe;
+    loop.afterFrame = [&p] {
+        World& w = *p.world;
+        p.summary.afterFrame(w);
         // Once the scene has started, so that its own decision has been taken.
-        if (!promptOpened) {
-            promptOpened = true;
-            RateMe* prompt = world.findComponent<RateMe>();
+        if (!p.promptOpened) {
+            p.promptOpened = true;
+            RateMe* prompt = w.findComponent<RateMe>();
             if (prompt && !prompt->isOpen())
                 prompt->openPrompt();
             else if (!prompt)
-                world.log().info("--rate-me: the scene has no rate prompt (rated already?)");
+                w.log().info("--rate-me: the scene has no rate prompt (rated already?)");
         }
     };
-    const bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
+    return 0;
+}
 
-    if (options.summary) std::printf("%s\n", summary.json(world).c_str());
+int AppSession::end(bool ok) {
+    if (options_.summary) std::printf("%s\n", summaryJson().c_str());
     return ok ? 0 : 1;
+}
+
+int runApp(const Options& options) {
+    AppSession session(options);
+    if (const int failed = session.start()) return failed;
+    const bool ok = options.headless ? session.loop().runHeadless() : session.loop().runWindowed();
+    return session.end(ok);
 }
 
 }  // namespace dj
