@@ -188,11 +188,11 @@ test('the bot lands jumps, a hidden page pauses, and the best score is there aft
   const page = await phonePage();
   await open(page, '?autoplay=1&autoplay-miss=0.3&seed=3');
   const firstFrame = await page.evaluate(() => window.driftjump.firstFrameMs);
-  const played = await until(page, 'a run ended with a score', (s) => s.landings >= 3 && s.topScore > 0, 120000);
-
+  await until(page, 'three landings', (s) => s.landings >= 3, 60000);
   const shot = await page.screenshot();
   if (process.env.DRIFTJUMP_SHOT) fs.writeFileSync(process.env.DRIFTJUMP_SHOT, shot);
   assert.ok((await colours(shot)) >= 20, 'the screenshot shows the game, not a blank frame');
+  const played = await until(page, 'a run ended with a score', (s) => s.topScore > 0, 120000);
 
   // The page as a hidden tab: the game pauses at once, and plays on when shown.
   const setHidden = (hidden) => page.evaluate((h) => {
