@@ -14,6 +14,13 @@ struct GameSounds {
     std::vector<ClipPtr> combos;    // one of them plays at each combo landing
     ClipPtr starEarned;             // a bonus star
 
+    // The world's pick-ups, platforms and markers.
+    ClipPtr starPicked;              // a star pick-up collected
+    ClipPtr jetpack;                 // a jetpack's flight
+    ClipPtr platformBreak;           // a breaking platform giving way
+    ClipPtr spring;                  // a spring board's boing
+    std::vector<ClipPtr> fireworks;  // one of them with each firework
+
     static GameSounds make();
 };
 
