@@ -20,6 +20,7 @@ inline constexpr std::string_view Loading = "loading";
 // Score markers in the world
 inline constexpr std::string_view NewHighscore = "score_label_new_highscore";
 inline constexpr std::string_view AbovePrevious = "score_label_above_previous";
+inline constexpr std::string_view ScoreLast = "score_last";  // the previous score's marker; "%s" is the score
 // Continue offer and defeat
 inline constexpr std::string_view ContinueTitle = "continue_title";
 inline constexpr std::string_view WatchVideo = "watch_video";
@@ -76,6 +77,9 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::Loading, {800, 56, 1}},
     TranslationKey{textid::NewHighscore, {960, 72, 1}},
     TranslationKey{textid::AbovePrevious, {960, 64, 2}},
+    // The markers' captions in the world, written in the title font 0.34 units
+    // high: at one side of the view, on a pill that leaves room for the line.
+    TranslationKey{textid::ScoreLast, {700, 64, 1}},
     TranslationKey{textid::ContinueTitle, {900, 96, 1}},
     TranslationKey{textid::WatchVideo, {620, 48, 2}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},

@@ -9,6 +9,7 @@
 #include "engine/ui/Raycast.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
@@ -23,8 +24,8 @@ void Controller::start() {
         rb2d->setVelocity({0.0f, 0.0f});
     }
     audioSource = sceneObject().getComponent<AudioSource>();
-    // labelsManager and levelElementSpawner stay empty: the scene holds no
-    // such components.
+    labelsManager = sceneObject().getComponent<LabelsManager>();
+    // levelElementSpawner stays empty: the scene holds no such component.
     SceneObject* canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     EventManager::StartListening("OnPlayerDetected", landingListener());

@@ -16,6 +16,7 @@
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
+#include "game/scene/ScoreMarkers.h"
 #include "game/scene/Tuning.h"
 #include "game/world/PlatformSpawner.h"
 
@@ -48,6 +49,10 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.uiManager = &hud.manager;
     controller.rateMe = buildRateMe(world);
     hud.manager.starEarnedPrefab = effects.bonusStar;
+
+    // The world around the climb.
+    SceneObject& player = controller.sceneObject();
+    buildScoreMarkers(world, player, hud.manager.sceneObject(), sounds);
 }
 
 }  // namespace
