@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Raycast.h"
 #include "game/core/DataManager.h"
@@ -84,8 +85,27 @@ void Controller::fixedUpdate() {
 }
 
 void Controller::MoveInput(float value) {
-    // The player carries no jetpack: jetPackInstance stays empty.
     moveInput = value;
+    if (!jetPackInstance) return;
+    const auto* sprite = sceneObject().getComponent<SpriteRenderer>();
+    PositionJetPack(sprite && sprite->flipX);
+}
+
+void Controller::SetJetPack(SceneObject& jetPack) {
+    jetPackInstance = jetPack;
+    jetPack.setParent(&sceneObject(), true);
+}
+
+void Controller::PositionJetPack(bool flipX) {
+    if (!jetPackInstance) return;
+    jetPackInstance->setLocalPosition({flipX ? kJetPackSide : -kJetPackSide, 0.0f});
+    jetPackInstance->setLocalScale({flipX ? 1.0f : -1.0f, jetPackInstance->localScale().y});
+}
+
+void Controller::ActivateJetPack() {
+    if (!rb2d) return;
+    rb2d->setVelocity(kJetPackVelocity);
+    rb2d->addForce({0.0f, kJetPackForce});
 }
 
 bool Controller::UserUiClick() {
