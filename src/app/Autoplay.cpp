@@ -9,6 +9,8 @@
 #include "engine/scene/World.h"
 #include "game/player/Controller.h"
 #include "game/scene/Tuning.h"
+#include "game/world/EnemyManager.h"
+#include "game/world/OneWayPlatform.h"
 
 namespace dj {
 
@@ -28,6 +30,16 @@ constexpr float kPatience = 4.0f;
 // How many physics steps of a jump are played through, 4 s at 60 Hz.
 constexpr int kFlightSteps = 240;
 constexpr Vec2 kTapAt{270.0f, 720.0f};
+// How long a landing spot has to stay clear of enemies, in seconds: time for
+// the next jump to come.
+constexpr float kSafeStand = 1.2f;
+// An enemy this close in time to where the player stands makes it go.
+constexpr float kEnemySoon = 2.0f;
+// How far ahead, and how finely, an enemy's way is foreseen.
+constexpr float kEnemyHorizon = 5.0f;
+constexpr float kEnemyStep = 1.0f / 30.0f;
+// Room kept around an enemy's area.
+constexpr float kEnemyClearance = 0.25f;
 
 void drift(float& x, float& velocityX, float dt) {
     if (velocityX == 0.0f) return;
@@ -57,17 +69,69 @@ void Autoplay::look() {
     const float dt = world_.clock().deltaTime;
     std::vector<Track> seen;
     for (const auto& object : world_.objects()) {
-        if (!object->nameStartsWith("Platform") || object->isBeingDestroyed() || !object->activeInHierarchy())
-            continue;
+        // The drifting platforms, and the typed ones, which the player jumps
+        // through from below and lands on from above.
+        const bool named = object->nameStartsWith("Platform") || object->nameStartsWith("Spring") ||
+                           object->nameStartsWith("Break") || object->nameStartsWith("ShowHide") ||
+                           object->nameStartsWith("Move");
+        if (!named || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        const bool oneWay = object->getComponent<OneWayPlatform>() != nullptr;
+        if (!oneWay && !object->nameStartsWith("Platform")) continue;
         auto* box = object->getComponent<BoxCollider>();
         if (!box || box->isTrigger()) continue;
-        Track t{object.get(), object->position(), 0.0f, box->bounds()};
+        Track t{object.get(), object->position(), 0.0f, box->bounds(), oneWay};
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
         if (before != platforms_.end() && dt > 0.0f) t.velocityX = (t.position.x - before->position.x) / dt;
         seen.push_back(t);
     }
     platforms_ = std::move(seen);
+    lookForEnemies();
+}
+
+void Autoplay::lookForEnemies() {
+    enemies_.clear();
+    for (const auto& object : world_.objects()) {
+        if (object->tag() != "Enemy" || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        auto* box = object->getComponent<BoxCollider>();
+        auto* walk = object->getComponent<EnemyManager>();
+        if (!box || !walk) continue;
+        // Its way: on toward the end it heads for, back to the other, and so on.
+        Threat t{{}, box->bounds().size() * 0.5f};
+        Vec2 at = box->bounds().center();
+        const Vec2 offset = at - object->position();
+        int heading = walk->waypointIndex();
+        for (float time = 0.0f; time <= kEnemyHorizon; time += kEnemyStep) {
+            t.path.push_back(at);
+            const Vec2 end = walk->waypoints()[static_cast<std::size_t>(heading)] + offset;
+            const Vec2 d = end - at;
+            const float left = d.length(), step = walk->speed() * kEnemyStep;
+            if (left <= step) {
+                at = end;
+                heading = 1 - heading;
+            } else {
+                at = at + d * (step / left);
+            }
+        }
+        enemies_.push_back(std::move(t));
+    }
+}
+
+bool Autoplay::enemyMeets(float x, float feet, float from, float to) const {
+    const auto p = player();
+    if (!p) return false;
+    for (const auto& e : enemies_) {
+        const auto first = static_cast<std::size_t>(std::max(from, 0.0f) / kEnemyStep);
+        const auto last = std::min(static_cast<std::size_t>(to / kEnemyStep) + 1, e.path.size());
+        for (std::size_t i = first; i < last; ++i) {
+            const Vec2 at = e.path[i];
+            if (std::abs(at.x - x) < e.half.x + p->half.x + kEnemyClearance &&
+                at.y + e.half.y + kEnemyClearance > feet &&
+                at.y - e.half.y - kEnemyClearance < feet + 2.0f * p->half.y)
+                return true;
+        }
+    }
+    return false;
 }
 
 const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
@@ -80,6 +144,7 @@ const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
 }
 
 std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
+    landsOnTyped_ = false;
     const auto p = player();
     if (!p) return std::nullopt;
     // Frames and physics steps are played through as the world runs them: each
@@ -94,11 +159,13 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
 
     struct Moving {
         float x, vx, halfWidth, bottom, top;
+        bool oneWay;
     };
     std::vector<Moving> moving;
     for (const auto& t : platforms_)
         if (t.box.max.y > feet0 + 0.1f)
-            moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y});
+            moving.push_back(
+                {t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y, t.oneWay});
 
     // The tap is seen in the frame step of frame waitFrames + 1, which adds the
     // force; the first physics step after it carries the force.
@@ -116,18 +183,30 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
             const float before = y;
             y += vy * stepDt;
             const float head = y + 2.0f * p->half.y;
+            const float now = static_cast<float>(frame) * frameDt;
+            if (enemyMeets(p->position.x, y, now, now)) return std::nullopt;
             for (const auto& m : moving) {
                 const float gap = std::abs(m.x - p->position.x);
                 const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
-                if (crossesTop && gap < m.halfWidth + p->half.x - kFooting) return m.x;
+                if (crossesTop && gap < m.halfWidth + p->half.x - kFooting) {
+                    if (enemyMeets(p->position.x, m.top, now, now + kSafeStand)) return std::nullopt;
+                    landsOnTyped_ = m.oneWay;
+                    return m.x;
+                }
                 const bool level = head > m.bottom && y < m.top;
-                if ((level || crossesTop) && gap < m.halfWidth + p->half.x + kClearance) return std::nullopt;
+                if (!m.oneWay && (level || crossesTop) && gap < m.halfWidth + p->half.x + kClearance)
+                    return std::nullopt;
             }
             if (vy < 0.0f && y <= feet0) return std::nullopt;
         }
         for (auto& m : moving) drift(m.x, m.vx, frameDt);
     }
     return std::nullopt;
+}
+
+bool Autoplay::mustLeave(const Player& p) const {
+    // An enemy crossing where the player stands: any sound landing will do.
+    return enemyMeets(p.position.x, p.position.y - p.half.y, 0.0f, kEnemySoon);
 }
 
 int Autoplay::framesUntilLaterStep() const {
@@ -168,13 +247,15 @@ void Autoplay::beforeFrame() {
     const float target = from + std::clamp(p->position.x - from, -kAim, kAim);
     const auto now = landingIfTapped(0);
     if (!now) return;
+    // A typed platform throws the player on: once the wait is long, it will do.
+    const bool throws = landsOnTyped_;
     const float miss = std::abs(*now - target);
     // Compared with the next chance that jumps at another physics step.
     const auto later = landingIfTapped(framesUntilLaterStep());
     const bool best = !later || miss <= std::abs(*later - target);
     const bool perfect = std::abs(*now - from) <= kAim && best;
-    const bool settle = waited_ > kPatience && std::abs(*now - p->position.x) < 0.5f && best;
-    if (!perfect && !settle) return;
+    const bool settle = waited_ > kPatience && (std::abs(*now - p->position.x) < 0.5f || throws) && best;
+    if (!perfect && !settle && !mustLeave(*p)) return;
     world_.input().press(kTapAt);
     world_.input().release();
     ++taps_;
