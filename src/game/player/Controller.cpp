@@ -14,6 +14,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
+#include "game/player/Launch.h"
 
 namespace dj {
 
@@ -106,6 +107,7 @@ void Controller::ActivateJetPack() {
     if (!rb2d) return;
     rb2d->setVelocity(kJetPackVelocity);
     rb2d->addForce({0.0f, kJetPackForce});
+    if (auto* launch = sceneObject().getComponent<Launch>()) launch->begin();
 }
 
 bool Controller::UserUiClick() {

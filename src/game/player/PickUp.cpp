@@ -11,6 +11,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
+#include "game/player/Launch.h"
 
 namespace dj {
 
@@ -103,7 +104,11 @@ Routine PickUp::ActivateJetPack() {
 
     isPowerUpPicked = false;
     isPowerUpActive = false;
-    if (fallManager) {
+    // The throw that the flight began may not have come down yet: it keeps
+    // the player spared until it does, and checks the fall then.
+    const Launch* launch =
+        playerController ? playerController->sceneObject().getComponent<Launch>() : nullptr;
+    if (fallManager && !(launch && launch->protects())) {
         fallManager->IsPowerUpActive(false);
         fallManager->OnObjectNumCanged(fallManager->OnObjectNumCanged());
     }

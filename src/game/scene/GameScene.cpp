@@ -18,6 +18,7 @@
 #include "game/scene/RateMePanel.h"
 #include "game/scene/ScoreMarkers.h"
 #include "game/scene/Tuning.h"
+#include "game/scene/WorldHazards.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {
@@ -53,6 +54,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     // The world around the climb.
     SceneObject& player = controller.sceneObject();
     buildScoreMarkers(world, player, hud.manager.sceneObject(), sounds);
+    buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/player/Launch.h"
 
 namespace dj {
 
@@ -21,6 +22,7 @@ bool pushUp(SceneObject& other, const SceneObject& surface, float force) {
     const BoxCollider* theirs = solidBox(other);
     if (own && theirs && theirs->bounds().min.y < own->bounds().center().y) return false;
     body->addForce({0.0f, force});
+    if (auto* launch = other.getComponent<Launch>()) launch->begin();
     return true;
 }
 

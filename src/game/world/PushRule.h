@@ -10,7 +10,8 @@ class SceneObject;
 // after the step that made it, by which time a body that rose into the
 // surface from below or the side has been stopped, so a body whose bottom
 // lies below the middle of `surface`'s box was rising into it and gets no
-// push either. True when the push was given.
+// push either. A body that carries a Launch is told it was thrown. True when
+// the push was given.
 bool pushUp(SceneObject& other, const SceneObject& surface, float force);
 
 // Rising: faster upward than this, in units a second. The physics leaves a

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/art/GameSounds.h"
 #include "game/player/FallManager.h"
+#include "game/player/Launch.h"
 #include "game/player/PickUp.h"
 #include "game/scene/PickUps.h"
 #include "support/WorldSceneFixture.h"
@@ -103,6 +104,29 @@ TEST_F(PickUpTest, TheJetpackIsCarriedUntilAPressAnywhereThenFliesForTwoSecondsO
     EXPECT_GT(player().position().y, from + 20.0f);
     step(62);
     EXPECT_FALSE(pack) << "gone two seconds of game time after the press";
+}
+
+// The flight and the throw it begins spare the player: the view empties of
+// platforms on the way up without a defeat. Back down on a platform, the
+// fall check runs and finds one.
+TEST_F(PickUpTest, NoFallEndsTheRunWhileTheJetpackThrowsThePlayer) {
+    auto& defeat = defeats();
+    int defeats = 0;
+    defeat.onDefeat = [&](SceneObject*, const std::string&) { ++defeats; };
+    at(pickUps.jetPack);
+    step(2);
+    tap();
+    auto& launch = *player().getComponent<Launch>();
+    bool emptied = false;
+    for (int frame = 0; frame < 600 && (frame < 10 || launch.launched()); ++frame) {
+        step();
+        emptied = emptied || fall().triggerCount == 0;
+    }
+    EXPECT_TRUE(emptied) << "the flight outran the platforms";
+    EXPECT_FALSE(launch.launched()) << "it came back down onto a platform";
+    EXPECT_EQ(defeats, 0);
+    EXPECT_FALSE(fall().IsPowerUpActive());
+    EXPECT_GT(fall().triggerCount, 0);
 }
 
 }  // namespace
