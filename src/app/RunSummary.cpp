@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/RunTally.h"
 #include "game/player/Controller.h"
 
 namespace dj {
@@ -43,6 +44,17 @@ float playerHeight(World& world) {
     return player ? player->position().y : 0.0f;
 }
 
+// The world's counts as JSON members.
+std::string worldCounts(const RunTally& t) {
+    char counts[256];
+    std::snprintf(counts, sizeof counts,
+                  "\"stars_picked\":%d,\"jetpack_flights\":%d,\"spring_pushes\":%d,\"platforms_broken\":%d,"
+                  "\"enemies\":%d,\"markers_retired\":%d,\"fireworks\":%d,\"decorations\":%d",
+                  t.starsPicked, t.jetpackFlights, t.springPushes, t.platformsBroken, t.enemies,
+                  t.markersRetired, t.fireworks, t.decorations);
+    return counts;
+}
+
 const Controller* playerController(World& world) {
     SceneObject* player = world.findWithTag("Player");
     return player ? player->getComponent<Controller>() : nullptr;
@@ -52,6 +64,7 @@ const Controller* playerController(World& world) {
 void RunSummary::attach(World& world) {
     SceneObject& tally = world.createObject("RunSummary");
     tally.addComponent<LandingTally>(landings_);
+    tally_ = tally.addComponent<RunTally>();
     world.keepAcrossLoads(tally);
     maxHeight_ = playerHeight(world);
 }
@@ -74,7 +87,12 @@ std::string RunSummary::json(World& world) const {
                   static_cast<unsigned long long>(world.clock().frameCount), *landings_, score, perfects,
                   comboBest, stars, playerHeight(world), maxHeight_, world.objects().size(),
                   static_cast<unsigned long long>(stateHash(world)));
-    return line;
+    std::string out = line;
+    if (tally_) {
+        out.pop_back();  // the closing brace, after the world's counts
+        out += "," + worldCounts(*tally_) + "}";
+    }
+    return out;
 }
 
 }  // namespace dj
