@@ -15,6 +15,7 @@
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/player/Launch.h"
+#include "game/world/LevelElementSpawner.h"
 
 namespace dj {
 
@@ -27,7 +28,7 @@ void Controller::start() {
     }
     audioSource = sceneObject().getComponent<AudioSource>();
     labelsManager = sceneObject().getComponent<LabelsManager>();
-    // levelElementSpawner stays empty: the scene holds no such component.
+    levelElementSpawner = sceneObject().getComponent<LevelElementSpawner>();
     SceneObject* canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     EventManager::StartListening("OnPlayerDetected", landingListener());

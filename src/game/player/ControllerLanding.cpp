@@ -13,6 +13,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/scene/DrawOrder.h"
+#include "game/world/LevelElementSpawner.h"
 
 namespace dj {
 
@@ -57,7 +58,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     world().log().debug("Landing on " + obj->name() + ": +" + std::to_string(points) +
                         (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
 
-    // levelElementSpawner is null: no background decoration is asked for.
+    if (levelElementSpawner) levelElementSpawner->spawnRandomLevelElement();
     destroyLabels();
 }
 

@@ -8,11 +8,13 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/scene/Catalogue.h"
+#include "game/scene/Decorations.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
 #include "game/scene/Managers.h"
 #include "game/scene/NotificationManagerObject.h"
+#include "game/scene/ParallaxLayers.h"
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
@@ -55,6 +57,8 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     SceneObject& player = controller.sceneObject();
     buildScoreMarkers(world, player, hud.manager.sceneObject(), sounds);
     buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
+    buildDecorations(player);
+    buildParallax(world, level, rig.camera);
 }
 
 }  // namespace
