@@ -15,6 +15,8 @@
 #include "game/player/DefeatManager.h"
 #include "game/scene/Tuning.h"
 #include "game/services/AdsManager.h"
+#include "game/world/EnemyManager.h"
+#include "game/world/OneWayPlatform.h"
 
 namespace dj {
 
@@ -48,6 +50,16 @@ constexpr int kFailedJumps = 3;
 // The pause toggle, and the button on the pause veil that starts a new run.
 constexpr const char* kPause = "PausePlay";
 constexpr const char* kRestart = "Restart";
+// How long a landing spot has to stay clear of enemies, in seconds: time for
+// the next jump to come.
+constexpr float kSafeStand = 1.2f;
+// An enemy this close in time to where the player stands makes it go.
+constexpr float kEnemySoon = 2.0f;
+// How far ahead, and how finely, an enemy's way is foreseen.
+constexpr float kEnemyHorizon = 5.0f;
+constexpr float kEnemyStep = 1.0f / 30.0f;
+// Room kept around an enemy's area.
+constexpr float kEnemyClearance = 0.25f;
 
 void drift(float& x, float& velocityX, float dt) {
     if (velocityX == 0.0f) return;
@@ -62,6 +74,7 @@ void drift(float& x, float& velocityX, float dt) {
 struct Moving {
     float x, vx, halfWidth, bottom, top;
     float clearance;
+    bool oneWay;  // a typed platform: passed from below, landed on from above
 };
 
 // The player's box, standing.
@@ -70,11 +83,16 @@ struct Body {
 };
 
 // What a jump would do: land on a platform (at its x), meet one on the way,
-// or come down where it started.
+// or come down where it started (or meet an enemy, which is no landing).
 struct Jump {
     enum Kind { Lands, Meets, Clears } kind = Clears;
     float x = 0.0f;
+    bool onTyped = false;  // it lands on a typed platform, which throws the player on
 };
+
+// Whether an enemy is at a box with its feet at `feet`, from `from` to `to`
+// seconds from now; none when there are no enemies.
+using EnemyCheck = std::function<bool(float feet, float from, float to)>;
 
 }  // namespace
 
@@ -109,7 +127,7 @@ class Autoplay::Foresight {
     // physics step after that frame carries it.
     int stepsBeforeForce(int wait) const { return stepsThrough_[static_cast<std::size_t>(wait + 1)]; }
 
-    Jump jump(int wait, const Body& p, float g) const {
+    Jump jump(int wait, const Body& p, float g, const EnemyCheck& enemyAt) const {
         const std::size_t n = moving_.size();
         float y = p.feet;
         float vy = 0.0f;
@@ -120,13 +138,18 @@ class Autoplay::Foresight {
             y += vy * stepDt_;
             const float head = y + 2.0f * p.halfY;
             const float* xs = xs_.data() + (first + k) * n;  // none when no platform is above
+            const float at = static_cast<float>(first + k + 1) * stepDt_;
+            if (enemyAt && enemyAt(y, at, at)) return {};
             for (std::size_t i = 0; i < n; ++i) {
                 const Moving& m = moving_[i];
                 const float gap = std::abs(xs[i] - p.x);
                 const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
-                if (crossesTop && gap < m.halfWidth + p.halfX - kFooting) return {Jump::Lands, xs[i]};
+                if (crossesTop && gap < m.halfWidth + p.halfX - kFooting) {
+                    if (enemyAt && enemyAt(m.top, at, at + kSafeStand)) return {};
+                    return {Jump::Lands, xs[i], m.oneWay};
+                }
                 const bool level = head > m.bottom && y < m.top;
-                if ((level || crossesTop) && gap < m.halfWidth + p.halfX + m.clearance)
+                if (!m.oneWay && (level || crossesTop) && gap < m.halfWidth + p.halfX + m.clearance)
                     return {Jump::Meets, xs[i]};
             }
             if (vy < 0.0f && y <= p.feet) return {};
@@ -190,11 +213,18 @@ void Autoplay::look() {
     const float dt = world_.clock().deltaTime;
     std::vector<Track> seen;
     for (const auto& object : world_.objects()) {
-        if (!object->nameStartsWith("Platform") || object->isBeingDestroyed() || !object->activeInHierarchy())
-            continue;
+        // The drifting platforms, and the typed ones, which the player jumps
+        // through from below and lands on from above.
+        const bool named = object->nameStartsWith("Platform") || object->nameStartsWith("Spring") ||
+                           object->nameStartsWith("Break") || object->nameStartsWith("ShowHide") ||
+                           object->nameStartsWith("Move");
+        if (!named || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        const bool oneWay = object->getComponent<OneWayPlatform>() != nullptr;
+        if (!oneWay && !object->nameStartsWith("Platform")) continue;
         auto* box = object->getComponent<BoxCollider>();
         if (!box || box->isTrigger()) continue;
         Track t{object.get(), object->position(), 0.0f, box->bounds()};
+        t.oneWay = oneWay;
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
         if (before != platforms_.end()) {
@@ -204,6 +234,50 @@ void Autoplay::look() {
         seen.push_back(t);
     }
     platforms_ = std::move(seen);
+    lookForEnemies();
+}
+
+void Autoplay::lookForEnemies() {
+    enemies_.clear();
+    for (const auto& object : world_.objects()) {
+        if (object->tag() != "Enemy" || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+        auto* box = object->getComponent<BoxCollider>();
+        auto* walk = object->getComponent<EnemyManager>();
+        if (!box || !walk) continue;
+        // Its way: on toward the end it heads for, back to the other, and so on.
+        Threat t{{}, box->bounds().size() * 0.5f};
+        Vec2 at = box->bounds().center();
+        const Vec2 offset = at - object->position();
+        int heading = walk->waypointIndex();
+        for (float time = 0.0f; time <= kEnemyHorizon; time += kEnemyStep) {
+            t.path.push_back(at);
+            const Vec2 end = walk->waypoints()[static_cast<std::size_t>(heading)] + offset;
+            const Vec2 d = end - at;
+            const float left = d.length(), step = walk->speed() * kEnemyStep;
+            if (left <= step) {
+                at = end;
+                heading = 1 - heading;
+            } else {
+                at = at + d * (step / left);
+            }
+        }
+        enemies_.push_back(std::move(t));
+    }
+}
+
+bool Autoplay::enemyMeets(Vec2 half, float x, float feet, float from, float to) const {
+    for (const auto& e : enemies_) {
+        const auto first = static_cast<std::size_t>(std::max(from, 0.0f) / kEnemyStep);
+        const auto last = std::min(static_cast<std::size_t>(to / kEnemyStep) + 1, e.path.size());
+        for (std::size_t i = first; i < last; ++i) {
+            const Vec2 at = e.path[i];
+            if (std::abs(at.x - x) < e.half.x + half.x + kEnemyClearance &&
+                at.y + e.half.y + kEnemyClearance > feet &&
+                at.y - e.half.y - kEnemyClearance < feet + 2.0f * half.y)
+                return true;
+        }
+    }
+    return false;
 }
 
 const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
@@ -213,6 +287,20 @@ const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
             p.position.x - p.half.x < t.box.max.x)
             return &t;
     return nullptr;
+}
+
+// Where the player's box, at its x, would meet an enemy; nothing to ask when
+// there are none.
+std::function<bool(float, float, float)> Autoplay::enemyCheck(const Player& p) const {
+    if (enemies_.empty()) return {};
+    return [this, half = p.half, x = p.position.x](float feet, float from, float to) {
+        return enemyMeets(half, x, feet, from, to);
+    };
+}
+
+bool Autoplay::mustLeave(const Player& p) const {
+    // An enemy crossing where the player stands: any sound landing will do.
+    return enemyMeets(p.half, p.position.x, p.position.y - p.half.y, 0.0f, kEnemySoon);
 }
 
 float Autoplay::gravity() const {
@@ -226,7 +314,7 @@ Autoplay::Foresight Autoplay::foresee(const Player& p, int lastWait) const {
     for (const auto& t : platforms_)
         if (t.box.max.y > feet + 0.1f)
             moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y,
-                              t.velocityX == 0.0f ? 0.0f : kClearance});
+                              t.velocityX == 0.0f ? 0.0f : kClearance, t.oneWay});
     return Foresight(world_.fixedStepAccumulator(), world_.clock().deltaTime, world_.clock().fixedDeltaTime,
                      std::move(moving), lastWait);
 }
@@ -236,7 +324,7 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     const auto p = player();
     if (!p) return std::nullopt;
     const Body standing{p->position.x, p->position.y - p->half.y, p->half.x, p->half.y};
-    const Jump jump = foresee(*p, waitFrames).jump(waitFrames, standing, gravity());
+    const Jump jump = foresee(*p, waitFrames).jump(waitFrames, standing, gravity(), enemyCheck(*p));
     if (jump.kind != Jump::Lands) return std::nullopt;
     return jump.x;
 }
@@ -314,6 +402,7 @@ std::optional<int> Autoplay::plannedWait(const Player& p, const Track& standing)
     const Foresight ahead = foresee(p, horizon);
     const Body body{p.position.x, p.position.y - p.half.y, p.half.x, p.half.y};
     const float g = gravity();
+    const EnemyCheck enemyAt = enemyCheck(p);
     // Waits that put the force on the same physics step play alike: one
     // jump for each step, at the first wait that reaches it.
     std::vector<int> waits;
@@ -321,14 +410,17 @@ std::optional<int> Autoplay::plannedWait(const Player& p, const Track& standing)
     for (int wait = 0; wait <= horizon; ++wait)
         if (wait == 0 || ahead.stepsBeforeForce(wait) != ahead.stepsBeforeForce(wait - 1)) {
             waits.push_back(wait);
-            jumps.push_back(ahead.jump(wait, body, g));
+            jumps.push_back(ahead.jump(wait, body, g, enemyAt));
         }
     // The best: a landing within a perfect step of the platform stood on
     // (the start platform stands in the middle, which is what the first
     // landing is judged by), nearer the aim than the next step's; or, after
-    // long enough without one, any sound landing near the player.
+    // long enough without one, any sound landing near the player, or on a
+    // typed platform, which throws the player on; and any sound landing at
+    // all when an enemy is about to cross the spot stood on.
     const float from = standing.position.x;
     const float target = from + std::clamp(p.position.x - from, -kAim, kAim);
+    const bool leave = mustLeave(p);
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < waits.size() && !best; ++i) {
         if (jumps[i].kind != Jump::Lands) continue;
@@ -337,8 +429,8 @@ std::optional<int> Autoplay::plannedWait(const Player& p, const Track& standing)
         if (next && std::abs(now - target) > std::abs(jumps[i + 1].x - target)) continue;
         const bool perfect = std::abs(now - from) <= kAim;
         const bool settle = waited_ + static_cast<float>(waits[i]) * frameDt > kPatience &&
-                            std::abs(now - p.position.x) < 0.5f;
-        if (perfect || settle) best = i;
+                            (std::abs(now - p.position.x) < 0.5f || jumps[i].onTyped);
+        if (perfect || settle || leave) best = i;
     }
     if (!best) return std::nullopt;
     if (!intent_) intent_ = drawIntent();

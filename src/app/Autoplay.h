@@ -41,7 +41,10 @@ struct AutoplaySettings {
 // new run from the pause veil ("PausePlay", then "Restart"). While
 // the player stands, it plans its tap for the moment when a jump carries the
 // player over the next platform as it passes under and lands within a perfect
-// step of the platform stood on, and taps then, off by its error. Its
+// step of the platform stood on, and taps then, off by its error. A typed
+// platform overhead is no obstacle (the jump goes through it), and no jump is
+// taken that meets an enemy on the way or lands where one crosses soon; a
+// spot that an enemy is about to cross is left by any sound landing. Its
 // forecast follows the world's clock: the frames at the last frame's length,
 // and the physics steps that they fill at the fixed step, so it plays alike at
 // any frame rate. Every press goes through `press`, like a finger's.
@@ -78,7 +81,15 @@ class Autoplay {
         Vec2 position;
         float velocityX = 0.0f;
         Rect box;
-        bool known = false;  // seen over a frame of game time: its drift is known
+        bool known = false;   // seen over a frame of game time: its drift is known
+        bool oneWay = false;  // a typed platform: the player jumps through it from below
+    };
+    // An enemy: where it will be, a sample every kEnemyStep seconds from
+    // now (it walks to and fro between the two ends it was seen to turn
+    // at), and the reach of its trigger area.
+    struct Threat {
+        std::vector<Vec2> path;
+        Vec2 half;
     };
     struct Player {
         Vec2 position;
@@ -94,6 +105,13 @@ class Autoplay {
     class Foresight;  // the coming steps, worked out once for many jumps
 
     void look();
+    void lookForEnemies();
+    // Whether an enemy meets a box of half size `half`, with its feet at
+    // `feet` at `x`, at some time from `from` to `to` seconds from now.
+    bool enemyMeets(Vec2 half, float x, float feet, float from, float to) const;
+    // An enemy will cross the player's spot soon: the wait is over.
+    bool mustLeave(const Player& p) const;
+    std::function<bool(float feet, float from, float to)> enemyCheck(const Player& p) const;
     std::optional<Player> player() const;
     Foresight foresee(const Player& p, int lastWait) const;
     float gravity() const;
@@ -112,6 +130,7 @@ class Autoplay {
     AutoplaySettings settings_;
     std::mt19937_64 random_;
     std::vector<Track> platforms_;
+    std::vector<Threat> enemies_;
     int taps_ = 0;
     int mistimed_ = 0;
     int playPresses_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/RunTally.h"
 #include "game/core/Saturating.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
@@ -50,6 +51,17 @@ float playerHeight(World& world) {
     return player ? player->position().y : 0.0f;
 }
 
+// The world's counts as JSON members.
+std::string worldCounts(const RunTally& t) {
+    char counts[256];
+    std::snprintf(counts, sizeof counts,
+                  "\"stars_picked\":%d,\"jetpack_flights\":%d,\"spring_pushes\":%d,\"platforms_broken\":%d,"
+                  "\"enemies\":%d,\"markers_retired\":%d,\"fireworks\":%d,\"decorations\":%d",
+                  t.starsPicked, t.jetpackFlights, t.springPushes, t.platformsBroken, t.enemies,
+                  t.markersRetired, t.fireworks, t.decorations);
+    return counts;
+}
+
 const Controller* playerController(World& world) {
     SceneObject* player = world.findWithTag("Player");
     return player ? player->getComponent<Controller>() : nullptr;
@@ -84,6 +96,7 @@ int RunSummary::defeats() const {
 void RunSummary::attach(World& world) {
     SceneObject& tally = world.createObject("RunSummary");
     tally.addComponent<LandingTally>(landings_);
+    tally_ = tally.addComponent<RunTally>();
     world.keepAcrossLoads(tally);
     maxHeight_ = playerHeight(world);
     if (const GameProgressData* progress = record()) starsAtStart_ = progress->currentStars;
@@ -162,7 +175,12 @@ std::string RunSummary::json(World& world) const {
                   "\"height\":%.3f,\"maxHeight\":%.3f,\"objects\":%zu,\"hash\":\"%016llx\"}",
                   playerHeight(world), maxHeight_, world.objects().size(),
                   static_cast<unsigned long long>(stateHash(world)));
-    return out + line;
+    out += line;
+    if (tally_) {
+        out.pop_back();  // the closing brace, after the world's counts
+        out += "," + worldCounts(*tally_) + "}";
+    }
+    return out;
 }
 
 }  // namespace dj

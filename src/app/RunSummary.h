@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/core/RunTally.h"
 
 namespace dj {
 
@@ -20,8 +21,10 @@ class DefeatManager;
 // ended (a run ends when the scene reloads for the next one; a revival
 // continues it) with the score each ended on, the defeats by cause, the
 // revivals, the runs that ended without a defeat, and the best and last
-// score of the record. Attach it after the
-// scene is loaded and call afterFrame once per frame.
+// score of the record; and what the world brought the session (stars
+// picked, jetpack flights, spring pushes, broken platforms, enemies, retired
+// markers, fireworks, decorations). Attach it after the scene is loaded and
+// call afterFrame once per frame.
 class RunSummary {
   public:
     enum class Cause { Fall, Side, Below, Enemy, Other };
@@ -48,6 +51,8 @@ class RunSummary {
     int offers() const { return offers_; }  // times the continue offer came up
     // Called from afterFrame when a run has ended, the next one loaded.
     std::function<void()> onRunEnded;
+    // What the world brought the session so far (RunTally), null before attach.
+    const RunTally* worldTally() const { return tally_.get(); }
 
   private:
     struct Session {
@@ -58,6 +63,7 @@ class RunSummary {
 
     std::shared_ptr<int> landings_ = std::make_shared<int>(0);
     std::shared_ptr<Session> session_ = std::make_shared<Session>();
+    Ref<RunTally> tally_;
     float maxHeight_ = -1e9f;
     std::vector<int> scores_;
     int shownScore_ = 0;  // of the run in play, as last seen

@@ -118,7 +118,13 @@ TEST_F(SessionTest, TwentyRunsInOneProcessLeaveTheRecordTheFileAndTheSceneRight)
         frame();
         ++frames;
         if (checksDue > 0 && --checksDue == 0) {  // the scene's first frame: its objects have started
-            objects.push_back(world.objects().size());
+            // The score markers come with the record (none for a score of 0).
+            const auto markers =
+                std::count_if(world.objects().begin(), world.objects().end(), [](const auto& o) {
+                    return o->nameStartsWith("ScoreMarker") ||
+                           (o->parent() && o->parent()->nameStartsWith("ScoreMarker"));
+                });
+            objects.push_back(world.objects().size() - static_cast<std::size_t>(markers));
             EXPECT_EQ(stars(), record().currentStars) << "the new label shows the record";
         }
         if (hud()) {

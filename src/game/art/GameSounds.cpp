@@ -36,6 +36,20 @@ constexpr float kUnlockLevel = 0.36f;
 constexpr int R = Track::kRest;
 constexpr int H = Track::kHold;
 
+// The world's sounds. They meet the landing's only in part: a typed platform
+// is no drifting one and sounds no splash, and a flight passes every platform
+// on its way. A spring or a break, a star collected on the way and a jetpack
+// fired at that moment still add up under full scale with room to spare.
+// Ten fireworks go off within 2.5 s of the landing that passes the best
+// score, each whistling up before it bangs, so the bangs come after the
+// landing's loudest moment and seldom on top of one another.
+constexpr float kStarPickedLevel = 0.26f;
+constexpr float kJetpackLevel = 0.22f;
+constexpr float kBreakLevel = 0.30f;
+constexpr float kSpringLevel = 0.30f;
+constexpr float kFireworkLevel = 0.15f;
+constexpr float kFireworkWhistle = 0.32f;  // seconds from the launch to the bang
+
 // A tone that sweeps from `fromHz` to `toHz`, with a quick attack and the given tail.
 Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float decay, float sustain,
           float release) {
@@ -285,6 +299,85 @@ ClipPtr themeMusic() {
     song.tracks = {lead, bass, pluck, kick, hat};
     return renderSequence(song).clipAtPeak("theme", kThemeLevel);
 }
+
+// A bright double pling a fifth apart, with a shimmer over it.
+ClipPtr starPickedSound() {
+    Synth s;
+    s.add(tone(Wave::Sine, noteHz(88.0f), noteHz(88.0f), 0.05f, 0.5f, 0.03f, 0.5f, 0.16f));
+    s.add(tone(Wave::Sine, noteHz(95.0f), noteHz(95.5f), 0.06f, 0.45f, 0.04f, 0.5f, 0.22f), 0.07f);
+    Tone shimmer = tone(Wave::Triangle, noteHz(100.0f), noteHz(103.0f), 0.10f, 0.16f, 0.06f, 0.4f, 0.18f);
+    shimmer.vibratoHz = 14.0f;
+    shimmer.vibratoSemitones = 0.3f;
+    s.add(shimmer, 0.09f);
+    return s.clipAtPeak("star_picked", kStarPickedLevel);
+}
+
+// A roar that opens up and fades as the flight ends: noise brightening over
+// a low rumble that climbs with the jetpack.
+ClipPtr jetpackSound() {
+    Synth s;
+    Tone roar = tone(Wave::Noise, 900.0f, 2600.0f, 1.5f, 0.6f, 0.2f, 0.8f, 0.45f);
+    roar.envelope.attack = 0.06f;
+    roar.seed = 71;
+    s.add(roar);
+    Tone rumble = tone(Wave::Saw, 55.0f, 110.0f, 1.5f, 0.25f, 0.2f, 0.7f, 0.45f);
+    rumble.envelope.attack = 0.08f;
+    rumble.vibratoHz = 7.0f;
+    rumble.vibratoSemitones = 0.4f;
+    s.add(rumble);
+    return s.clipAtPeak("jetpack", kJetpackLevel);
+}
+
+// A dry crack and a crumble: a bright noise snap, a low thud under it and a
+// few grains trickling after.
+ClipPtr breakSound() {
+    Synth s;
+    Tone snap = tone(Wave::Noise, 7000.0f, 1500.0f, 0.03f, 0.7f, 0.02f, 0.3f, 0.06f);
+    snap.seed = 5;
+    s.add(snap);
+    s.add(tone(Wave::Triangle, 160.0f, 70.0f, 0.06f, 0.5f, 0.04f, 0.4f, 0.10f), 0.005f);
+    for (int i = 0; i < 4; ++i) {
+        Tone grain = tone(Wave::Noise, 4000.0f, 2500.0f, 0.015f, 0.25f, 0.01f, 0.3f, 0.04f);
+        grain.seed = 17u + static_cast<std::uint32_t>(i);
+        s.add(grain, 0.09f + 0.045f * static_cast<float>(i));
+    }
+    return s.clipAtPeak("platform_break", kBreakLevel);
+}
+
+// A cartoon boing: a wobbling tone that springs up and settles back.
+ClipPtr springSound() {
+    Synth s;
+    Tone boing = tone(Wave::Sine, 180.0f, 420.0f, 0.22f, 0.6f, 0.06f, 0.7f, 0.18f);
+    boing.vibratoHz = 16.0f;
+    boing.vibratoSemitones = 1.2f;
+    s.add(boing);
+    Tone twang = tone(Wave::Triangle, 360.0f, 840.0f, 0.12f, 0.2f, 0.05f, 0.5f, 0.12f);
+    twang.vibratoHz = 16.0f;
+    twang.vibratoSemitones = 1.2f;
+    s.add(twang, 0.01f);
+    return s.clipAtPeak("spring", kSpringLevel);
+}
+
+// A whistle up to the burst, a bang, and a crackle as the sparks fall. Each
+// variant has its own pitch and grain.
+ClipPtr fireworkSound(const std::string& name, float whistleHz, std::uint32_t seed) {
+    Synth s;
+    Tone whistle =
+        tone(Wave::Sine, whistleHz, whistleHz * 2.2f, kFireworkWhistle - 0.04f, 0.12f, 0.1f, 0.8f, 0.04f);
+    whistle.envelope.attack = 0.05f;
+    s.add(whistle);
+    Tone bang = tone(Wave::Noise, 2400.0f, 300.0f, 0.05f, 1.0f, 0.04f, 0.4f, 0.22f);
+    bang.seed = seed;
+    s.add(bang, kFireworkWhistle);
+    s.add(tone(Wave::Sine, 90.0f, 45.0f, 0.05f, 0.5f, 0.05f, 0.3f, 0.18f), kFireworkWhistle);
+    for (int i = 0; i < 7; ++i) {
+        Tone crackle = tone(Wave::Noise, 6000.0f, 4000.0f, 0.01f, 0.3f, 0.008f, 0.2f, 0.03f);
+        crackle.seed = seed * 7u + static_cast<std::uint32_t>(i);
+        s.add(crackle,
+              kFireworkWhistle + 0.18f + 0.07f * static_cast<float>(i) + 0.013f * static_cast<float>(i % 3));
+    }
+    return s.clipAtPeak(name, kFireworkLevel);
+}
 }  // namespace
 
 GameSounds GameSounds::make() {
@@ -303,6 +396,12 @@ GameSounds GameSounds::make() {
     s.videoReward = rewardSound();
     s.countdownTick = tickSound();
     s.theme = themeMusic();
+    s.starPicked = starPickedSound();
+    s.jetpack = jetpackSound();
+    s.platformBreak = breakSound();
+    s.spring = springSound();
+    s.fireworks = {fireworkSound("firework_1", 700.0f, 41), fireworkSound("firework_2", 850.0f, 53),
+                   fireworkSound("firework_3", 600.0f, 67)};
     return s;
 }
 

@@ -21,6 +21,13 @@ struct GameSounds {
     ClipPtr countdownTick;          // each number of the revival's countdown
     ClipPtr theme;                  // the music, a seamless loop
 
+    // The world's pick-ups, platforms and markers.
+    ClipPtr starPicked;              // a star pick-up collected
+    ClipPtr jetpack;                 // a jetpack's flight
+    ClipPtr platformBreak;           // a breaking platform giving way
+    ClipPtr spring;                  // a spring board's boing
+    std::vector<ClipPtr> fireworks;  // one of them with each firework
+
     static GameSounds make();
 };
 

@@ -22,6 +22,7 @@ inline constexpr std::string_view GameTitle =
 // Score markers in the world
 inline constexpr std::string_view NewHighscore = "score_label_new_highscore";
 inline constexpr std::string_view AbovePrevious = "score_label_above_previous";
+inline constexpr std::string_view ScoreLast = "score_last";  // the previous score's marker; "%s" is the score
 // Continue offer and defeat
 inline constexpr std::string_view ContinueTitle = "continue_title";
 inline constexpr std::string_view ContinueQuestion = "continue_question";  // what the video gives
@@ -87,6 +88,9 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::AbovePrevious, {960, 64, 2}},
     TranslationKey{textid::ContinueTitle, {840, 96, 1}},
     TranslationKey{textid::ContinueQuestion, {820, 46, 3}},
+    // The markers' captions in the world, written in the title font 0.34 units
+    // high: at one side of the view, on a pill that leaves room for the line.
+    TranslationKey{textid::ScoreLast, {700, 64, 1}},
     TranslationKey{textid::WatchVideo, {620, 48, 2}},
     TranslationKey{textid::VideoStars, {440, 50, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},

@@ -5,13 +5,17 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Raycast.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
+#include "game/player/Launch.h"
+#include "game/world/LevelElementSpawner.h"
 
 namespace dj {
 
@@ -23,8 +27,8 @@ void Controller::start() {
         rb2d->setVelocity({0.0f, 0.0f});
     }
     audioSource = sceneObject().getComponent<AudioSource>();
-    // labelsManager and levelElementSpawner stay empty: the scene holds no
-    // such components.
+    labelsManager = sceneObject().getComponent<LabelsManager>();
+    levelElementSpawner = sceneObject().getComponent<LevelElementSpawner>();
     SceneObject* canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     EventManager::StartListening("OnPlayerDetected", landingListener());
@@ -91,8 +95,28 @@ void Controller::fixedUpdate() {
 }
 
 void Controller::MoveInput(float value) {
-    // The player carries no jetpack: jetPackInstance stays empty.
     moveInput = value;
+    if (!jetPackInstance) return;
+    const auto* sprite = sceneObject().getComponent<SpriteRenderer>();
+    PositionJetPack(sprite && sprite->flipX);
+}
+
+void Controller::SetJetPack(SceneObject& jetPack) {
+    jetPackInstance = jetPack;
+    jetPack.setParent(&sceneObject(), true);
+}
+
+void Controller::PositionJetPack(bool flipX) {
+    if (!jetPackInstance) return;
+    jetPackInstance->setLocalPosition({flipX ? kJetPackSide : -kJetPackSide, 0.0f});
+    jetPackInstance->setLocalScale({flipX ? 1.0f : -1.0f, jetPackInstance->localScale().y});
+}
+
+void Controller::ActivateJetPack() {
+    if (!rb2d) return;
+    rb2d->setVelocity(kJetPackVelocity);
+    rb2d->addForce({0.0f, kJetPackForce});
+    if (auto* launch = sceneObject().getComponent<Launch>()) launch->begin();
 }
 
 bool Controller::UserUiClick() {

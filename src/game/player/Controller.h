@@ -44,6 +44,12 @@ class Controller : public Component {
     static constexpr float kMarkerStep = tuning::kStep;
     // The combo label is removed this long after it appears.
     static constexpr float kComboLabelLife = 1.5f;
+    // The jetpack's thrust: a velocity, then a plain force on top of it.
+    static constexpr Vec2 kJetPackVelocity{0.0f, 40.0f};
+    static constexpr float kJetPackForce = 1250.0f;
+    // A carried jetpack sits this far beside the player, on the side the
+    // player's sprite faces away from.
+    static constexpr float kJetPackSide = 0.24f;
 
     Ref<RigidBody> rb2d;
     Ref<LabelsManager> labelsManager;
@@ -76,6 +82,15 @@ class Controller : public Component {
     // The landing handler, registered under "OnPlayerDetected": scores the
     // landing on `obj` when `param` is "true" (ControllerLanding.cpp).
     void OnPlayerDetected(SceneObject* obj, const std::string& param);
+
+    // The jetpack `jetPack` is carried from now on: a child of the player,
+    // placed beside it in every physics step of the run.
+    void SetJetPack(SceneObject& jetPack);
+    // Throws the player upward with the jetpack's thrust.
+    void ActivateJetPack();
+    // The carried jetpack beside the player: 0.24 to the right with
+    // horizontal scale 1 when `flipX`, to the left with -1 otherwise.
+    void PositionJetPack(bool flipX);
 
     // Perfect landings of this run, and its best combo (0: none), for the run summary.
     int perfectLandings() const { return perfectLandings_; }

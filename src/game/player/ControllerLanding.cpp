@@ -8,9 +8,12 @@
 #include "engine/core/RandomPick.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
+#include "game/core/DataManager.h"
+#include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/scene/DrawOrder.h"
+#include "game/world/LevelElementSpawner.h"
 
 namespace dj {
 
@@ -55,7 +58,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     world().log().debug("Landing on " + obj->name() + ": +" + std::to_string(points) +
                         (points > 1 ? " combo" : "") + ", score " + std::to_string(std::lrint(rounded)));
 
-    // levelElementSpawner is null: no background decoration is asked for.
+    if (levelElementSpawner) levelElementSpawner->spawnRandomLevelElement();
     destroyLabels();
 }
 
@@ -84,7 +87,10 @@ ClipPtr Controller::getRandomComboClip() {
 }
 
 void Controller::readjustLabelYposition() {
-    // labelsManager is null, so the markers are the ones the scene set.
+    if (labelsManager) {
+        topScorePrefabInstantiated = labelsManager->TopScorePrefabInstantiated();
+        lastScorePrefabInstantiated = labelsManager->LastScorePrefabInstantiated();
+    }
     // A marker stands one step higher per point, and a combo landing gives
     // counterPerfectJump - 1 points more than the one step climbed.
     const float drop = static_cast<float>(counterPerfectJump - 1) * -kMarkerStep;
@@ -94,9 +100,12 @@ void Controller::readjustLabelYposition() {
 }
 
 void Controller::destroyLabels() {
-    // Retiring the best-score marker (topScore past the record's topScore) or
-    // else the previous-score marker (past its lastScore) is labelsManager's,
-    // which is null: there is nothing to retire.
+    if (!labelsManager || !DataManager::instance) return;
+    const GameProgressData& progress = DataManager::instance->progress;
+    if (topScore > static_cast<float>(progress.topScore))
+        labelsManager->destroyScoreLabel("topScore");
+    else if (topScore > static_cast<float>(progress.lastScore))
+        labelsManager->destroyScoreLabel("lastScore");
 }
 
 }  // namespace dj

@@ -16,6 +16,7 @@
 #include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/ChosenItems.h"
+#include "game/scene/Decorations.h"
 #include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
 #include "game/scene/Hud.h"
@@ -23,12 +24,15 @@
 #include "game/scene/LoadingScreen.h"
 #include "game/scene/Managers.h"
 #include "game/scene/NotificationManagerObject.h"
+#include "game/scene/ParallaxLayers.h"
 #include "game/scene/Platforms.h"
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
+#include "game/scene/ScoreMarkers.h"
 #include "game/scene/StartPanel.h"
 #include "game/scene/Tuning.h"
 #include "game/scene/UiKit.h"
+#include "game/scene/WorldHazards.h"
 #include "game/selection/LevelSelector.h"
 #include "game/world/PlatformSpawner.h"
 
@@ -82,12 +86,25 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
 
+    // The world around the climb.
+    const std::size_t worldFrom = world.objects().size();
+    SceneObject& player = controller.sceneObject();
+    buildScoreMarkers(world, player, hud.manager.sceneObject(), sounds);
+    buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
+    buildDecorations(player);
+    buildParallax(world, level, rig.camera);
+
     uikit::pressedLookOnEveryButton(world);
     // Held back while the loading screen plays, then brought to life in this
     // order: the player (with the camera the display looks for), then the
-    // display, which comes out of the loading screen's sky.
+    // display, which comes out of the loading screen's sky. The world's own
+    // objects come between the two, as they look for the player and its camera
+    // when they wake.
     addEndTransition(world, hud.canvas);
-    loading.gameGo = {rig.player, hud.canvas};
+    loading.gameGo = {rig.player};
+    for (std::size_t i = worldFrom; i < world.objects().size(); ++i)
+        if (SceneObject& object = *world.objects()[i]; !object.parent()) loading.gameGo.emplace_back(object);
+    loading.gameGo.emplace_back(hud.canvas);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/Tuning.h"
+#include "game/world/LeaveBelowView.h"
 #include "game/world/PlatformMovement.h"
 
 namespace dj {
@@ -60,6 +61,7 @@ Template driftingPlatform(const PlatformArt& art, const std::string& splash,
                 animatePlatform(platform.addComponent<Animator>());
                 platform.addComponent<AudioSource>();
                 platform.addComponent<PlatformMovement>().splashClips = splashes;
+                platform.addComponent<LeaveBelowView>();
             }};
 }
 
@@ -67,6 +69,7 @@ SceneObject& startPlatform(World& world, const LevelWorld& level) {
     SceneObject& start = world.createObject("Platform_Start");
     start.setPosition({0.0f, tuning::kStartPlatformHeight});
     start.addComponent<BoxCollider>(tuning::kStartPlatformBox);
+    start.addComponent<LeaveBelowView>();
     SceneObject& visual = world.createObject("Look", &start);
     visual.setLocalPosition(tuning::kStartPlatformSpriteOffset);
     drawing(visual, level.startPlatform, tuning::kStartPlatformSprite, order::kPlatform);

@@ -66,10 +66,12 @@ inline constexpr float kOrthographicSize = 5.0f;
 inline constexpr Vec2 kCameraOffset{0.0f, 1.5f};
 inline constexpr Vec2 kBackgroundSize{7.5f, 10.0f};
 
-// The spawner's trigger area, below the view and riding with it. Its top lies
-// 1 unit under the view's bottom edge, so the platform the player jumps from
-// stays clear of it even at the top of a jump.
-inline constexpr Vec2 kSpawnerAreaOffset{0.0f, -7.0f};  // from the camera
+// The spawner's trigger area, below the view. Its top lies 2.7 units under
+// the view's bottom edge, right under the recycler's area (WorldTuning.h):
+// the platform the player jumps from stays clear of it even at the top of a
+// jump, and a drifting platform has left the scene long before it could get
+// there.
+inline constexpr Vec2 kSpawnerAreaOffset{0.0f, -8.7f};  // from the camera of a standing player
 inline constexpr Vec2 kSpawnerAreaSize{30.0f, 2.0f};
 
 }  // namespace dj::tuning

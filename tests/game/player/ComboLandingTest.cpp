@@ -10,6 +10,7 @@
 #include "app/RunSummary.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/core/EventManager.h"
+#include "game/hud/LabelsManager.h"
 #include "game/scene/Tuning.h"
 #include "support/GameSceneFixture.h"
 
@@ -206,8 +207,10 @@ TEST_F(ComboLandingTest, AComboOfThreeLowersTheScoreMarkersAndCentresThem) {
     best.setPosition({0.6f, 20.0f});
     SceneObject& last = world.createObject("LastScoreMarker");
     last.setPosition({-0.4f, 12.0f});
-    controller().topScorePrefabInstantiated = best;
-    controller().lastScorePrefabInstantiated = last;
+    // The markers are the score labels' (LabelsManager on the player).
+    ASSERT_TRUE(controller().labelsManager);
+    controller().labelsManager->TopScorePrefabInstantiated(&best);
+    controller().labelsManager->LastScorePrefabInstantiated(&last);
     land(0.1f);  // a combo of 2 lowers them one step
     EXPECT_EQ(best.position().x, 0.0f);
     EXPECT_FLOAT_EQ(best.position().y, 20.0f - 1.82f);

@@ -14,6 +14,7 @@
 #include "game/player/Controller.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Tuning.h"
+#include "game/world/BelowView.h"
 #include "game/world/PlatformMovement.h"
 #include "support/EngineFixture.h"
 #include "support/GameSceneFixture.h"
@@ -162,20 +163,24 @@ TEST_F(GameSceneTest, AutoplayLandsFiftyTimesInThreeMinutesWithoutASideHit) {
     EXPECT_GT(playerFeet(), kStartFeet + 1.82f * 49.0f);
 
     // What fell below the view went: the start platform, and every platform
-    // more than the area's depth under the view.
+    // more than the areas' depth under the view. The areas follow the bottom
+    // of the view as it stands while the player stands on a platform, so that
+    // a jump or a throw in the air does not sweep them up.
     EXPECT_FALSE(world.find("Platform_Start"));
-    const float viewBottom = world.findWithTag("MainCamera")->position().y - tuning::kOrthographicSize;
+    const float viewBottom = world.findComponent<BelowView>()->edge();
     for (const auto& o : world.objects()) {
-        if (!o->nameStartsWith("Platform")) continue;
+        if (!o->nameStartsWith("Platform") || o->name() == "PlatformSpawner") continue;
         EXPECT_GT(o->position().y, viewBottom - 4.0f) << o->name();
     }
 }
 
 // The bot's forecast takes the physics step and the frame time apart, so it
-// plays as well at any frame rate.
+// plays as well at any frame rate. Typed platforms in its way throw it
+// several steps up at a time (no landing, but a climb) and enemies make it
+// wait, so it lands and climbs a little less than forty times a minute.
 class AutoplayFrameRate : public GameSceneTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AutoplayFrameRate, LandsAboutFortyTimesAMinute) {
+TEST_P(AutoplayFrameRate, ClimbsAboutFortyStepsAMinuteLandingNearlyAlwaysPerfectly) {
     const int fps = GetParam();
     ASSERT_TRUE(pressPlay(world));
     Autoplay bot(world);
@@ -186,9 +191,11 @@ TEST_P(AutoplayFrameRate, LandsAboutFortyTimesAMinute) {
         step(1, 1.0 / fps);
         summary.afterFrame(world);
     }
-    std::printf("autoplay at %d fps: %d landings (%d perfect) in a minute\n", fps, summary.landings(),
-                judge->perfect);
-    EXPECT_GE(summary.landings(), 35);
+    const float steps = (summary.maxHeight() - (kStartFeet + 0.9f)) / tuning::kStep;
+    std::printf("autoplay at %d fps: %d landings (%d perfect), %.0f steps up in a minute\n", fps,
+                summary.landings(), judge->perfect, steps);
+    EXPECT_GE(steps, 33.0f);
+    EXPECT_GE(summary.landings(), 28);
     EXPECT_GE(judge->perfect, summary.landings() * 9 / 10);
     EXPECT_FALSE(world.log().contains("Side hit", LogLevel::Info));
 }

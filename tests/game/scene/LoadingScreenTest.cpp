@@ -3,6 +3,8 @@
 // start at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "game/core/LoadingManager.h"
 #include "game/scene/GameScene.h"
@@ -30,9 +32,12 @@ TEST_F(LoadingScreenTest, HoldsTheGameBackWhileItPlaysThenTheDisplayComesOutOfIt
     EXPECT_EQ(screen()->name(), "LoadingScreen");
     EXPECT_EQ(world.objects().front().get(), screen()) << "made first";
     const auto held = manager().gameGo;
-    ASSERT_EQ(held.size(), 2u);
-    EXPECT_EQ(held[0]->name(), "Player");
-    EXPECT_EQ(held[1]->name(), "Canvas");
+    // The player first, the display last, the world around the climb between.
+    ASSERT_GE(held.size(), 3u);
+    EXPECT_EQ(held.front()->name(), "Player");
+    EXPECT_EQ(held.back()->name(), "Canvas");
+    EXPECT_TRUE(
+        std::any_of(held.begin(), held.end(), [](const auto& o) { return o->name() == "BelowView"; }));
     step();
     for (const auto& o : held) EXPECT_FALSE(o->activeSelf()) << o->name();
     ASSERT_EQ(screen()->childCount(), 2);
@@ -51,7 +56,7 @@ TEST_F(LoadingScreenTest, HoldsTheGameBackWhileItPlaysThenTheDisplayComesOutOfIt
     step(static_cast<int>(length * 60.0f));
     for (const auto& o : held) EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_EQ(screen()->childCount(), 0) << "the loading screen went";
-    SceneObject& canvas = *held[1];
+    SceneObject& canvas = *held.back();
     SceneObject* transition = canvas.child(canvas.childCount() - 1);
     ASSERT_EQ(transition->name(), "EndTransition");
     EXPECT_TRUE(transition->activeSelf());

@@ -1,0 +1,117 @@
+#include "game/hud/LabelsManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/RandomPick.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
+#include "game/core/RunTally.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
+
+namespace dj {
+
+namespace {
+void replaceAll(std::string& text, std::string_view what, const std::string& with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+}  // namespace
+
+Vec2 LabelsManager::topScoreToPosition(std::int32_t topScore) {
+    return {0.0f, static_cast<float>(topScore) * kStep};
+}
+
+void LabelsManager::start() {
+    if (!DataManager::instance) return;
+    const std::int32_t best = DataManager::instance->progress.topScore;
+    const std::int32_t last = DataManager::instance->progress.lastScore;
+    if (best >= kLeastBestScore) topScorePrefabInstantiated = placeMarker(best, textid::ScoreTop);
+    // Written as the comparisons are: L < T - 4 is L <= T - 5, so the two
+    // markers stand at least five steps apart.
+    if (last < best - (kLeastGap - 1) && last != best && last >= kLeastLastScore)
+        lastScorePrefabInstantiated = placeMarker(last, textid::ScoreLast);
+}
+
+SceneObject* LabelsManager::placeMarker(std::int32_t score, std::string_view captionId) {
+    if (!topScorePrefab) return nullptr;
+    SceneObject& marker = world().instantiate(topScorePrefab, topScoreToPosition(score - 1));
+    if (auto* caption = marker.getComponentInChildren<TextMesh>()) {
+        std::string text = TranslatorManager::Text(world(), captionId);
+        replaceAll(text, "%s", std::to_string(score));
+        caption->text = std::move(text);
+    }
+    return &marker;
+}
+
+void LabelsManager::destroyScoreLabel(const std::string& scoreType) {
+    if ((topScorePrefabInstantiated && !isTopScoreCorutineStarted && scoreType == "topScore") ||
+        (lastScorePrefabInstantiated && !isLastScoreCorutineStarted && scoreType == "lastScore"))
+        startRoutine(scoreCoroutine(scoreType));
+}
+
+Routine LabelsManager::scoreCoroutine(std::string scoreType) {
+    if (scoreType == "topScore") {
+        isTopScoreCorutineStarted = true;
+        retire(topScorePrefabInstantiated, scoreType);
+        instantiateFireworks(sceneObject().position());
+    } else if (scoreType == "lastScore") {
+        isLastScoreCorutineStarted = true;
+        retire(lastScorePrefabInstantiated, scoreType);
+    }
+    setScoreLabelText(scoreType);
+    if (scoreLabel) scoreLabel->setActive(true);
+
+    co_await waitSeconds(kMessageTime);
+
+    if (scoreLabel) scoreLabel->setActive(false);
+    if (scoreType == "topScore")
+        isTopScoreCorutineStarted = false;
+    else if (scoreType == "lastScore")
+        isLastScoreCorutineStarted = false;
+}
+
+void LabelsManager::retire(const Ref<SceneObject>& marker, const std::string& scoreType) {
+    if (!marker) return;
+    if (auto* animator = marker->getComponent<Animator>()) animator->play("TopScore_destroy");
+    world().destroy(*marker, kRetireTime);
+    RunTally::add(world(), &RunTally::markersRetired);
+    world().log().debug("Marker retired: " + scoreType);
+}
+
+void LabelsManager::setScoreLabelText(const std::string& scoreType) {
+    SceneObject* line = scoreLabel ? scoreLabel->child(0) : nullptr;
+    auto* text = line ? line->getComponent<ui::Text>() : nullptr;
+    if (!text) return;
+    if (scoreType == "topScore")
+        text->text = TranslatorManager::Text(world(), textid::NewHighscore);
+    else if (scoreType == "lastScore")
+        text->text = TranslatorManager::Text(world(), textid::AbovePrevious);
+    else
+        text->text.clear();
+}
+
+void LabelsManager::instantiateFireworks(Vec2 playerPosition) {
+    for (int i = 0; i < kFireworks; ++i) startRoutine(instantiateFireworksDelay(playerPosition));
+}
+
+Routine LabelsManager::instantiateFireworksDelay(Vec2 playerPosition) {
+    co_await waitSeconds(world().random().range(0.0f, kFireworksWithin));
+    if (!fireworksPrefab) co_return;
+    const float x = playerPosition.x + world().random().range(-kFireworksReach.x, kFireworksReach.x);
+    const float y = playerPosition.y + world().random().range(0.0f, kFireworksReach.y);
+    SceneObject& firework = world().instantiate(fireworksPrefab, {x, y});
+    const ClipPtr* clip = pickRandom(world().random(), fireworksClips);
+    if (auto* source = firework.getComponent<AudioSource>(); source && clip) source->playOneShot(*clip);
+    RunTally::add(world(), &RunTally::fireworks);
+    startRoutine(DestroyObyAfterAnim(firework.getComponent<Animator>()));
+}
+
+Routine LabelsManager::DestroyObyAfterAnim(Ref<Animator> fireWorksAnim) {
+    // The animator has entered its first state by the end of the frame.
+    co_await endOfFrame();
+    if (fireWorksAnim) world().destroy(fireWorksAnim->sceneObject(), fireWorksAnim->currentStateLength());
+}
+
+}  // namespace dj

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "game/scene/Tuning.h"
+
+namespace dj {
+
+// The score markers, on the player beside its Controller. At the start of a
+// run a marker stands at the height of the best score (from 10 points on)
+// and one at the previous run's (from 5 points on, at least 5 below the
+// best). When the running score passes one, the landing logic retires it:
+// it plays "TopScore_destroy" and goes after a second, the message panel
+// `scoreLabel` says so for four seconds, and passing the best score also
+// sets off ten fireworks around the player.
+//
+// Heights and scores correspond at one platform step per point, from score
+// 1 at height 0. Each marker's caption ("BEST: 42", "LAST: 20") is the text
+// mesh found on it, written when it is placed.
+class LabelsManager : public Component {
+  public:
+    static constexpr float kStep = tuning::kStep;
+    static constexpr std::int32_t kLeastBestScore = 10;
+    static constexpr std::int32_t kLeastLastScore = 5;
+    static constexpr std::int32_t kLeastGap = 5;  // the last score lies at least this far below the best
+    static constexpr float kRetireTime = 1.0f;    // game seconds of the vanishing animation
+    static constexpr float kMessageTime = 4.0f;   // game seconds the message shows
+    static constexpr int kFireworks = 10;
+    static constexpr float kFireworksWithin = 2.5f;  // game seconds from passing the best score
+    static constexpr Vec2 kFireworksReach{6.0f, 6.0f};
+
+    SceneObject* TopScorePrefabInstantiated() const { return topScorePrefabInstantiated.get(); }
+    void TopScorePrefabInstantiated(SceneObject* marker) { topScorePrefabInstantiated = marker; }
+    SceneObject* LastScorePrefabInstantiated() const { return lastScorePrefabInstantiated.get(); }
+    void LastScorePrefabInstantiated(SceneObject* marker) { lastScorePrefabInstantiated = marker; }
+
+    // The marker of both scores, with an Animator that has "TopScore_destroy".
+    Template topScorePrefab;
+    // The message panel, inactive while no message shows; child 0 holds its text.
+    Ref<SceneObject> scoreLabel;
+    // One firework: an audio source, and an Animator whose first state is its burst.
+    Template fireworksPrefab;
+    std::vector<ClipPtr> fireworksClips;
+
+    // Retires the marker of "topScore" or "lastScore", once: a call while it
+    // retires, after it is gone or with any other text does nothing.
+    void destroyScoreLabel(const std::string& scoreType);
+
+    // Where the marker of `topScore` points stands: (0, topScore x kStep).
+    static Vec2 topScoreToPosition(std::int32_t topScore);
+
+  protected:
+    void start() override;
+
+  private:
+    SceneObject* placeMarker(std::int32_t score, std::string_view captionId);
+    Routine scoreCoroutine(std::string scoreType);
+    // The marker's vanishing animation, and its end a second later.
+    void retire(const Ref<SceneObject>& marker, const std::string& scoreType);
+    void setScoreLabelText(const std::string& scoreType);
+    void instantiateFireworks(Vec2 playerPosition);
+    Routine instantiateFireworksDelay(Vec2 playerPosition);
+    Routine DestroyObyAfterAnim(Ref<Animator> fireWorksAnim);
+
+    Ref<SceneObject> topScorePrefabInstantiated;
+    Ref<SceneObject> lastScorePrefabInstantiated;
+    bool isTopScoreCorutineStarted = false;
+    bool isLastScoreCorutineStarted = false;
+};
+
+}  // namespace dj
