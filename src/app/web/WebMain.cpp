@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/App.h"
 #include "app/FrameLoop.h"
@@ -31,7 +32,8 @@ struct WebHost {
     explicit WebHost(Options options) : session(std::move(options)) {}
 
     AppSession session;
-    bool started = false;
+    bool starting = false;
+    bool ready = false;  // started, and the loop runs
     std::string progressPath;
     // What the progress file was after the last frame: a save renames a new
     // file into place, so its inode changes with every save.
@@ -114,8 +116,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     using namespace dj;
     WebHost& h = *host;
-    if (h.started) return;
-    h.started = true;
+    if (h.starting) return;
+    h.starting = true;
     if (const int failed = h.session.start()) {
         std::fprintf(stderr, "driftjump: the game did not start (%d)\n", failed);
         tellPage("onEnd");
@@ -128,21 +130,18 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     // Pause as soon as the page is hidden: its frames stop with it, so the
     // loop would not see the event before the page came back.
     pumpWhenHidden();
+    h.ready = true;
     emscripten_set_main_loop_arg(frame, host, 0, 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void driftjump_pump() {
-    if (dj::host && dj::host->started) dj::host->session.loop().pumpEvents();
-}
-
-EMSCRIPTEN_KEEPALIVE int driftjump_paused() {
-    return dj::host && dj::host->started && dj::host->session.loop().paused() ? 1 : 0;
+    if (dj::host && dj::host->ready) dj::host->session.loop().pumpEvents();
 }
 
 // The session summary's JSON line, with the frames' script time added.
 EMSCRIPTEN_KEEPALIVE const char* driftjump_summary() {
     using namespace dj;
-    if (!host || !host->started) return "{}";
+    if (!host || !host->ready) return "{}";
     WebHost& h = *host;
     std::string json = h.session.summaryJson();
     char extra[128];
@@ -158,7 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_summary() {
 // canvas pixels, as "X Y"; empty when it is not on the screen.
 EMSCRIPTEN_KEEPALIVE const char* driftjump_element(const char* name) {
     using namespace dj;
-    if (!host || !host->started) return "";
+    if (!host || !host->ready) return "";
     SceneObject* element = namedElement(host->session.world(), name);
     if (!element) return "";
     const Vec2 at = elementCentre(*element);
