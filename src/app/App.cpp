@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/RunSummary.h"
+#include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
 #include "backends/desktop/DesktopNotifier.h"
 #include "backends/sdl/SdlDevice.h"
@@ -94,6 +95,7 @@ std::string assetsFolder(const Options& options) {
 }
 
 int runApp(const Options& options) {
+    StartupPhases phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     // A phone's back button reaches the game as a key instead of closing the app.
@@ -103,6 +105,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("SDL");
 
     const std::string assets = assetsFolder(options);
     // The device and the services outlive the world, whose components use them.
@@ -122,6 +125,7 @@ int runApp(const Options& options) {
     LocalNotificationService notifications(device);
     World world;
     world.log().verbose = options.verbose;
+    phases.setLog(&world.log());
     if (!options.language.empty())
         device.setLanguage(languageForChoice(options.language, device, world.log()));
     world.setAds(&ads);
@@ -140,6 +144,7 @@ int runApp(const Options& options) {
         sound = SdlMixerAudio::open(world.log());
         if (sound) world.setAudio(sound.get());
     }
+    phases.done("device, services and sound");
 
     auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
@@ -159,6 +164,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("renderer");
 
     SceneRenderer renderer;
     installUiOverlay(renderer);
@@ -170,6 +176,7 @@ int runApp(const Options& options) {
     }
     world.screen().setSize(target->size());
     world.loadSceneNow(scene);
+    phases.done("scene " + scene);
 
     RunSummary summary;
     summary.attach(world);
@@ -189,6 +196,7 @@ int runApp(const Options& options) {
     bool promptOpened = !options.rateMe;
     loop.afterFrame = [&] {
         summary.afterFrame(world);
+        if (world.clock().frameCount == 1) phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
         if (!promptOpened) {
             promptOpened = true;
