@@ -129,7 +129,7 @@ SceneObject* World::find(std::string_view name) const {
 // ---------------------------------------------------------------- lifecycle
 
 void World::componentAttached(Component& component) {
-    components_.push_back(&component);
+    component.order_ = ++attached_;
     if (batchDepth_ > 0)
         pendingAwake_.emplace_back(component);
     else if (component.sceneObject().activeInHierarchy())
@@ -144,15 +144,30 @@ void World::bringAlive(Component& component) {
     pendingStarts_.emplace_back(component);
 }
 
+// A component takes frame and physics steps from its start for as long as it
+// stays enabled on an active object.
+void World::joinSteps(Component& component) {
+    if (!component.started_ || !component.enabledCalled_ || component.destroyed_) return;
+    if (!component.takesNoUpdate_) updates_.add(component, component.order_);
+    if (!component.takesNoFixedUpdate_) fixedUpdates_.add(component, component.order_);
+}
+
+void World::leaveSteps(Component& component) {
+    updates_.remove(component.order_);
+    fixedUpdates_.remove(component.order_);
+}
+
 void World::enable(Component& component) {
     if (component.enabledCalled_) return;
     component.enabledCalled_ = true;
     guarded(component, "onEnable", [&] { component.onEnable(); });
+    joinSteps(component);
 }
 
 void World::disable(Component& component) {
     if (!component.enabledCalled_) return;
     component.enabledCalled_ = false;
+    leaveSteps(component);
     guarded(component, "onDisable", [&] { component.onDisable(); });
 }
 
@@ -228,6 +243,7 @@ void World::runStarts() {
             ref->started_ = true;
             ranAny = true;
             guarded(*ref, "start", [&] { ref->start(); });
+            if (ref) joinSteps(*ref);
         }
         pendingStarts_.insert(pendingStarts_.begin(), waiting.begin(), waiting.end());
         if (!ranAny) break;
@@ -238,24 +254,22 @@ void World::runFixedStep() {
     clock_.inFixedStep = true;
     const float frameDelta = clock_.deltaTime;
     clock_.deltaTime = clock_.fixedDeltaTime;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
-        guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
-    }
+    fixedUpdates_.run([&](Component& c) {
+        if (c.destroyed_ || c.object_->isBeingDestroyed()) return;
+        guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); });
+        if (c.takesNoFixedUpdate_) fixedUpdates_.remove(c.order_);
+    });
     physics_->step(clock_.fixedDeltaTime);
     clock_.deltaTime = frameDelta;
     clock_.inFixedStep = false;
 }
 
 void World::runUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
-        guarded(*c, "update", [&] { c->update(); });
-    }
+    updates_.run([&](Component& c) {
+        if (c.destroyed_ || c.object_->isBeingDestroyed()) return;
+        guarded(c, "update", [&] { c.update(); });
+        if (c.takesNoUpdate_) updates_.remove(c.order_);
+    });
 }
 
 void World::runDelayedDestructions() {
@@ -290,7 +304,7 @@ void World::destroyComponentNow(Component& component) {
     scheduler_.stopAll(component);
     scheduler_.cancelAllInvokes(component);
     if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
-    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+    leaveSteps(component);
     auto& owned = component.object_->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != owned.end()) owned.erase(it);  // frees the component
@@ -327,7 +341,7 @@ void World::destroyObjectNow(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
-        std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+        leaveSteps(c);
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
@@ -368,7 +382,6 @@ void World::frame(double realDelta) {
     // 9. Deferred destructions, then 10. a pending scene load.
     processDestructions();
     processSceneLoad();
-    std::erase(components_, nullptr);
 }
 
 // ---------------------------------------------------------------- scenes

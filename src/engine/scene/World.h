@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/StepList.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -122,6 +123,8 @@ class World {
 
   private:
     void bringAlive(Component& component);
+    void joinSteps(Component& component);
+    void leaveSteps(Component& component);
     void enable(Component& component);
     void disable(Component& component);
     void closeBatch();
@@ -155,7 +158,9 @@ class World {
     NotificationService* notifications_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;  // in the order they were attached; null once gone
+    StepList updates_;       // started, enabled and active: the frame steps
+    StepList fixedUpdates_;  // likewise, the physics steps
+    std::uint64_t attached_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;
     struct Delayed {
