@@ -350,37 +350,52 @@ void World::destroyObjectNow(SceneObject& object) {
     if (it != objects_.end()) objects_.erase(it);  // frees the object and its components
 }
 
+// One frame, in this order:
+//  1. Time. A stall runs at most maximumDeltaTime of game time.
+//  2. Input of this frame.
+//  3. Start steps of components that came alive since the last frame.
+//  4. Frame steps. A tap read here acts in the physics steps of this same
+//     frame, so the motion it starts is drawn in this frame.
+//  5. Due timed routines and named calls; delayed destructions fall due.
+//  6. Start steps of what the frame steps and routines made, then the physics
+//     steps for the accumulated game time; each runs the physics-step hooks,
+//     steps Box2D and then delivers contacts and triggers. Then the start
+//     steps of what the physics made, so nothing is drawn before its start.
+//  7. Draw.
+//  8. End-of-frame routines.
+//  9. Deferred destructions.
+// 10. A pending scene load.
 void World::frame(double realDelta) {
-    // 1. Time. A stall runs at most maximumDeltaTime of game time.
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = static_cast<float>(realDelta);
     clock_.realTime += realDelta;
     const double capped = std::min(realDelta, static_cast<double>(clock_.maximumDeltaTime));
     clock_.deltaTime = static_cast<float>(capped * clock_.timeScale);
     clock_.time += clock_.deltaTime;
-    // 2. Input of this frame.
+
     input_.beginFrame();
-    // 3. Start steps of components that came alive since the last frame.
+
     runStarts();
-    // 4. Physics steps for the accumulated game time; each runs the physics-step
-    //    hooks, steps Box2D and then delivers contacts and triggers.
+
+    runUpdates();
+
+    scheduler_.runFrameStep();
+    runDelayedDestructions();
+
+    runStarts();
     fixedAccumulator_ += clock_.deltaTime;
     while (fixedAccumulator_ >= clock_.fixedDeltaTime - 1e-7) {
         runFixedStep();
         fixedAccumulator_ -= clock_.fixedDeltaTime;
     }
-    // 5. Frame steps (after the start steps of anything the physics created).
     runStarts();
-    runUpdates();
-    // 6. Due timed routines and named calls; delayed destructions fall due.
-    scheduler_.runFrameStep();
-    runDelayedDestructions();
-    // 7. Draw.
+
     if (onDraw) onDraw(*this);
-    // 8. End-of-frame routines.
+
     scheduler_.runEndOfFrame();
-    // 9. Deferred destructions, then 10. a pending scene load.
+
     processDestructions();
+
     processSceneLoad();
 }
 

@@ -22,15 +22,15 @@ TEST_F(LifecycleTest, StepsRunInTheirDocumentedOrder) {
 
     world.clock().fixedDeltaTime = 1.0f / 60.0f;
     step();
-    // start before the first physics step, which comes before the frame step
-    EXPECT_EQ(journal, (Journal{"A.awake", "A.onEnable", "A.start", "A.fixedUpdate", "A.update"}));
+    // start before the first frame step, which comes before the physics step
+    EXPECT_EQ(journal, (Journal{"A.awake", "A.onEnable", "A.start", "A.update", "A.fixedUpdate"}));
 
     journal.clear();
     a.getComponent<Recorder>()->setEnabled(false);
     step();
     a.getComponent<Recorder>()->setEnabled(true);
     step();
-    EXPECT_EQ(journal, (Journal{"A.onDisable", "A.onEnable", "A.fixedUpdate", "A.update"}));
+    EXPECT_EQ(journal, (Journal{"A.onDisable", "A.onEnable", "A.update", "A.fixedUpdate"}));
 
     journal.clear();
     world.destroy(a);
@@ -49,7 +49,7 @@ TEST_F(LifecycleTest, ComponentsCallInTheOrderTheyWereAdded) {
     EXPECT_EQ(withoutFrames(journal), (Journal{"B.start", "A.start"}));
     journal.clear();
     step();
-    EXPECT_EQ(journal, (Journal{"B.fixedUpdate", "A.fixedUpdate", "B.update", "A.update"}));
+    EXPECT_EQ(journal, (Journal{"B.update", "A.update", "B.fixedUpdate", "A.fixedUpdate"}));
 }
 
 TEST_F(LifecycleTest, ChangesDuringAPassTakeEffectInThatPass) {
