@@ -70,6 +70,7 @@ void World::setNotifications(NotificationService* notifications) {
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    hierarchyChanged();
     if (parent) object.setParent(parent, false);
     return object;
 }
@@ -345,6 +346,7 @@ void World::destroyObjectNow(SceneObject& object) {
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    hierarchyChanged();
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != objects_.end()) objects_.erase(it);  // frees the object and its components

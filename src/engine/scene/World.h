@@ -117,6 +117,11 @@ class World {
     void activeChanged(SceneObject& object, bool wasActive);
     void enabledChanged(Component& component);
     unsigned nextTransformVersion() { return ++transformVersion_; }
+    // Bumped whenever an object is made, renamed, moved to another parent or
+    // destroyed: what was found by walking the hierarchy is still right while
+    // it stays the same.
+    unsigned hierarchyVersion() const { return hierarchyVersion_; }
+    void hierarchyChanged() { ++hierarchyVersion_; }
     // Runs one step of a component; a step that throws is logged and ends there.
     template <class F>
     void guarded(Component& component, const char* step, F&& call);
@@ -173,6 +178,7 @@ class World {
     std::vector<Component*> doomedComponents_;
     int batchDepth_ = 0;
     unsigned transformVersion_ = 0;
+    unsigned hierarchyVersion_ = 0;
     double fixedAccumulator_ = 0.0;
 
     struct SceneEntry {
