@@ -29,13 +29,12 @@ constexpr float kPatience = 4.0f;
 constexpr int kFlightSteps = 240;
 constexpr Vec2 kTapAt{270.0f, 720.0f};
 
-void drift(float& x, float& velocityX, float dt) {
-    if (velocityX == 0.0f) return;
+// A platform turns in a frame step, and its body carries it in the physics steps.
+void turn(float x, float& velocityX) {
     if (x > kTurnX)
         velocityX = -std::abs(velocityX);
     else if (x < -kTurnX)
         velocityX = std::abs(velocityX);
-    x += velocityX * dt;
 }
 }  // namespace
 
@@ -64,7 +63,10 @@ void Autoplay::look() {
         Track t{object.get(), object->position(), 0.0f, box->bounds()};
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
-        if (before != platforms_.end() && dt > 0.0f) t.velocityX = (t.position.x - before->position.x) / dt;
+        if (auto* body = object->getComponent<RigidBody>())
+            t.velocityX = body->velocity().x;
+        else if (before != platforms_.end() && dt > 0.0f)
+            t.velocityX = (t.position.x - before->position.x) / dt;
         seen.push_back(t);
     }
     platforms_ = std::move(seen);
@@ -82,10 +84,11 @@ const Autoplay::Track* Autoplay::platformUnderFeet(const Player& p) const {
 std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     const auto p = player();
     if (!p) return std::nullopt;
-    // Frames and physics steps are played through as the world runs them: each
-    // frame adds its time to what the physics steps gather and runs the steps
-    // that this fills, then the platforms drift by the frame's time. The next
-    // frames are taken to last as long as the last one.
+    // Frames and physics steps are played through as the world runs them: in
+    // each frame the platforms may turn, then the frame's time is added to what
+    // the physics steps gather and the steps that this fills run, each moving
+    // the platforms and the player together. The next frames are taken to last
+    // as long as the last one.
     const float frameDt = world_.clock().deltaTime;
     const float stepDt = world_.clock().fixedDeltaTime;
     if (frameDt <= 0.0f || stepDt <= 0.0f) return std::nullopt;  // time stands still: nothing to time
@@ -101,16 +104,18 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
             moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y});
 
     // The tap is seen in the frame step of frame waitFrames + 1, which adds the
-    // force; the first physics step after it carries the force.
+    // force; the first physics step of that frame or a later one carries it.
     const int forceFrame = waitFrames + 1;
     double gathered = world_.fixedStepAccumulator();
     float y = feet0;
     float vy = 0.0f;
     int steps = 0;  // physics steps since the force
     for (int frame = 1; steps < kFlightSteps; ++frame) {
+        for (auto& m : moving) turn(m.x, m.vx);
         gathered += frameDt;
         for (; gathered >= stepDt - 1e-7; gathered -= stepDt) {
-            if (frame <= forceFrame) continue;  // still standing
+            for (auto& m : moving) m.x += m.vx * stepDt;
+            if (frame < forceFrame) continue;  // still standing
             vy = steps == 0 ? stepDt * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt;
             ++steps;
             const float before = y;
@@ -125,7 +130,6 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
             }
             if (vy < 0.0f && y <= feet0) return std::nullopt;
         }
-        for (auto& m : moving) drift(m.x, m.vx, frameDt);
     }
     return std::nullopt;
 }
@@ -134,12 +138,14 @@ int Autoplay::framesUntilLaterStep() const {
     const float frameDt = world_.clock().deltaTime;
     const float stepDt = world_.clock().fixedDeltaTime;
     if (frameDt <= 0.0f || stepDt <= 0.0f) return 1;
-    // A tap now has its force after the physics steps of the next frame; a
-    // later tap moves it one step on once a frame after that runs a step.
-    double gathered = world_.fixedStepAccumulator() + frameDt;
-    while (gathered >= stepDt - 1e-7) gathered -= stepDt;
-    int wait = 1;
-    for (gathered += frameDt; gathered < stepDt - 1e-7; gathered += frameDt) ++wait;
+    // A tap now has its force in the first physics step from the next frame on;
+    // a later tap moves it one step on once the frames waited have run one.
+    double gathered = world_.fixedStepAccumulator();
+    int wait = 0;
+    do {
+        gathered += frameDt;
+        ++wait;
+    } while (gathered < stepDt - 1e-7);
     return wait;
 }
 

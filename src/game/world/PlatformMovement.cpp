@@ -20,6 +20,7 @@ void PlatformMovement::start() {
     uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
+    body_ = sceneObject().getComponent<RigidBody>();
 }
 
 float PlatformMovement::aspectRatio() const {
@@ -33,8 +34,22 @@ void PlatformMovement::update() {
         direction = -1;
     else if (x < leftLimit)
         direction = 1;
-    const float step = static_cast<float>(direction) * speed * world().clock().deltaTime;
-    sceneObject().translate(rotated({step, 0.0f}, sceneObject().rotation()));
+    const Vec2 velocity = rotated({static_cast<float>(direction) * speed, 0.0f}, sceneObject().rotation());
+    if (body_) {
+        // The physics steps of this frame move it.
+        if (body_->velocity() != velocity) body_->setVelocity(velocity);
+    } else {
+        sceneObject().translate(velocity * world().clock().deltaTime);
+    }
+}
+
+void PlatformMovement::onDisable() {
+    if (body_) body_->setVelocity({});
+}
+
+void PlatformMovement::stop() {
+    isPlayereDetected = true;
+    if (body_) body_->setVelocity({});
 }
 
 namespace {
@@ -67,13 +82,13 @@ void PlatformMovement::onCollisionEnter(SceneObject& other) {
     if (defeatManager && defeatManager->IsDead()) return;
     if (const std::string side = contactSide(other); !side.empty()) {
         // No landing but a defeat; the platform waits where it struck.
-        isPlayereDetected = true;
+        stop();
         world().log().debug("Strike " + (side == "None" ? std::string("from below") : "on the " + side) +
                             " by " + sceneObject().name());
         if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
         return;
     }
-    isPlayereDetected = true;
+    stop();
     EventManager::TriggerEvent("OnPlayerDetected", &sceneObject(), "true");
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->play("Splash");
     if (audioSource) audioSource->playOneShot(getRandomSplashClip());
@@ -83,7 +98,7 @@ void PlatformMovement::onCollisionEnter(SceneObject& other) {
 void PlatformMovement::onTriggerEnter(BoxCollider& other) {
     const std::string& side = other.sceneObject().name();
     if (!other.sceneObject().nameStartsWith("Left") && !other.sceneObject().nameStartsWith("Right")) return;
-    isPlayereDetected = true;
+    stop();
     world().log().debug("Side hit " + side + " by " + sceneObject().name());
     if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/scene/Tuning.h"
@@ -17,7 +18,9 @@ class DefeatManager;
 class UiManager;
 
 // A drifting platform: it slides to and fro across the middle of the view
-// until the player lands on it. Only a landing from above is a landing: it
+// until the player lands on it. A platform with a kinematic rigid body is
+// moved by the body's velocity, which changes only when the platform turns or
+// stops; one without a body is moved frame by frame. Only a landing from above is a landing: it
 // stops the platform for good, announces "OnPlayerDetected", plays "Splash"
 // and one splash sound, and removes this component. A platform that meets
 // one of the player's side areas ("Left", "Right"), or the player's box
@@ -43,11 +46,14 @@ class PlatformMovement : public Component {
   protected:
     void start() override;
     void update() override;
+    void onDisable() override;
     void onCollisionEnter(SceneObject& other) override;
     void onTriggerEnter(BoxCollider& other) override;
 
   private:
     ClipPtr getRandomSplashClip();
+    // Sets isPlayereDetected: the platform stops where it is.
+    void stop();
     // Empty for a contact from above (a landing); otherwise the direction of
     // the strike for ConfigureDefeatGUI: "None" from below, "Left" or "Right"
     // for the side of the player that the platform met.
@@ -63,6 +69,7 @@ class PlatformMovement : public Component {
     Ref<UiManager> uiManager;
     Ref<SceneObject> canvas;
     Ref<AudioSource> audioSource;
+    Ref<RigidBody> body_;
     float referenceAspectRatio = tuning::kReferenceAspect;
 };
 

@@ -46,8 +46,11 @@ class PlatformMovementTest : public PlayerFixture {
         return c;
     }
 
-    SceneObject& drifting(Vec2 at, const std::string& name = "Platform_Test") {
+    // A drifting platform as the scene's templates make it: moved by its
+    // kinematic body, or by itself without one.
+    SceneObject& drifting(Vec2 at, const std::string& name = "Platform_Test", bool withBody = true) {
         SceneObject& o = platform(name, at);
+        if (withBody) o.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
         auto& animator = o.addComponent<Animator>();
         animator.addState({"Drift", 1.0f, true, ""});
         animator.addState({"Splash", 0.4f, false, ""});
@@ -104,15 +107,37 @@ TEST_F(PlatformMovementTest, TurnsOnlyBeyondTheLimits) {
         float startX;
         int firstDirection;  // after the first frame
     };
-    for (const Case& c : {Case{10.5f, -1}, Case{-10.5f, 1}, Case{2.5f, 1}, Case{-2.5f, 1}, Case{2.51f, -1}}) {
-        SceneObject& o = drifting({c.startX, 5.0f});
-        step();
-        PlatformMovement& m = *movement(o);
-        const float travel = m.currentSpeed() / 60.0f;
-        EXPECT_EQ(m.currentDirection(), c.firstDirection) << c.startX;
-        EXPECT_NEAR(o.position().x, c.startX + c.firstDirection * travel, 1e-4f) << c.startX;
-        world.destroyNow(o);
-    }
+    for (bool withBody : {true, false})
+        for (const Case& c :
+             {Case{10.5f, -1}, Case{-10.5f, 1}, Case{2.5f, 1}, Case{-2.5f, 1}, Case{2.51f, -1}}) {
+            SceneObject& o = drifting({c.startX, 5.0f}, "Platform_Test", withBody);
+            step();
+            PlatformMovement& m = *movement(o);
+            const float travel = m.currentSpeed() / 60.0f;
+            EXPECT_EQ(m.currentDirection(), c.firstDirection) << c.startX << (withBody ? " body" : "");
+            EXPECT_NEAR(o.position().x, c.startX + c.firstDirection * travel, 1e-4f) << c.startX;
+            world.destroyNow(o);
+        }
+}
+
+// Moved by its body, it moves the same at any frame rate, and stands still
+// while the game is frozen or the component is off.
+TEST_F(PlatformMovementTest, ItsBodyCarriesItThroughThePhysicsSteps) {
+    SceneObject& o = drifting({-2.0f, 5.0f});
+    step();
+    const float speed = movement(o)->currentSpeed();
+    const float x = o.position().x;
+    step(6, 1.0 / 120.0);
+    step(1, 1.0 / 20.0);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    world.clock().timeScale = 0.0f;
+    step(10);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    world.clock().timeScale = 1.0f;
+    movement(o)->setEnabled(false);
+    step(10);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    EXPECT_EQ(o.getComponent<RigidBody>()->velocity(), Vec2{});
 }
 
 TEST_F(PlatformMovementTest, FromFarLeftKeepsGoingRightUntilPastTheRightLimit) {
