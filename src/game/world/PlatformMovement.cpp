@@ -1,5 +1,8 @@
 #include "game/world/PlatformMovement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +24,50 @@ void PlatformMovement::start() {
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
     body_ = sceneObject().getComponent<RigidBody>();
+    // The platform's other components came first and have started too.
+    if (restAfterStart_) {
+        restAfterStart_ = false;
+        resting_ = true;
+        restedAt_ = world().clock().time;
+        sceneObject().setActive(false);
+    }
+}
+
+void PlatformMovement::restAfterStart() {
+    restAfterStart_ = true;
+}
+
+void PlatformMovement::wake() {
+    restAfterStart_ = false;
+    if (!resting_) return;
+    resting_ = false;
+    const double rested = world().clock().time - restedAt_;
+    SceneObject& platform = sceneObject();
+    const auto [x, turned] = driftFor(platform.position().x, direction, speed, rested, leftLimit, rightLimit);
+    direction = turned;
+    platform.setPosition({x, platform.position().y});
+    platform.setActive(true);
+    if (auto* animator = platform.getComponent<Animator>()) animator->advance(static_cast<float>(rested));
+}
+
+std::pair<float, int> PlatformMovement::driftFor(float x, int direction, float speed, double seconds,
+                                                 float leftLimit, float rightLimit) {
+    double at = x;
+    double travel = static_cast<double>(speed) * seconds;
+    // Outside the limits it heads back in first.
+    if (at > rightLimit) direction = -1;
+    if (at < leftLimit) direction = 1;
+    const double outside = at > rightLimit ? at - rightLimit : at < leftLimit ? leftLimit - at : 0.0;
+    if (travel <= outside) return {static_cast<float>(at + direction * travel), direction};
+    travel -= outside;
+    at = std::clamp<double>(at, leftLimit, rightLimit);
+    // Then to and fro: a point going round a loop twice the width long.
+    const double width = static_cast<double>(rightLimit) - leftLimit;
+    if (width <= 0.0) return {static_cast<float>(at), direction};
+    const double from = direction > 0 ? at - leftLimit : 2.0 * width - (at - leftLimit);
+    const double round = std::fmod(from + travel, 2.0 * width);
+    if (round < width) return {static_cast<float>(leftLimit + round), 1};
+    return {static_cast<float>(leftLimit + 2.0 * width - round), -1};
 }
 
 float PlatformMovement::aspectRatio() const {

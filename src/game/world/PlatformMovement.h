@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -43,6 +44,19 @@ class PlatformMovement : public Component {
     int currentDirection() const { return direction; }
     bool playerDetected() const { return isPlayereDetected; }
 
+    // Far above the view a platform is out of everyone's reach, and it rests:
+    // its object is inactive and costs a frame nothing. It rests once it has
+    // started (its speed is drawn when it would be without rest), and wakes
+    // where its drift would have carried it meanwhile, its animation as far
+    // on. PlatformSpawner, which knows how high the view is, decides.
+    void restAfterStart();
+    void wake();
+    bool resting() const { return resting_ || restAfterStart_; }
+    // Where the drift from `x` in `direction` at `speed` is `seconds` later,
+    // turning at the limits: x, and the direction then.
+    static std::pair<float, int> driftFor(float x, int direction, float speed, double seconds,
+                                          float leftLimit, float rightLimit);
+
   protected:
     void start() override;
     void update() override;
@@ -71,6 +85,9 @@ class PlatformMovement : public Component {
     Ref<AudioSource> audioSource;
     Ref<RigidBody> body_;
     float referenceAspectRatio = tuning::kReferenceAspect;
+    bool restAfterStart_ = false;
+    bool resting_ = false;
+    double restedAt_ = 0.0;  // game time
 };
 
 }  // namespace dj

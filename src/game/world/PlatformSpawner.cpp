@@ -3,6 +3,7 @@
 #include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "game/world/PlatformMovement.h"
 
 namespace dj {
 
@@ -11,6 +12,7 @@ void PlatformSpawner::start() {
 }
 
 void PlatformSpawner::update() {
+    wakeWithinReach();
     if (!isFirstUpdate) {
         isFirstUpdate = true;
         spawnPlatform();
@@ -32,7 +34,24 @@ void PlatformSpawner::spawnPlatform() {
     const float v = world().random().value();
     if (!blueprint) return;
     const float x = v > 0.5f ? -kSideX : kSideX;
-    world().instantiate(*blueprint, {x, ySpawnLocation});
+    SceneObject& platform = world().instantiate(*blueprint, {x, ySpawnLocation});
+    auto* movement = platform.getComponent<PlatformMovement>();
+    if (movement && ySpawnLocation > sceneObject().position().y + kRestAbove) {
+        movement->restAfterStart();
+        resting_.emplace_back(movement);
+    }
+}
+
+// The platforms made one above the other rest in that order, so only the
+// lowest of them is to be looked at.
+void PlatformSpawner::wakeWithinReach() {
+    const float reach = sceneObject().position().y + kRestAbove;
+    while (!resting_.empty()) {
+        PlatformMovement* lowest = resting_.front().get();
+        if (lowest && lowest->sceneObject().position().y > reach) return;
+        if (lowest) lowest->wake();
+        resting_.pop_front();
+    }
 }
 
 void PlatformSpawner::onTriggerEnter(BoxCollider& other) {

@@ -1,21 +1,28 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/scene/Tuning.h"
 
 namespace dj {
 
+class PlatformMovement;
+
 // Creates a drifting platform every one to two seconds of game time, each one
 // step higher than the last, far to the left or right of the view. Its
 // own trigger area removes platforms and background elements that reach it.
+// It rides below the view: a platform made more than kRestAbove above it is
+// out of reach and rests (PlatformMovement) until the view comes near.
 class PlatformSpawner : public Component {
   public:
     static constexpr float kFirstHeight = tuning::kFirstPlatformHeight;
     static constexpr float kStep = tuning::kStep;
     static constexpr float kSideX = 10.5f;
+    static constexpr float kRestAbove = tuning::kDriftRestAbove;
 
     float instantiationTimer = 0.0f;
     float ySpawnLocation = kFirstHeight;
@@ -30,6 +37,9 @@ class PlatformSpawner : public Component {
   private:
     const Template* getRandomPlatform();
     void spawnPlatform();
+    void wakeWithinReach();
+
+    std::deque<Ref<PlatformMovement>> resting_;  // lowest first
 };
 
 }  // namespace dj

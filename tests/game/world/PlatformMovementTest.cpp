@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +152,44 @@ TEST_F(PlatformMovementTest, FromFarLeftKeepsGoingRightUntilPastTheRightLimit) {
     step();
     EXPECT_LT(o.position().x, x);  // the first frame beyond 2.5 turns it
     EXPECT_LT(x, 2.5f + movement(o)->currentSpeed() / 60.0f + 1e-4f);
+}
+
+// A resting platform wakes where its drift would have carried it: as frame
+// after frame would, up to the overshoot of a frame's travel at each turn;
+// between the limits however long it rested; where it began after a whole
+// swing.
+TEST_F(PlatformMovementTest, DriftForFollowsTheDrift) {
+    struct Case {
+        float x;
+        int direction;
+        double seconds;
+        int turns;  // on the way
+    };
+    const float speed = 6.3f;
+    const double frame = 1.0 / 60.0;
+    const double travel = speed * frame;
+    for (const Case& c : {Case{10.5f, 1, 0.5, 0}, Case{-10.5f, 1, 1.0, 0}, Case{10.5f, 1, 2.4, 1},
+                          Case{0.0f, -1, 0.3, 0}, Case{1.0f, 1, 1.5, 2}, Case{-2.0f, -1, 3.1, 4}}) {
+        float x = c.x;
+        int direction = c.direction;
+        for (long i = 0; i < std::lround(c.seconds / frame); ++i) {
+            if (x > 2.5f)
+                direction = -1;
+            else if (x < -2.5f)
+                direction = 1;
+            x += static_cast<float>(direction) * speed * static_cast<float>(frame);
+        }
+        const auto [at, heading] =
+            PlatformMovement::driftFor(c.x, c.direction, speed, c.seconds, -2.5f, 2.5f);
+        EXPECT_NEAR(at, x, travel * (c.turns + 1) + 1e-3) << c.x << " after " << c.seconds << " s";
+    }
+    for (double seconds : {61.0, 1800.0, 7200.25}) {
+        const float at = PlatformMovement::driftFor(10.5f, 1, speed, seconds, -2.5f, 2.5f).first;
+        EXPECT_LE(std::abs(at), 2.5f) << seconds;
+    }
+    const auto [back, heading] = PlatformMovement::driftFor(1.0f, 1, speed, 10.0 / speed, -2.5f, 2.5f);
+    EXPECT_NEAR(back, 1.0f, 1e-4f);
+    EXPECT_EQ(heading, 1);
 }
 
 TEST_F(PlatformMovementTest, LandingStopsSplashesAndAnnouncesOnce) {
