@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/FramePacer.h"
 #include "backends/sdl/SdlEvents.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -160,8 +161,12 @@ bool FrameLoop::runWindowed() {
     const auto seconds = [&](Uint64 ticks) {
         return static_cast<double>(ticks) / static_cast<double>(frequency);
     };
-    // Without vsync the loop paces itself.
-    const double minFrame = vsync_ ? 0.0 : 1.0 / options_.fpsCap;
+    // With vsync the display sets the pace, unless presenting turns out not
+    // to wait; without, the loop keeps to the cap.
+    SDL_DisplayMode mode{};
+    const bool knownRate = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    FramePacer pacer(FramePacer::systemClock(), vsync_ && knownRate ? mode.refresh_rate : options_.fpsCap,
+                     vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_ &&
            (options_.frames < 0 || world_.clock().frameCount < static_cast<std::uint64_t>(options_.frames))) {
@@ -173,6 +178,7 @@ bool FrameLoop::runWindowed() {
             // not count the wait as game time.
             if (SDL_WaitEventTimeout(&event, 100)) handle(event);
             last = SDL_GetPerformanceCounter();
+            pacer.restart();
             continue;
         }
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -180,10 +186,10 @@ bool FrameLoop::runWindowed() {
         last = start;
         feedTaps();
         step(delta);
-        if (minFrame > 0.0) {
-            const double spent = seconds(SDL_GetPerformanceCounter() - start);
-            if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
-        }
+        const bool wasPacing = pacer.pacing();
+        pacer.framePresented();
+        if (pacer.pacing() && !wasPacing)
+            world_.log().info("presenting does not wait for the display: the loop paces itself");
     }
     return finish();
 }
