@@ -13,15 +13,22 @@
 namespace dj {
 
 namespace {
-constexpr std::uint64_t kKeepRasterFrames = 180;  // a raster unused this long is dropped
+// Over the budget, rasters unused this long go, the longest unused first.
+constexpr std::uint64_t kKeepRasterFrames = 180;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// A cached raster serves sizes within a pixel or 2% of its own.
-bool closeEnough(int have, int want) {
-    return std::abs(have - want) <= std::max(1, want / 50);
+// A raster serves sizes within a pixel or 6% of its own: drawn that much
+// larger or smaller, art looks the same.
+bool serves(int have, int want) {
+    return std::abs(have - want) <= std::max(1, want * 6 / 100);
+}
+// How far from the asked size, the larger of the two axes' parts.
+float misfit(int haveW, int haveH, int wantW, int wantH) {
+    return std::max(std::abs(static_cast<float>(haveW - wantW)) / static_cast<float>(wantW),
+                    std::abs(static_cast<float>(haveH - wantH)) / static_cast<float>(wantH));
 }
 
 SDL_FRect toSdl(const PixelRect& r) {
@@ -78,6 +85,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Se
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    workers_.reset();
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
 }
@@ -117,6 +125,7 @@ bool SdlRenderBackend::vsync() const {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
+    adoptFinished();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
@@ -127,9 +136,28 @@ void SdlRenderBackend::endFrame() {
     SDL_RenderPresent(renderer_);
     ++frame_;
     text_.endFrame();
-    for (auto& [name, entry] : art_) {
-        std::erase_if(entry.rasters, [&](const Raster& r) {
-            if (r.pinned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
+    keepWithinBudget();
+}
+
+void SdlRenderBackend::keepWithinBudget() {
+    if (rasterBytes_ <= rasterBudget_) return;
+    struct Candidate {
+        std::uint64_t lastUsed;
+        Art* art;
+        TextureHandle handle;
+    };
+    std::vector<Candidate> unused;
+    for (auto& [name, entry] : art_)
+        for (const Raster& r : entry.rasters)
+            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames)
+                unused.push_back({r.lastUsed, &entry, r.handle});
+    std::sort(unused.begin(), unused.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& c : unused) {
+        if (rasterBytes_ <= rasterBudget_) break;
+        std::erase_if(c.art->rasters, [&](const Raster& r) {
+            if (r.handle != c.handle) return false;
+            rasterBytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
             textures_[r.handle - 1] = Texture{};
             return true;
         });
@@ -142,19 +170,32 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
     auto it = art_.find(name);
     if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
     Art& entry = it->second;
-    if (!entry.looked && entry.svg.empty()) {
+    if (!entry.looked && !entry.svg) {
         entry.looked = true;
         const std::string path = settings_.artFolder + "/" + std::string(name) + ".svg";
         std::ifstream file(path, std::ios::binary);
         std::ostringstream text;
         if (file) text << file.rdbuf();
-        entry.svg = text.str();
-        if (entry.svg.empty()) {
+        if (!text.str().empty()) {
+            entry.svg = std::make_shared<const std::string>(text.str());
+        } else {
             entry.missing = true;
             logError("missing art '" + std::string(name) + "': no file " + path);
         }
     }
     return entry;
+}
+
+// Everything of a drawing goes: its rasters, and what the workers make for it
+// is left to them.
+void SdlRenderBackend::dropArt(Art& entry) {
+    for (const Raster& r : entry.rasters) {
+        if (!r.pinned)
+            rasterBytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        textures_[r.handle - 1] = Texture{};
+    }
+    pendingCount_ -= static_cast<int>(entry.pending.size());
+    entry = Art{};
 }
 
 bool SdlRenderBackend::hasArt(std::string_view name) const {
@@ -165,9 +206,8 @@ bool SdlRenderBackend::hasArt(std::string_view name) const {
 
 void SdlRenderBackend::defineSvg(std::string_view name, std::string svg) {
     Art& entry = art_[std::string(name)];
-    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
-    entry = Art{};
-    entry.svg = std::move(svg);
+    dropArt(entry);
+    entry.svg = std::make_shared<const std::string>(std::move(svg));
     entry.looked = true;
 }
 
@@ -187,28 +227,104 @@ TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artNa
     return static_cast<TextureHandle>(textures_.size());
 }
 
+SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width, int height) {
+    Raster* best = nullptr;
+    for (Raster& r : entry.rasters) {
+        if (r.pinned) return &r;  // pixels have one size, which serves all
+        if (!serves(r.width, width) || !serves(r.height, height)) continue;
+        if (!best ||
+            misfit(r.width, r.height, width, height) < misfit(best->width, best->height, width, height))
+            best = &r;
+    }
+    return best;
+}
+
+SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int width, int height) {
+    for (Pending& p : entry.pending)
+        if (serves(p.width, width) && serves(p.height, height)) return &p;
+    return nullptr;
+}
+
+TextureHandle SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width,
+                                           int height) {
+    const TextureHandle handle =
+        surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
+    if (!handle) {
+        entry.missing = true;
+        logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
+        return placeholder();
+    }
+    entry.rasters.push_back({width, height, handle, frame_});
+    rasterBytes_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return handle;
+}
+
+// The workers' raster becomes a texture; the renderer's thread does that.
+TextureHandle SdlRenderBackend::adopt(std::string_view name, Art& entry, std::size_t index) {
+    Pending p = std::move(entry.pending[index]);
+    entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
+    --pendingCount_;
+    workers_->wait(p.job);
+    return keepRaster(name, entry, std::move(p.job->surface), p.width, p.height);
+}
+
+void SdlRenderBackend::adoptFinished() {
+    if (pendingCount_ == 0) return;
+    for (auto& [name, entry] : art_)
+        for (std::size_t i = entry.pending.size(); i-- > 0;)
+            if (workers_->done(*entry.pending[i].job)) adopt(name, entry, i);
+}
+
 TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
     if (name.empty()) return whiteSquare();
     pixelWidth = std::clamp(pixelWidth, 1, 8192);
     pixelHeight = std::clamp(pixelHeight, 1, 8192);
     Art& entry = art(name);
     if (entry.missing) return placeholder();
-    for (Raster& r : entry.rasters) {
-        if (entry.svg.empty() || (closeEnough(r.width, pixelWidth) && closeEnough(r.height, pixelHeight))) {
-            r.lastUsed = frame_;
-            return r.handle;
-        }
+    if (Raster* r = servingRaster(entry, pixelWidth, pixelHeight)) {
+        r->lastUsed = frame_;
+        return r->handle;
     }
-    SurfacePtr surface = rasterizeSvg(entry.svg, pixelWidth, pixelHeight);
+    if (!entry.svg) return placeholder();
+    // Being made ahead: wait for it rather than make it twice.
+    if (Pending* p = servingPending(entry, pixelWidth, pixelHeight))
+        return adopt(name, entry, static_cast<std::size_t>(p - entry.pending.data()));
     ++rasterCount_;
-    TextureHandle handle = surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
-    if (!handle) {
-        entry.missing = true;
-        logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
-        return placeholder();
+    return keepRaster(name, entry, rasterizeSvg(*entry.svg, pixelWidth, pixelHeight), pixelWidth,
+                      pixelHeight);
+}
+
+bool SdlRenderBackend::artReady(std::string_view name, int width, int height) {
+    if (name.empty()) return true;
+    Art& entry = art(name);
+    return entry.missing || !entry.svg ||
+           servingRaster(entry, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+}
+
+void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    for (const ArtSize& size : sizes) {
+        if (size.name.empty() || size.width < 1 || size.height < 1) continue;
+        const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
+        Art& entry = art(size.name);
+        if (entry.missing || !entry.svg || servingRaster(entry, w, h) || servingPending(entry, w, h))
+            continue;
+        entry.pending.push_back({w, h, workers_->submit(entry.svg, w, h)});
+        made.emplace_back(size.name, entry.pending.back().job);
+        ++pendingCount_;
+        ++rasterCount_;
+        ++preparedCount_;
     }
-    entry.rasters.push_back({pixelWidth, pixelHeight, handle, frame_});
-    return handle;
+    if (!wait) return;
+    for (auto& [name, job] : made) {
+        Art& entry = art(name);
+        for (std::size_t i = 0; i < entry.pending.size(); ++i)
+            if (entry.pending[i].job == job) {
+                adopt(name, entry, i);
+                break;
+            }
+    }
 }
 
 TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, int height,
@@ -225,8 +341,7 @@ TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, 
         }
     }
     Art& entry = art_[std::string(name)];
-    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
-    entry = Art{};
+    dropArt(entry);
     entry.looked = true;
     const TextureHandle handle = addTexture(std::move(surface), std::string(name), true);
     // Pixels have one size: this raster serves every size and is never dropped.
@@ -270,8 +385,8 @@ SDL_Texture* SdlRenderBackend::sdlTexture(TextureHandle handle, bool grayscale) 
         SurfacePtr gray;
         if (t.source) {
             gray.reset(SDL_DuplicateSurface(t.source.get()));
-        } else if (auto it = art_.find(t.art); it != art_.end()) {
-            gray = rasterizeSvg(it->second.svg, t.width, t.height);
+        } else if (auto it = art_.find(t.art); it != art_.end() && it->second.svg) {
+            gray = rasterizeSvg(*it->second.svg, t.width, t.height);
         }
         if (!gray) return t.color.get();
         makeGrayscale(*gray);
@@ -392,8 +507,9 @@ Vec2 SdlRenderBackend::measureText(std::string_view text, const TextStyle& style
 
 void SdlRenderBackend::drawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
     const SdlText::Block* block = text_.block(text, style);
-    if (!block || style.color.a <= 0.0f) return;
-    const float w = static_cast<float>(block->width), h = static_cast<float>(block->height);
+    if (!block || style.color.a <= 0.0f || style.scale.x <= 0.0f || style.scale.y <= 0.0f) return;
+    const float sx = style.scale.x, sy = style.scale.y;
+    const float w = static_cast<float>(block->width) * sx, h = static_cast<float>(block->height) * sy;
     float left = anchor.x - w * 0.5f;
     if (style.align == TextAlign::Left) left = anchor.x;
     if (style.align == TextAlign::Right) left = anchor.x - w;
@@ -405,8 +521,8 @@ void SdlRenderBackend::drawText(std::string_view text, Vec2 anchor, const TextSt
         SDL_SetTextureAlphaMod(t, channel(c.a));
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-        const SDL_FRect dst{left - grow + dx, top - grow + dy, static_cast<float>(tw),
-                            static_cast<float>(th)};
+        const SDL_FRect dst{left - grow * sx + dx, top - grow * sy + dy, static_cast<float>(tw) * sx,
+                            static_cast<float>(th) * sy};
         if (style.rotation == 0.0f) {
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         } else {

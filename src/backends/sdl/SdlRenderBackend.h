@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlSurface.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/render/FontCatalog.h"
@@ -16,8 +17,12 @@ namespace dj {
 
 // RenderBackend over an SDL renderer: the window's (accelerated where the
 // system has it) or SDL's software renderer drawing into a memory surface.
-// Art is SVG from `artFolder`, rasterised at the size asked for and cached per
-// size; text goes through SdlText.
+// Art is SVG from `artFolder`, rasterised at the size asked for and kept: a
+// raster serves every size within 6% of its own on each axis, so art drawn at
+// changing sizes (a squash, a pop) needs a few rasters, not one a frame.
+// Rasters unused for a while go once they take more memory than the budget.
+// Art can be prepared ahead on threads of its own (prepareArt); text goes
+// through SdlText.
 class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
@@ -62,12 +67,19 @@ class SdlRenderBackend : public RenderBackend {
     Image capture() override;
     bool savePng(const std::string& path) override;
     void setLog(Log* log) override;
+    void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override;
+    int artInPreparation() const override { return pendingCount_; }
+    bool artReady(std::string_view name, int width, int height) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     bool accelerated() const;
     bool vsync() const;  // presenting waits for the display
-    // Rasterisations of art so far, for the benchmark and tests of the cache.
+    // Rasterisations of art so far, for the benchmark and tests of the cache:
+    // all of them, and those made ahead by prepareArt.
     int rasterCount() const { return rasterCount_; }
+    int preparedCount() const { return preparedCount_; }
+    // The memory rasters may take before unused ones go.
+    void setRasterBudget(std::size_t bytes) { rasterBudget_ = bytes; }
 
   private:
     SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Settings settings);
@@ -79,11 +91,17 @@ class SdlRenderBackend : public RenderBackend {
         std::uint64_t lastUsed = 0;
         bool pinned = false;  // made from pixels: never dropped
     };
+    struct Pending {
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<RasterWorkers::Job> job;
+    };
     struct Art {
-        std::string svg;      // empty: not loaded (yet), or given as pixels
-        bool looked = false;  // the file was looked for
+        std::shared_ptr<const std::string> svg;  // null: not loaded (yet), or given as pixels
+        bool looked = false;                     // the file was looked for
         bool missing = false;
         std::vector<Raster> rasters;
+        std::vector<Pending> pending;  // being rasterised by the workers
     };
     struct Texture {
         TexturePtr color;
@@ -96,6 +114,13 @@ class SdlRenderBackend : public RenderBackend {
     };
 
     Art& art(std::string_view name);
+    Raster* servingRaster(Art& entry, int width, int height);
+    Pending* servingPending(Art& entry, int width, int height);
+    TextureHandle adopt(std::string_view name, Art& entry, std::size_t pending);
+    TextureHandle keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height);
+    void adoptFinished();
+    void dropArt(Art& entry);
+    void keepWithinBudget();
     TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
     TextureHandle placeholder();
     TextureHandle whiteSquare();
@@ -118,6 +143,11 @@ class SdlRenderBackend : public RenderBackend {
     TextureHandle white_ = kNoTexture;
     std::uint64_t frame_ = 0;
     int rasterCount_ = 0;
+    int preparedCount_ = 0;
+    int pendingCount_ = 0;
+    std::size_t rasterBytes_ = 0;
+    std::size_t rasterBudget_ = std::size_t{128} << 20;
+    std::unique_ptr<RasterWorkers> workers_;  // made with the first preparation
 };
 
 }  // namespace dj

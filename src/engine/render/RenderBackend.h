@@ -56,6 +56,17 @@ struct TextStyle {
     Color shadowColor = Color::rgb(0x000000, 0.45f);
     float wrapWidth = 0.0f;  // break lines longer than this; 0: only at '\n'
     float rotation = 0.0f;   // degrees about the anchor, counter-clockwise
+    // The block made at pixelSize and drawn this much larger, about the
+    // anchor: a size that changes every frame (a pop) makes no new block.
+    Vec2 scale{1.0f, 1.0f};
+};
+
+// A drawing at a size in pixels, as drawSprite asks for it.
+struct ArtSize {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ArtSize&) const = default;
 };
 
 // An image read back from the target, 8-bit RGBA (opaque), row by row from the top.
@@ -112,6 +123,28 @@ class RenderBackend {
     void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
         drawTexture(texture(name, rasterSize(dst.w), rasterSize(dst.h)), dst, style);
     }
+    // The raster size drawSprite asks for to fill `pixels`.
+    static int rasterSize(float pixels) { return pixels < 1.0f ? 1 : static_cast<int>(pixels + 0.999f); }
+
+    // ---- preparation
+    // Rasterises drawings at these sizes ahead of drawing them, so that
+    // drawSprite finds them ready: before it returns with `wait`, otherwise in
+    // the background where the backend can (a drawing asked for before it is
+    // ready is waited for then). Sizes ready already cost nothing.
+    virtual void prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
+        (void)sizes;
+        (void)wait;
+    }
+    // How many are still being prepared in the background.
+    virtual int artInPreparation() const { return 0; }
+    // Whether drawSprite would find this drawing at this size ready (or has
+    // nothing to make for it).
+    virtual bool artReady(std::string_view name, int width, int height) {
+        (void)name;
+        (void)width;
+        (void)height;
+        return true;
+    }
 
     // ---- shapes
     virtual void fillRect(const PixelRect& rect, Color color) = 0;
@@ -137,9 +170,6 @@ class RenderBackend {
 
     // Where errors go (missing art, missing fonts); none: standard error.
     virtual void setLog(Log* log) = 0;
-
-  protected:
-    static int rasterSize(float pixels) { return pixels < 1.0f ? 1 : static_cast<int>(pixels + 0.999f); }
 };
 
 }  // namespace dj
