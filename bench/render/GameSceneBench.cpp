@@ -1,8 +1,9 @@
 // "GameScene" as the game draws it: the software renderer at 540x960, every
 // frame of a 3-minute run that the bot plays (or the seconds given as the
-// argument). Prints the median and 99th percentile of the drawing alone and
-// of the whole frame, and how often art was rasterised: for the first frame,
-// and during play after it.
+// argument). As the windowed game does, the art the scene can ask for is
+// prepared on the side from the start. Prints the median and 99th percentile
+// of the drawing alone and of the whole frame, and how often art was
+// rasterised: ahead, for the first frame, and in the frames of play after it.
 //
 //     build/release/bench/render/bench_game_render [SECONDS]
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/device/Device.h"
+#include "engine/render/ArtPlan.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "game/art/GameFonts.h"
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
     world.screen().setSize(target->size());
     world.loadSceneNow("GameScene");
     Autoplay bot(world);
+    const auto prepared = Wall::now();
+    const auto plan = planArt(world, target->size());
+    target->prepareArt(plan, false);
 
     std::vector<double> draws, frames;
     double drawMs = 0.0;
@@ -72,19 +77,25 @@ int main(int argc, char** argv) {
     const auto first = Wall::now();
     world.frame(1.0 / 60.0);
     const double firstMs = since(first);
-    const int firstRasters = target->rasterCount();
+    const int firstRasters = target->rasterCount() - target->preparedCount();
     const auto count = static_cast<long>(seconds * 60.0);
+    double readyMs = target->artInPreparation() == 0 ? since(prepared) : -1.0;
     for (long frame = 1; frame < count; ++frame) {
         bot.beforeFrame();
         const auto start = Wall::now();
         world.frame(1.0 / 60.0);
         frames.push_back(since(start));
         draws.push_back(drawMs);
+        if (readyMs < 0.0 && target->artInPreparation() == 0) readyMs = since(prepared);
     }
-    std::printf("first frame    %6.3f ms, %d rasterisations\n", firstMs, firstRasters);
+    std::printf(
+        "prepared ahead: %d rasters of %zu planned sizes, all ready %.1f ms after the scene was built\n",
+        target->preparedCount(), plan.size(), readyMs);
+    std::printf("first frame    %6.3f ms, %d rasterisations of its own\n", firstMs, firstRasters);
     report("drawing", draws);
     report("whole frame", frames);
-    std::printf("rasterisations during play: %d in %.0f s\n", target->rasterCount() - firstRasters, seconds);
+    std::printf("rasterisations in the frames of play: %d in %.0f s\n",
+                target->rasterCount() - target->preparedCount() - firstRasters, seconds);
     std::filesystem::remove_all(dataDir);
     return 0;
 }

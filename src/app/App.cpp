@@ -23,6 +23,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
+#include "engine/render/ArtPlan.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/StateHash.h"
@@ -177,6 +178,10 @@ int runApp(const Options& options) {
     world.screen().setSize(target->size());
     world.loadSceneNow(scene);
     phases.done("scene " + scene);
+    // A window draws every frame: all the art the scene can ask for is made on
+    // the side while the first frames (the loading screen) are shown. Headless,
+    // only a screenshot's frame is drawn, and it makes what it shows.
+    if (!options.headless) target->prepareArt(planArt(world, target->size()), false);
 
     RunSummary summary;
     summary.attach(world);

@@ -453,6 +453,7 @@ void World::processSceneLoad() {
                                   [](const Delayed& d) { return !d.object && !d.component; }),
                    delayed_.end());
     activeScene_ = index;
+    preloads_.clear();
     Batch batch(*this);
     scenes_[static_cast<std::size_t>(index)].build(*this);
 }

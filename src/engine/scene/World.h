@@ -70,6 +70,12 @@ class World {
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 
+    // Templates the scene instantiates later, named so that what they need
+    // (their art) can be made ready before they first appear. A scene load
+    // clears them.
+    void preload(const Template& blueprint) { preloads_.push_back(blueprint); }
+    const std::vector<Template>& preloads() const { return preloads_; }
+
     // ---- one frame of `realDelta` seconds; the order of its phases is in World.cpp
     void frame(double realDelta);
     // Game time gathered towards the next physics step, which runs in the
@@ -186,6 +192,7 @@ class World {
         SceneBuilder build;
     };
     std::vector<SceneEntry> scenes_;
+    std::vector<Template> preloads_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
 };

@@ -48,6 +48,12 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.uiManager = &hud.manager;
     controller.rateMe = buildRateMe(world);
     hud.manager.starEarnedPrefab = effects.bonusStar;
+
+    // What the scene makes later, so that its art can be ready before then.
+    for (const Template& platform : platforms.drifting) world.preload(platform);
+    for (const Template* effect :
+         {&effects.comboLabel, &effects.comboStars, &effects.comboFlash, &effects.bonusStar})
+        world.preload(*effect);
 }
 
 }  // namespace
