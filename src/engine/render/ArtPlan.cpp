@@ -40,28 +40,35 @@ struct Planner {
         return true;
     }
 
+    // The sprite (or the frame that stands in for it now) and the frames of
+    // its looks, each at scale 1, at its look now and through its looks.
     void sprite(const SpriteRenderer& sprite) {
         const SceneObject& object = sprite.sceneObject();
         const Vec2 units = scaled(sprite.size, object.lossyScale());
-        add(sprite.sprite, units, sprite.look.scale, false);
+        std::vector<const LookTimeline*> looks;
         std::string path;
         for (const SceneObject* holder = &object; holder; holder = holder->parent()) {
             if (!pathOf(*holder, object, path)) continue;
             for (const Animator* animator : holder->getComponents<Animator>())
                 for (const AnimState& state : animator->states())
                     for (const LookTrack& track : state.looks)
-                        if (track.target == path) timeline(sprite, units, track.timeline);
+                        if (track.target == path) looks.push_back(&track.timeline);
         }
-    }
-
-    void timeline(const SpriteRenderer& sprite, Vec2 units, const LookTimeline& look) {
         std::vector<std::string> names{sprite.sprite};
-        for (const auto& frame : look.frames)
-            if (std::find(names.begin(), names.end(), frame) == names.end()) names.push_back(frame);
-        const int samples = static_cast<int>(std::ceil(look.end() * kSampleRate));
-        for (int i = 0; i <= samples; ++i) {
-            const Vec2 scale = sampleLook(look.keys, static_cast<float>(i) / kSampleRate).scale;
-            for (const auto& name : names) add(name, units, scale, scale != Vec2{1.0f, 1.0f});
+        for (const LookTimeline* look : looks)
+            for (const auto& frame : look->frames)
+                if (std::find(names.begin(), names.end(), frame) == names.end()) names.push_back(frame);
+        for (const auto& name : names) {
+            add(name, units, {1.0f, 1.0f}, false);
+            add(name, units, sprite.look.scale, true);
+        }
+        for (const LookTimeline* look : looks) {
+            const int samples = static_cast<int>(std::ceil(look->end() * kSampleRate));
+            for (int i = 0; i <= samples; ++i) {
+                const Vec2 scale = sampleLook(look->keys, static_cast<float>(i) / kSampleRate).scale;
+                if (scale == Vec2{1.0f, 1.0f}) continue;
+                for (const auto& name : names) add(name, units, scale, true);
+            }
         }
     }
 
