@@ -44,10 +44,12 @@ float noteHz(float midiNote);
 
 // Renders tones into a mono float buffer and turns it into an AudioClip. In
 // loop mode the buffer has a fixed length and whatever sounds past its end
-// wraps to its start, so the clip loops without a click.
+// wraps to its start, so the clip loops without a click. One made not to
+// render only measures: its clips have their lengths and no samples, for a
+// world that plays nothing.
 class Synth {
   public:
-    explicit Synth(int sampleRate = 44100) : sampleRate_(sampleRate) {}
+    explicit Synth(int sampleRate = 44100, bool render = true) : sampleRate_(sampleRate), render_(render) {}
 
     void add(const Tone& tone, float at = 0.0f);
     // Another synth's sound, scaled by gain, from `at` seconds.
@@ -72,6 +74,7 @@ class Synth {
     void addSample(std::size_t index, float value);
 
     int sampleRate_;
+    bool render_;
     std::vector<float> samples_;
     bool loop_ = false;
 };

@@ -39,8 +39,8 @@ Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float d
 
 // A springy "bloop": a sine that swoops up an octave and a half, with a soft
 // square an octave above for some bite.
-ClipPtr jumpSound() {
-    Synth s;
+ClipPtr jumpSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Sine, 330.0f, 880.0f, 0.10f, 0.6f, 0.05f, 0.6f, 0.07f));
     Tone bite = tone(Wave::Square, 660.0f, 1500.0f, 0.06f, 0.12f, 0.04f, 0.4f, 0.05f);
     bite.duty = 0.25f;
@@ -50,8 +50,9 @@ ClipPtr jumpSound() {
 
 // A soft jelly splat: a burst of noise that darkens quickly, over a plip
 // that drops in pitch. Each variant has its own pitch and colour.
-ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave plipWave, std::uint32_t seed) {
-    Synth s;
+ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave plipWave, std::uint32_t seed,
+                    bool render) {
+    Synth s(44100, render);
     Tone splat = tone(Wave::Noise, noiseHz, 350.0f, 0.09f, 0.55f, 0.05f, 0.35f, 0.14f);
     splat.seed = seed;
     s.add(splat);
@@ -62,8 +63,8 @@ ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave p
 
 // A bright chime that rises: a bell on `root` gliding up a whole tone, then
 // its fifth and its octave ringing in just after, each gliding up too.
-ClipPtr comboChime(const std::string& name, float root) {
-    Synth s;
+ClipPtr comboChime(const std::string& name, float root, bool render) {
+    Synth s(44100, render);
     const float at = kComboDelay;
     s.add(tone(Wave::Sine, noteHz(root), noteHz(root + 2.0f), 0.10f, 0.5f, 0.08f, 0.45f, 0.30f), at);
     s.add(tone(Wave::Triangle, noteHz(root + 7.0f), noteHz(root + 9.0f), 0.09f, 0.3f, 0.06f, 0.4f, 0.28f),
@@ -77,8 +78,8 @@ ClipPtr comboChime(const std::string& name, float root) {
 }
 
 // A twinkling run up a major chord, for a star earned.
-ClipPtr starSound() {
-    Synth s;
+ClipPtr starSound(bool render) {
+    Synth s(44100, render);
     const float notes[] = {84.0f, 88.0f, 91.0f, 96.0f};
     for (int i = 0; i < 4; ++i) {
         Tone t =
@@ -93,15 +94,15 @@ ClipPtr starSound() {
 }
 }  // namespace
 
-GameSounds GameSounds::make() {
+GameSounds GameSounds::make(bool render) {
     GameSounds s;
-    s.jump = jumpSound();
-    s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
-                  splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
-                  splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
-    s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
-                comboChime("combo_4", 79.0f)};
-    s.starEarned = starSound();
+    s.jump = jumpSound(render);
+    s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11, render),
+                  splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23, render),
+                  splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37, render)};
+    s.combos = {comboChime("combo_1", 72.0f, render), comboChime("combo_2", 74.0f, render),
+                comboChime("combo_3", 76.0f, render), comboChime("combo_4", 79.0f, render)};
+    s.starEarned = starSound(render);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/hud/UiManager.h"
@@ -63,7 +64,7 @@ void registerGameScenes(World& world) {
     // scene's builder for every later load.
     auto sounds = std::make_shared<std::optional<GameSounds>>();
     world.registerScene("GameScene", [sounds](World& w) {
-        if (!*sounds) *sounds = GameSounds::make();
+        if (!*sounds) *sounds = GameSounds::make(w.audio().audible());
         buildGameScene(w, **sounds);
     });
 }

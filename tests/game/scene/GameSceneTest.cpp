@@ -204,6 +204,9 @@ TEST_F(GameSceneTest, TheSoundsAreMadeOncePerWorld) {
     const std::vector<ClipPtr> combos = controller().comboClips;
     ASSERT_EQ(combos.size(), 4u);
     ASSERT_TRUE(combos.front());
+    // Its audio plays nothing: the clips have their lengths, no samples.
+    EXPECT_TRUE(combos.front()->samples.empty());
+    EXPECT_GT(combos.front()->duration(), 0.3f);
     world.loadSceneNow("GameScene");
     EXPECT_EQ(controller().comboClips, combos);
 
