@@ -2,6 +2,7 @@
 
 #include "app/FramePacer.h"
 #include "backends/sdl/SdlEvents.h"
+#include "backends/sdl/SdlSurface.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -28,9 +29,10 @@ void FrameLoop::draw(World& world) {
     target_.beginFrame(SceneRenderer::clearColor(world_));
     renderer_.draw(world, target_);
     drawServices();
+    // Read back before it is shown, written once the frame is over.
     if (shotDue && !shotWritten_) {
-        shotOk_ = target_.savePng(options_.screenshot);
-        shotWritten_ = true;
+        shot_ = target_.capture();
+        shotWritten_ = shotPending_ = true;
     }
     target_.endFrame();
 }
@@ -71,6 +73,7 @@ void FrameLoop::step(double delta) {
     if (notifications_) notifications_->tick(delta);
     world_.frame(delta);
     if (afterFrame) afterFrame();
+    writeShot();
 }
 
 void FrameLoop::feedTaps() {
@@ -81,6 +84,15 @@ void FrameLoop::feedTaps() {
         release();
         ++nextTap_;
     }
+}
+
+void FrameLoop::writeShot() {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    std::string error = "cannot read the frame back";
+    shotOk_ = !shot_.rgba.empty() && writePng(shot_, options_.screenshot, error);
+    if (!shotOk_) world_.log().error("cannot write " + options_.screenshot + ": " + error);
+    shot_ = {};
 }
 
 // A run that ends before its screenshot frame (a closed window, --frames 0)

@@ -7,11 +7,11 @@
 
 #include "app/Options.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
 
 namespace dj {
 
 class World;
-class RenderBackend;
 class SceneRenderer;
 class AudioBackend;
 class LocalAdService;
@@ -62,6 +62,7 @@ class FrameLoop {
     void back();
     void drawServices();
     void step(double delta);
+    void writeShot();
     bool finish();
 
     World& world_;
@@ -79,8 +80,10 @@ class FrameLoop {
     bool paused_ = false;
     bool drawEveryFrame_ = true;
     bool vsync_ = false;
-    bool shotWritten_ = false;
+    bool shotWritten_ = false;  // the frame for the screenshot was read back
+    bool shotPending_ = false;  // and is to be written
     bool shotOk_ = true;
+    Image shot_;
 };
 
 }  // namespace dj

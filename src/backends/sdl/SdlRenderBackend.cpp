@@ -594,12 +594,9 @@ bool SdlRenderBackend::savePng(const std::string& path) {
         logError("cannot read the frame back for " + path + ": " + SDL_GetError());
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    if (!ok) logError("cannot write " + path + ": " + IMG_GetError());
+    std::string error;
+    const bool ok = writePng(image, path, error);
+    if (!ok) logError("cannot write " + path + ": " + error);
     return ok;
 }
 

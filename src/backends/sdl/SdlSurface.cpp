@@ -75,6 +75,16 @@ SurfacePtr rasterizeSvg(std::string_view svg, int width, int height) {
     return exact;
 }
 
+bool writePng(const Image& image, const std::string& path, std::string& error) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) error = IMG_GetError();
+    return ok;
+}
+
 void makeGrayscale(SDL_Surface& surface) {
     if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
     for (int y = 0; y < surface.h; ++y) {
