@@ -22,11 +22,12 @@ int RasterWorkers::threadsForThisMachine() {
 }
 
 std::shared_ptr<RasterWorkers::Job> RasterWorkers::submit(std::shared_ptr<const std::string> svg, int width,
-                                                          int height) {
+                                                          int height, int degrees) {
     auto job = std::make_shared<Job>();
     job->svg = std::move(svg);
     job->width = width;
     job->height = height;
+    job->degrees = degrees;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);
@@ -56,7 +57,8 @@ void RasterWorkers::wait(const std::shared_ptr<Job>& job) {
 }
 
 void RasterWorkers::run(Job& job) {
-    job.surface = rasterizeSvg(*job.svg, job.width, job.height);
+    job.surface = job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
+                              : rasterizeSvg(*job.svg, job.width, job.height);
 }
 
 void RasterWorkers::work() {

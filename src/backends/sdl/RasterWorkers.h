@@ -21,6 +21,7 @@ class RasterWorkers {
         std::shared_ptr<const std::string> svg;
         int width = 0;
         int height = 0;
+        int degrees = 0;     // turned counter-clockwise
         SurfacePtr surface;  // once done; null if the art could not be rasterised
         bool done = false;   // read through RasterWorkers::done
     };
@@ -30,7 +31,8 @@ class RasterWorkers {
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
 
-    std::shared_ptr<Job> submit(std::shared_ptr<const std::string> svg, int width, int height);
+    std::shared_ptr<Job> submit(std::shared_ptr<const std::string> svg, int width, int height,
+                                int degrees = 0);
     bool done(const Job& job) const;
     // Until the job is done; one not begun yet is done on this thread.
     void wait(const std::shared_ptr<Job>& job);

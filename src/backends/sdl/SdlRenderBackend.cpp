@@ -25,6 +25,13 @@ Uint8 channel(float v) {
 bool serves(int have, int want) {
     return std::abs(have - want) <= std::max(1, want * 6 / 100);
 }
+// Turns in steps of 2 degrees, from -180 to 180; under a degree is none.
+int turnOf(float rotation) {
+    float r = std::fmod(rotation, 360.0f);
+    if (r > 180.0f) r -= 360.0f;
+    if (r <= -180.0f) r += 360.0f;
+    return static_cast<int>(std::lround(r / 2.0f)) * 2;
+}
 // How far from the asked size, the larger of the two axes' parts.
 float misfit(int haveW, int haveH, int wantW, int wantH) {
     return std::max(std::abs(static_cast<float>(haveW - wantW)) / static_cast<float>(wantW),
@@ -157,7 +164,7 @@ void SdlRenderBackend::keepWithinBudget() {
         if (rasterBytes_ <= rasterBudget_) break;
         std::erase_if(c.art->rasters, [&](const Raster& r) {
             if (r.handle != c.handle) return false;
-            rasterBytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+            rasterBytes_ -= bytesOf(r);
             textures_[r.handle - 1] = Texture{};
             return true;
         });
@@ -190,8 +197,7 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
 // is left to them.
 void SdlRenderBackend::dropArt(Art& entry) {
     for (const Raster& r : entry.rasters) {
-        if (!r.pinned)
-            rasterBytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+        if (!r.pinned) rasterBytes_ -= bytesOf(r);
         textures_[r.handle - 1] = Texture{};
     }
     pendingCount_ -= static_cast<int>(entry.pending.size());
@@ -227,11 +233,11 @@ TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artNa
     return static_cast<TextureHandle>(textures_.size());
 }
 
-SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width, int height) {
+SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width, int height, int degrees) {
     Raster* best = nullptr;
     for (Raster& r : entry.rasters) {
         if (r.pinned) return &r;  // pixels have one size, which serves all
-        if (!serves(r.width, width) || !serves(r.height, height)) continue;
+        if (r.degrees != degrees || !serves(r.width, width) || !serves(r.height, height)) continue;
         if (!best ||
             misfit(r.width, r.height, width, height) < misfit(best->width, best->height, width, height))
             best = &r;
@@ -239,33 +245,34 @@ SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width,
     return best;
 }
 
-SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int width, int height) {
+SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int width, int height, int degrees) {
     for (Pending& p : entry.pending)
-        if (serves(p.width, width) && serves(p.height, height)) return &p;
+        if (p.degrees == degrees && serves(p.width, width) && serves(p.height, height)) return &p;
     return nullptr;
 }
 
-TextureHandle SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width,
-                                           int height) {
+SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface,
+                                                       int width, int height, int degrees) {
+    const std::size_t bytes = surface ? static_cast<std::size_t>(surface->w) * surface->h * 4 : 0;
     const TextureHandle handle =
         surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
     if (!handle) {
         entry.missing = true;
         logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
-        return placeholder();
+        return nullptr;
     }
-    entry.rasters.push_back({width, height, handle, frame_});
-    rasterBytes_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    return handle;
+    entry.rasters.push_back({width, height, handle, frame_, false, degrees});
+    rasterBytes_ += bytes;
+    return &entry.rasters.back();
 }
 
 // The workers' raster becomes a texture; the renderer's thread does that.
-TextureHandle SdlRenderBackend::adopt(std::string_view name, Art& entry, std::size_t index) {
+SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& entry, std::size_t index) {
     Pending p = std::move(entry.pending[index]);
     entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
     --pendingCount_;
     workers_->wait(p.job);
-    return keepRaster(name, entry, std::move(p.job->surface), p.width, p.height);
+    return keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
 }
 
 void SdlRenderBackend::adoptFinished() {
@@ -275,30 +282,54 @@ void SdlRenderBackend::adoptFinished() {
             if (workers_->done(*entry.pending[i].job)) adopt(name, entry, i);
 }
 
-TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
-    if (name.empty()) return whiteSquare();
-    pixelWidth = std::clamp(pixelWidth, 1, 8192);
-    pixelHeight = std::clamp(pixelHeight, 1, 8192);
+SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int width, int height,
+                                                   int degrees) {
     Art& entry = art(name);
-    if (entry.missing) return placeholder();
-    if (Raster* r = servingRaster(entry, pixelWidth, pixelHeight)) {
+    if (entry.missing) return nullptr;
+    if (Raster* r = servingRaster(entry, width, height, degrees)) {
         r->lastUsed = frame_;
-        return r->handle;
+        return r;
     }
-    if (!entry.svg) return placeholder();
+    if (!entry.svg) return nullptr;
     // Being made ahead: wait for it rather than make it twice.
-    if (Pending* p = servingPending(entry, pixelWidth, pixelHeight))
+    if (Pending* p = servingPending(entry, width, height, degrees))
         return adopt(name, entry, static_cast<std::size_t>(p - entry.pending.data()));
     ++rasterCount_;
-    return keepRaster(name, entry, rasterizeSvg(*entry.svg, pixelWidth, pixelHeight), pixelWidth,
-                      pixelHeight);
+    SurfacePtr surface = degrees ? rasterizeSvgTurned(*entry.svg, width, height, degrees)
+                                 : rasterizeSvg(*entry.svg, width, height);
+    return keepRaster(name, entry, std::move(surface), width, height, degrees);
 }
 
-bool SdlRenderBackend::artReady(std::string_view name, int width, int height) {
+TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
+    if (name.empty()) return whiteSquare();
+    const Raster* r = raster(name, std::clamp(pixelWidth, 1, 8192), std::clamp(pixelHeight, 1, 8192), 0);
+    return r ? r->handle : placeholder();
+}
+
+// SDL's software renderer turns a texture anew in every frame, slowly; art
+// made turned is drawn upright, scaled as the raster's size is to dst's.
+void SdlRenderBackend::drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style) {
+    const int w = std::clamp(rasterSize(dst.w), 1, 8192), h = std::clamp(rasterSize(dst.h), 1, 8192);
+    const int degrees = turnOf(style.rotation);
+    DrawStyle upright = style;
+    if (degrees == 0) upright.rotation = 0.0f;
+    if (degrees == 0 || name.empty() || style.flipX || style.flipY || !art(name).svg)
+        return drawTexture(texture(name, w, h), dst, upright);
+    const Raster* r = raster(name, w, h, degrees);
+    if (!r) return drawTexture(placeholder(), dst, style);
+    const Vec2 box = textureSize(r->handle);
+    upright.rotation = 0.0f;
+    drawTexture(r->handle,
+                PixelRect::centered(dst.center(), {box.x * dst.w / static_cast<float>(r->width),
+                                                   box.y * dst.h / static_cast<float>(r->height)}),
+                upright);
+}
+
+bool SdlRenderBackend::artReady(std::string_view name, int width, int height, float rotation) {
     if (name.empty()) return true;
     Art& entry = art(name);
     return entry.missing || !entry.svg ||
-           servingRaster(entry, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192));
+           servingRaster(entry, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192), turnOf(rotation));
 }
 
 void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
@@ -307,10 +338,12 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
     for (const ArtSize& size : sizes) {
         if (size.name.empty() || size.width < 1 || size.height < 1) continue;
         const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
+        const int degrees = turnOf(size.rotation);
         Art& entry = art(size.name);
-        if (entry.missing || !entry.svg || servingRaster(entry, w, h) || servingPending(entry, w, h))
+        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
+            servingPending(entry, w, h, degrees))
             continue;
-        entry.pending.push_back({w, h, workers_->submit(entry.svg, w, h)});
+        entry.pending.push_back({w, h, degrees, workers_->submit(entry.svg, w, h, degrees)});
         made.emplace_back(size.name, entry.pending.back().job);
         ++pendingCount_;
         ++rasterCount_;

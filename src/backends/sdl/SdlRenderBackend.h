@@ -21,8 +21,9 @@ namespace dj {
 // raster serves every size within 6% of its own on each axis, so art drawn at
 // changing sizes (a squash, a pop) needs a few rasters, not one a frame.
 // Rasters unused for a while go once they take more memory than the budget.
-// Art can be prepared ahead on threads of its own (prepareArt); text goes
-// through SdlText.
+// Art drawn turned is rasterised turned (in steps of 2 degrees), so that
+// drawing it is a plain copy. Art can be prepared ahead on threads of its
+// own (prepareArt); text goes through SdlText.
 class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
@@ -69,7 +70,8 @@ class SdlRenderBackend : public RenderBackend {
     void setLog(Log* log) override;
     void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override;
     int artInPreparation() const override { return pendingCount_; }
-    bool artReady(std::string_view name, int width, int height) override;
+    bool artReady(std::string_view name, int width, int height, float rotation = 0.0f) override;
+    void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     bool accelerated() const;
@@ -85,15 +87,17 @@ class SdlRenderBackend : public RenderBackend {
     SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Settings settings);
 
     struct Raster {
-        int width = 0;
+        int width = 0;  // of the art, before it is turned
         int height = 0;
         TextureHandle handle = kNoTexture;
         std::uint64_t lastUsed = 0;
         bool pinned = false;  // made from pixels: never dropped
+        int degrees = 0;      // turned this much, counter-clockwise
     };
     struct Pending {
         int width = 0;
         int height = 0;
+        int degrees = 0;
         std::shared_ptr<RasterWorkers::Job> job;
     };
     struct Art {
@@ -114,13 +118,21 @@ class SdlRenderBackend : public RenderBackend {
     };
 
     Art& art(std::string_view name);
-    Raster* servingRaster(Art& entry, int width, int height);
-    Pending* servingPending(Art& entry, int width, int height);
-    TextureHandle adopt(std::string_view name, Art& entry, std::size_t pending);
-    TextureHandle keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height);
+    Raster* servingRaster(Art& entry, int width, int height, int degrees);
+    Pending* servingPending(Art& entry, int width, int height, int degrees);
+    // The raster of art `name` for this size and turn, made now if need be;
+    // null when there is none (missing art, pixels turned).
+    Raster* raster(std::string_view name, int width, int height, int degrees);
+    Raster* adopt(std::string_view name, Art& entry, std::size_t pending);
+    Raster* keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height,
+                       int degrees);
     void adoptFinished();
     void dropArt(Art& entry);
     void keepWithinBudget();
+    std::size_t bytesOf(const Raster& r) const {
+        const Texture& t = textures_[r.handle - 1];
+        return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
+    }
     TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
     TextureHandle placeholder();
     TextureHandle whiteSquare();

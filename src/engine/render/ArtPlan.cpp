@@ -21,13 +21,13 @@ struct Planner {
     std::vector<ArtSize> plain;     // at scale 1
     std::vector<ArtSize> animated;  // the rest
 
-    void add(const std::string& name, Vec2 units, Vec2 scale, bool animatedSize) {
+    void add(const std::string& name, Vec2 units, Vec2 scale, float rotation, bool animatedLook) {
         if (name.empty()) return;
         const float w = std::abs(units.x * scale.x) * pixelsPerUnit;
         const float h = std::abs(units.y * scale.y) * pixelsPerUnit;
         if (w < 0.5f || h < 0.5f) return;
-        (animatedSize ? animated : plain)
-            .push_back({name, RenderBackend::rasterSize(w), RenderBackend::rasterSize(h)});
+        (animatedLook ? animated : plain)
+            .push_back({name, RenderBackend::rasterSize(w), RenderBackend::rasterSize(h), rotation});
     }
 
     // The path by which an animator at `root` names `object` ("Body", "Panel/Title").
@@ -58,16 +58,17 @@ struct Planner {
         for (const LookTimeline* look : looks)
             for (const auto& frame : look->frames)
                 if (std::find(names.begin(), names.end(), frame) == names.end()) names.push_back(frame);
+        const float turn = object.rotation();
         for (const auto& name : names) {
-            add(name, units, {1.0f, 1.0f}, false);
-            add(name, units, sprite.look.scale, true);
+            add(name, units, {1.0f, 1.0f}, turn, false);
+            add(name, units, sprite.look.scale, turn + sprite.look.rotation, true);
         }
         for (const LookTimeline* look : looks) {
             const int samples = static_cast<int>(std::ceil(look->end() * kSampleRate));
             for (int i = 0; i <= samples; ++i) {
-                const Vec2 scale = sampleLook(look->keys, static_cast<float>(i) / kSampleRate).scale;
-                if (scale == Vec2{1.0f, 1.0f}) continue;
-                for (const auto& name : names) add(name, units, scale, true);
+                const Look at = sampleLook(look->keys, static_cast<float>(i) / kSampleRate);
+                if (at.scale == Vec2{1.0f, 1.0f} && at.rotation == 0.0f) continue;
+                for (const auto& name : names) add(name, units, at.scale, turn + at.rotation, true);
             }
         }
     }

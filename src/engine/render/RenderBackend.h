@@ -61,11 +61,13 @@ struct TextStyle {
     Vec2 scale{1.0f, 1.0f};
 };
 
-// A drawing at a size in pixels, as drawSprite asks for it.
+// A drawing at a size in pixels, as drawSprite asks for it, and the turn it
+// is drawn at (degrees, counter-clockwise).
 struct ArtSize {
     std::string name;
     int width = 0;
     int height = 0;
+    float rotation = 0.0f;
     bool operator==(const ArtSize&) const = default;
 };
 
@@ -119,8 +121,9 @@ class RenderBackend {
     // A part of the texture (in its own pixels) into dst, for sheets and nine-slices.
     virtual void drawTextureRegion(TextureHandle texture, const PixelRect& src, const PixelRect& dst,
                                    const DrawStyle& style = {}) = 0;
-    // The sprite `name` rasterised to fit dst.
-    void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
+    // The sprite `name` rasterised to fit dst. A backend may draw turned art
+    // from a raster made turned.
+    virtual void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
         drawTexture(texture(name, rasterSize(dst.w), rasterSize(dst.h)), dst, style);
     }
     // The raster size drawSprite asks for to fill `pixels`.
@@ -137,12 +140,13 @@ class RenderBackend {
     }
     // How many are still being prepared in the background.
     virtual int artInPreparation() const { return 0; }
-    // Whether drawSprite would find this drawing at this size ready (or has
-    // nothing to make for it).
-    virtual bool artReady(std::string_view name, int width, int height) {
+    // Whether drawSprite would find this drawing at this size and turn ready
+    // (or has nothing to make for it).
+    virtual bool artReady(std::string_view name, int width, int height, float rotation = 0.0f) {
         (void)name;
         (void)width;
         (void)height;
+        (void)rotation;
         return true;
     }
 

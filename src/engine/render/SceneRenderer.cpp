@@ -22,6 +22,10 @@ bool doomed(const SceneObject& object) {
 bool drawable(const Component& c) {
     return c.enabled() && !c.isDestroyed();
 }
+
+// Drawn this faint (an 8-bit alpha of 1 or less) a drawing changes no pixel
+// by more than one level: a fade's last frames are not drawn at all.
+constexpr float kUnseenAlpha = 1.5f / 255.0f;
 }  // namespace
 
 Camera* SceneRenderer::mainCamera(World& world) {
@@ -64,7 +68,8 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
             if (!item.sprite || !placeSprite(*item.sprite, *camera, targetSize, pixelsPerUnit, rect, style))
                 continue;
             const int w = RenderBackend::rasterSize(rect.w), h = RenderBackend::rasterSize(rect.h);
-            if (!target.artReady(item.sprite->sprite, w, h)) missing_.push_back({item.sprite->sprite, w, h});
+            if (!target.artReady(item.sprite->sprite, w, h, style.rotation))
+                missing_.push_back({item.sprite->sprite, w, h, style.rotation});
         }
         if (!missing_.empty()) target.prepareArt(missing_, true);
         for (const Item& item : items_) {
@@ -86,7 +91,7 @@ bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& came
     const Vec2 signedSize = scaled(sprite.size, scale);
     const Vec2 size{std::abs(signedSize.x) * pixelsPerUnit, std::abs(signedSize.y) * pixelsPerUnit};
     const float alpha = sprite.color.a * look.tint.a * look.alpha;
-    if (size.x < 0.5f || size.y < 0.5f || alpha <= 0.0f) return false;
+    if (size.x < 0.5f || size.y < 0.5f || alpha < kUnseenAlpha) return false;
     const Vec2 centre = worldToWindow(camera, object.position() + look.offset, targetSize);
     // A rotated sprite stays within the circle through its corners.
     const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
@@ -111,7 +116,7 @@ void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const 
     const float pixels = text.characterSize * std::abs(object.lossyScale().y) * pixelsPerUnit;
     const Vec2 lookScale{std::abs(look.scale.x), std::abs(look.scale.y)};
     const float alpha = text.color.a * look.tint.a * look.alpha;
-    if (pixels * lookScale.y < 1.0f || pixels < 1.0f || alpha <= 0.0f) return;
+    if (pixels * lookScale.y < 1.0f || pixels < 1.0f || alpha < kUnseenAlpha) return;
     TextStyle style;
     style.font = text.font;
     style.pixelSize = pixels;

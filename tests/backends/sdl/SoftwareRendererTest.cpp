@@ -240,6 +240,37 @@ TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
     EXPECT_EQ(target->rasterCount(), 3);
 }
 
+// Turned art is rasterised turned, once per turn, and looks as SDL's own
+// turn of the upright raster does.
+TEST_F(SoftwareRendererTest, TurnedArtIsMadeTurnedOnce) {
+    auto other = make(shippedFonts());
+    DrawStyle turned;
+    turned.rotation = 30.0f;
+    const PixelRect where{60, 10, 80, 80};
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", where, turned);
+    other->beginFrame(Color::rgb(0x000000));
+    other->drawTexture(other->texture("leftright", 80, 80), where, turned);
+    const Image ours = target->capture(), sdl = other->capture();
+    int differ = 0;
+    for (int y = 0; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x) {
+            const Color a = ours.pixel(x, y), b = sdl.pixel(x, y);
+            differ += std::abs(a.r - b.r) + std::abs(a.b - b.b) > 0.25f;
+        }
+    EXPECT_LT(differ, 80 * 4);  // along the edges at most
+    expectColor(85, 50, {255, 0, 0});
+    expectColor(115, 50, {0, 0, 255});
+    const int made = target->rasterCount();
+    target->endFrame();
+    target->beginFrame(Color::rgb(0x000000));
+    turned.rotation = 30.6f;  // the same step of two degrees
+    target->drawSprite("leftright", where, turned);
+    EXPECT_EQ(target->rasterCount(), made);
+    target->endFrame();
+    other->endFrame();
+}
+
 TEST_F(SoftwareRendererTest, ShapesAndNestedClips) {
     target->beginFrame(Color::rgb(0x000000));
     const Color half = Color::rgb(0xffffff, 0.5f);

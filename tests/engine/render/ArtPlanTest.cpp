@@ -22,8 +22,8 @@ namespace {
 class PreparingRenderer : public RecordingRenderer {
   public:
     using RecordingRenderer::RecordingRenderer;
-    bool artReady(std::string_view name, int width, int height) override {
-        return std::find(ready.begin(), ready.end(), ArtSize{std::string(name), width, height}) !=
+    bool artReady(std::string_view name, int width, int height, float rotation) override {
+        return std::find(ready.begin(), ready.end(), ArtSize{std::string(name), width, height, rotation}) !=
                ready.end();
     }
     void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override {
