@@ -4,8 +4,12 @@
 // prepared on the side from the start. Prints the median and 99th percentile
 // of the drawing alone and of the whole frame, and how often art was
 // rasterised: ahead, for the first frame, and in the frames of play after it.
+// Times are wall time and, less disturbed by other work on the machine, the
+// CPU time of the drawing thread.
 //
 //     build/release/bench/render/bench_game_render [SECONDS]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +34,12 @@ using Wall = std::chrono::steady_clock;
 
 double since(Wall::time_point start) {
     return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 void report(const char* what, std::vector<double> ms) {
@@ -65,14 +75,16 @@ int main(int argc, char** argv) {
     const auto plan = planArt(world, target->size());
     target->prepareArt(plan, false);
 
-    std::vector<double> draws, frames;
-    double drawMs = 0.0;
+    std::vector<double> draws, frames, drawsCpu, framesCpu;
+    double drawMs = 0.0, drawCpuMs = 0.0;
     world.onDraw = [&](World& w) {
         const auto start = Wall::now();
+        const double cpu = threadCpuMs();
         target->beginFrame(SceneRenderer::clearColor(w));
         renderer.draw(w, *target);
         target->endFrame();
         drawMs = since(start);
+        drawCpuMs = threadCpuMs() - cpu;
     };
     const auto first = Wall::now();
     world.frame(1.0 / 60.0);
@@ -83,9 +95,12 @@ int main(int argc, char** argv) {
     for (long frame = 1; frame < count; ++frame) {
         bot.beforeFrame();
         const auto start = Wall::now();
+        const double cpu = threadCpuMs();
         world.frame(1.0 / 60.0);
         frames.push_back(since(start));
+        framesCpu.push_back(threadCpuMs() - cpu);
         draws.push_back(drawMs);
+        drawsCpu.push_back(drawCpuMs);
         if (readyMs < 0.0 && target->artInPreparation() == 0) readyMs = since(prepared);
     }
     std::printf(
@@ -94,6 +109,8 @@ int main(int argc, char** argv) {
     std::printf("first frame    %6.3f ms, %d rasterisations of its own\n", firstMs, firstRasters);
     report("drawing", draws);
     report("whole frame", frames);
+    report("drawing, CPU", drawsCpu);
+    report("frame, CPU", framesCpu);
     std::printf("rasterisations in the frames of play: %d in %.0f s\n",
                 target->rasterCount() - target->preparedCount() - firstRasters, seconds);
     std::filesystem::remove_all(dataDir);
