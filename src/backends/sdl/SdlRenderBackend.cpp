@@ -227,7 +227,8 @@ TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artNa
     t.height = surface->h;
     t.opaque = isOpaque(*surface);
     t.art = std::move(artName);
-    if (keepSource) t.source = std::move(surface);
+    // A software target blends faded art from the pixels itself (blendFaded).
+    if (keepSource || target_) t.source = std::move(surface);
     // Handles are never reused, so a stale one can only miss, not show another texture.
     textures_.push_back(std::move(t));
     return static_cast<TextureHandle>(textures_.size());
@@ -435,6 +436,7 @@ void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src
                                        const DrawStyle& style) {
     SDL_Texture* t = sdlTexture(handle, style.grayscale);
     if (!t || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
+    if (blendFaded(textures_[handle - 1], src, dst, style)) return;
     SDL_SetTextureColorMod(t, channel(style.tint.r), channel(style.tint.g), channel(style.tint.b));
     SDL_SetTextureAlphaMod(t, channel(style.tint.a));
     // Opaque art drawn straight is copied, not blended: much cheaper for backgrounds
@@ -507,6 +509,60 @@ void SdlRenderBackend::blendRect(const PixelRect& rect, Color color) {
         }
     }
     if (SDL_MUSTLOCK(target_.get())) SDL_UnlockSurface(target_.get());
+}
+
+// SDL's software renderer blends a faded texture (an alpha mod) through its
+// generic blitter, one channel at a time; this does two channels per
+// multiply, sampling the nearest pixel as SDL does when it scales a faded
+// texture. Faded art drawn straight and untinted on a software target only.
+bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+                                  const DrawStyle& style) {
+    if (!target_ || !texture.source || style.grayscale || style.rotation != 0.0f || style.flipX ||
+        style.flipY)
+        return false;
+    const Uint32 fade = channel(style.tint.a);
+    if (fade == 255 || channel(style.tint.r) != 255 || channel(style.tint.g) != 255 ||
+        channel(style.tint.b) != 255)
+        return false;
+    SDL_Rect from{0, 0, texture.width, texture.height};
+    if (src && !SDL_IntersectRect(src, &from, &from)) return true;
+    SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+    to.w = static_cast<int>(std::lround(dst.x + dst.w)) - to.x;
+    to.h = static_cast<int>(std::lround(dst.y + dst.h)) - to.y;
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    SDL_Rect area;
+    if (fade == 0 || to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &bounds, &area)) return true;
+    SDL_RenderFlush(renderer_);  // what was queued goes under this
+
+    SDL_Surface& pixels = *texture.source;
+    const std::int64_t stepX = (std::int64_t{from.w} << 16) / to.w,
+                       stepY = (std::int64_t{from.h} << 16) / to.h;
+    const auto div255 = [](Uint32 x) {  // x / 255, rounded, in each 16-bit lane
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    if (SDL_MUSTLOCK(target_.get())) SDL_LockSurface(target_.get());
+    if (SDL_MUSTLOCK(&pixels)) SDL_LockSurface(&pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int sy = from.y + static_cast<int>(((y - to.y) * stepY + stepY / 2) >> 16);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + sy * pixels.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Uint32 p = in[from.x + static_cast<int>(((x - to.x) * stepX + stepX / 2) >> 16)];
+            const Uint32 a = div255((p >> 24) * fade) & 0xff;
+            if (a == 0) continue;
+            const Uint32 keep = 255 - a, d = out[x];
+            const Uint32 rb = div255((p & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * keep);
+            const Uint32 ag =
+                div255((((p >> 8) & 0xffu) | (0xffu << 16)) * a + ((d >> 8) & 0x00ff00ffu) * keep);
+            out[x] = (ag << 8) | rb;
+        }
+    }
+    if (SDL_MUSTLOCK(&pixels)) SDL_UnlockSurface(&pixels);
+    if (SDL_MUSTLOCK(target_.get())) SDL_UnlockSurface(target_.get());
+    return true;
 }
 
 void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Color color) {

@@ -110,7 +110,7 @@ class SdlRenderBackend : public RenderBackend {
     struct Texture {
         TexturePtr color;
         TexturePtr gray;      // made when first drawn in grayscale
-        SurfacePtr source;    // kept only for textures made from pixels, to make gray from
+        SurfacePtr source;    // for textures made from pixels (to make gray from), and on a software target
         std::string art;      // the art it was rasterised from (for gray)
         bool opaque = false;  // every pixel: drawn unturned and untinted, it needs no blending
         int width = 0;
@@ -140,6 +140,8 @@ class SdlRenderBackend : public RenderBackend {
     void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                          const DrawStyle& style);
     void blendRect(const PixelRect& rect, Color color);
+    bool blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+                    const DrawStyle& style);
     void logError(const std::string& text);
     void applyClip();
 

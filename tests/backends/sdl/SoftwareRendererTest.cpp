@@ -271,6 +271,24 @@ TEST_F(SoftwareRendererTest, TurnedArtIsMadeTurnedOnce) {
     other->endFrame();
 }
 
+// Faded art is blended with the software target's own blender: as SDL
+// blends, within a level, and inside the clip.
+TEST_F(SoftwareRendererTest, FadedArtBlendsAsSdlDoes) {
+    target->beginFrame(Color::rgb(0x0000ff));
+    DrawStyle faded;
+    faded.tint.a = 0.5f;
+    target->pushClip({0, 0, 150, 100});
+    target->drawSprite("leftright", {0, 0, 100, 50}, faded);    // exactly its size
+    target->drawSprite("leftright", {100, 50, 80, 40}, faded);  // smaller, and partly clipped
+    target->popClip();
+    expectColor(25, 25, {128, 0, 127}, 2);  // red half over blue
+    expectColor(75, 25, {0, 0, 255}, 2);
+    expectColor(110, 70, {128, 0, 127}, 2);
+    expectColor(145, 70, {0, 0, 255}, 2);
+    expectColor(170, 70, {0, 0, 255}, 0);  // beyond the clip: untouched
+    target->endFrame();
+}
+
 TEST_F(SoftwareRendererTest, ShapesAndNestedClips) {
     target->beginFrame(Color::rgb(0x000000));
     const Color half = Color::rgb(0xffffff, 0.5f);
