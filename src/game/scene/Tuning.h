@@ -71,10 +71,10 @@ inline constexpr Vec2 kBackgroundSize{7.5f, 10.0f};
 inline constexpr Vec2 kSpawnerAreaOffset{0.0f, -7.0f};  // from the camera
 inline constexpr Vec2 kSpawnerAreaSize{30.0f, 2.0f};
 
-// A drifting platform this far above the spawner's area (8 above the view's
-// top, beyond every jump) is out of reach and rests until the view comes
-// nearer: a run stood still for long keeps as few platforms moving as one
-// that climbs.
-inline constexpr float kDriftRestAbove = 20.0f;
+// A drifting platform this far above the spawner's area (2 above the view's
+// top, far beyond every jump) is out of reach and rests until the view comes
+// nearer: a run stood still for long keeps about as few platforms moving as
+// one that climbs.
+inline constexpr float kDriftRestAbove = 14.0f;
 
 }  // namespace dj::tuning
