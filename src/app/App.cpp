@@ -12,6 +12,7 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/RunSummary.h"
+#include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
 #include "backends/desktop/DesktopNotifier.h"
 #include "backends/sdl/SdlDevice.h"
@@ -22,6 +23,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
+#include "engine/render/ArtPlan.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/StateHash.h"
@@ -94,6 +96,7 @@ std::string assetsFolder(const Options& options) {
 }
 
 int runApp(const Options& options) {
+    StartupPhases phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     // A phone's back button reaches the game as a key instead of closing the app.
@@ -103,6 +106,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("SDL");
 
     const std::string assets = assetsFolder(options);
     // The device and the services outlive the world, whose components use them.
@@ -122,6 +126,7 @@ int runApp(const Options& options) {
     LocalNotificationService notifications(device);
     World world;
     world.log().verbose = options.verbose;
+    phases.setLog(&world.log());
     if (!options.language.empty())
         device.setLanguage(languageForChoice(options.language, device, world.log()));
     world.setAds(&ads);
@@ -140,6 +145,7 @@ int runApp(const Options& options) {
         sound = SdlMixerAudio::open(world.log());
         if (sound) world.setAudio(sound.get());
     }
+    phases.done("device, services and sound");
 
     auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
@@ -159,6 +165,7 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("renderer");
 
     SceneRenderer renderer;
     installUiOverlay(renderer);
@@ -170,6 +177,11 @@ int runApp(const Options& options) {
     }
     world.screen().setSize(target->size());
     world.loadSceneNow(scene);
+    phases.done("scene " + scene);
+    // A window draws every frame: all the art the scene can ask for is made on
+    // the side while the first frames (the loading screen) are shown. Headless,
+    // only a screenshot's frame is drawn, and it makes what it shows.
+    if (!options.headless) target->prepareArt(planArt(world, target->size()), false);
 
     RunSummary summary;
     summary.attach(world);
@@ -198,6 +210,7 @@ int runApp(const Options& options) {
     bool promptOpened = !options.rateMe;
     loop.afterFrame = [&] {
         summary.afterFrame(world);
+        if (world.clock().frameCount == 1) phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
         if (!promptOpened) {
             promptOpened = true;
