@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/RunSummary.h"
+#include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
 #include "backends/desktop/DesktopNotifier.h"
 #include "backends/sdl/SdlDevice.h"
@@ -23,6 +24,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
+#include "engine/render/ArtPlan.h"
 #include "engine/render/FontCatalog.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/StateHash.h"
@@ -98,6 +100,7 @@ std::string assetsFolder(const Options& options) {
 // services outlive the world, whose components use them, and SDL outlives
 // everything made with it.
 struct AppSession::Parts {
+    StartupPhases phases;
     std::optional<SdlSession> sdl;
     std::optional<SdlDevice> device;
     std::unique_ptr<SdlMixerAudio> sound;
@@ -136,6 +139,7 @@ std::string AppSession::summaryJson() {
 int AppSession::start() {
     const Options& options = options_;
     Parts& p = *parts_;
+    StartupPhases& phases = p.phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     // A phone's back button reaches the game as a key instead of closing the app.
@@ -145,6 +149,7 @@ int AppSession::start() {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("SDL");
 
     const std::string assets = assetsFolder(options);
     p.device.emplace(options.dataDir, assets, "");
@@ -160,6 +165,7 @@ int AppSession::start() {
     LocalNotificationService& notifications = p.notifications.emplace(device);
     World& world = p.world.emplace();
     world.log().verbose = options.verbose;
+    phases.setLog(&world.log());
     if (!options.language.empty())
         device.setLanguage(languageForChoice(options.language, device, world.log()));
     world.setAds(&ads);
@@ -178,6 +184,7 @@ int AppSession::start() {
         p.sound = SdlMixerAudio::open(world.log());
         if (p.sound) world.setAudio(p.sound.get());
     }
+    phases.done("device, services and sound");
 
     auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
@@ -197,6 +204,7 @@ int AppSession::start() {
         std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    phases.done("renderer");
 
     installUiOverlay(p.renderer);
     registerAllScenes(world);
@@ -207,6 +215,11 @@ int AppSession::start() {
     }
     world.screen().setSize(p.target->size());
     world.loadSceneNow(scene);
+    phases.done("scene " + scene);
+    // A window draws every frame: all the art the scene can ask for is made on
+    // the side while the first frames (the loading screen) are shown. Headless,
+    // only a screenshot's frame is drawn, and it makes what it shows.
+    if (!options.headless) p.target->prepareArt(planArt(world, p.target->size()), false);
 
     p.summary.attach(world);
     if (options.autoplay) {
@@ -235,6 +248,7 @@ int AppSession::start() {
     loop.afterFrame = [&p] {
         World& w = *p.world;
         p.summary.afterFrame(w);
+        if (w.clock().frameCount == 1) p.phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
         if (!p.promptOpened) {
             p.promptOpened = true;

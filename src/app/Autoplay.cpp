@@ -61,13 +61,12 @@ constexpr float kEnemyStep = 1.0f / 30.0f;
 // Room kept around an enemy's area.
 constexpr float kEnemyClearance = 0.25f;
 
-void drift(float& x, float& velocityX, float dt) {
-    if (velocityX == 0.0f) return;
+// A platform turns in a frame step, and its body carries it in the physics steps.
+void turn(float x, float& velocityX) {
     if (x > kTurnX)
         velocityX = -std::abs(velocityX);
     else if (x < -kTurnX)
         velocityX = std::abs(velocityX);
-    x += velocityX * dt;
 }
 
 // A platform above the feet, as it moves.
@@ -96,10 +95,11 @@ using EnemyCheck = std::function<bool(float feet, float from, float to)>;
 
 }  // namespace
 
-// The coming frames and physics steps as the world runs them: each frame
-// adds its time to what the physics steps gather and runs the steps that
-// this fills, then the platforms drift by the frame's time; the frames are
-// taken to last as long as the last one. The platforms' places at each step
+// The coming frames and physics steps as the world runs them: in each frame
+// the platforms may turn, then the frame's time is added to what the physics
+// steps gather and the steps that this fills run, each moving the platforms
+// and the player together; the frames are taken to last as long as the last
+// one. The platforms' places at each step
 // are worked out once, for every jump asked of it.
 class Autoplay::Foresight {
   public:
@@ -108,24 +108,27 @@ class Autoplay::Foresight {
         stepsThrough_.push_back(0);
         long steps = 0;
         const auto needed = [&] {
-            return static_cast<int>(stepsThrough_.size()) <= lastWait + 1 ||
-                   steps < stepsThrough_[static_cast<std::size_t>(lastWait + 1)] + kFlightSteps;
+            return static_cast<int>(stepsThrough_.size()) <= lastWait ||
+                   steps < stepsThrough_[static_cast<std::size_t>(lastWait)] + kFlightSteps;
         };
         while (needed()) {
+            for (Moving& m : moving_) turn(m.x, m.vx);
             gathered += frameDt;
             for (; gathered >= stepDt - 1e-7; gathered -= stepDt) {
                 ++steps;
-                for (const Moving& m : moving_) xs_.push_back(m.x);
+                for (Moving& m : moving_) {
+                    m.x += m.vx * stepDt;
+                    xs_.push_back(m.x);
+                }
             }
             stepsThrough_.push_back(static_cast<int>(steps));
-            for (Moving& m : moving_) drift(m.x, m.vx, frameDt);
         }
     }
 
     // The steps run before the force of a tap after `wait` frames acts: the
     // tap is seen in frame wait + 1, which adds the force, and the first
-    // physics step after that frame carries it.
-    int stepsBeforeForce(int wait) const { return stepsThrough_[static_cast<std::size_t>(wait + 1)]; }
+    // physics step of that frame or a later one carries it.
+    int stepsBeforeForce(int wait) const { return stepsThrough_[static_cast<std::size_t>(wait)]; }
 
     Jump jump(int wait, const Body& p, float g, const EnemyCheck& enemyAt) const {
         const std::size_t n = moving_.size();
@@ -227,7 +230,11 @@ void Autoplay::look() {
         t.oneWay = oneWay;
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
-        if (before != platforms_.end()) {
+        // A drifting platform's body carries it; anything else is timed.
+        if (auto* body = object->getComponent<RigidBody>(); body && body->bodyType() == BodyType::Kinematic) {
+            t.known = true;
+            t.velocityX = body->velocity().x;
+        } else if (before != platforms_.end()) {
             t.known = before->known || dt > 0.0f;
             t.velocityX = dt > 0.0f ? (t.position.x - before->position.x) / dt : before->velocityX;
         }

@@ -3,8 +3,10 @@
 #include <csignal>
 #include <string>
 
+#include "app/FramePacer.h"
 #include "app/TapPlaces.h"
 #include "backends/sdl/SdlEvents.h"
+#include "backends/sdl/SdlSurface.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -70,9 +72,10 @@ void FrameLoop::draw(World& world) {
     target_.beginFrame(SceneRenderer::clearColor(world_));
     renderer_.draw(world, target_);
     drawServices();
+    // Read back before it is shown, written once the frame is over.
     if (shotDue && !shotWritten_) {
-        shotOk_ = target_.savePng(options_.screenshot);
-        shotWritten_ = true;
+        shot_ = target_.capture();
+        shotWritten_ = shotPending_ = true;
     }
     target_.endFrame();
 }
@@ -113,6 +116,7 @@ void FrameLoop::step(double delta) {
     if (notifications_) notifications_->tick(delta);
     world_.frame(delta);
     if (afterFrame) afterFrame();
+    writeShot();
 }
 
 void FrameLoop::tap(Vec2 position) {
@@ -145,6 +149,15 @@ void FrameLoop::feedTaps() {
 
 bool FrameLoop::done() const {
     return finished && finished();
+}
+
+void FrameLoop::writeShot() {
+    if (!shotPending_) return;
+    shotPending_ = false;
+    std::string error = "cannot read the frame back";
+    shotOk_ = !shot_.rgba.empty() && writePng(shot_, options_.screenshot, error);
+    if (!shotOk_) world_.log().error("cannot write " + options_.screenshot + ": " + error);
+    shot_ = {};
 }
 
 // A run that ends before its screenshot frame (a closed window, --frames 0)
@@ -228,8 +241,12 @@ bool FrameLoop::runWindowed() {
     const auto seconds = [&](Uint64 ticks) {
         return static_cast<double>(ticks) / static_cast<double>(frequency);
     };
-    // Without vsync the loop paces itself.
-    const double minFrame = vsync_ ? 0.0 : 1.0 / options_.fpsCap;
+    // With vsync the display sets the pace, unless presenting turns out not
+    // to wait; without, the loop keeps to the cap.
+    SDL_DisplayMode mode{};
+    const bool knownRate = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    FramePacer pacer(FramePacer::systemClock(), vsync_ && knownRate ? mode.refresh_rate : options_.fpsCap,
+                     vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_ && !stopSignalled() &&
            (options_.frames < 0 || world_.clock().frameCount < static_cast<std::uint64_t>(options_.frames))) {
@@ -241,6 +258,7 @@ bool FrameLoop::runWindowed() {
             // not count the wait as game time.
             if (SDL_WaitEventTimeout(&event, 100)) handle(event);
             last = SDL_GetPerformanceCounter();
+            pacer.restart();
             continue;
         }
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -249,10 +267,10 @@ bool FrameLoop::runWindowed() {
         feedTaps();
         step(delta);
         if (done()) break;
-        if (minFrame > 0.0) {
-            const double spent = seconds(SDL_GetPerformanceCounter() - start);
-            if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
-        }
+        const bool wasPacing = pacer.pacing();
+        pacer.framePresented();
+        if (pacer.pacing() && !wasPacing)
+            world_.log().info("presenting does not wait for the display: the loop paces itself");
     }
     return finish();
 }

@@ -8,11 +8,11 @@
 
 #include "app/Options.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderBackend.h"
 
 namespace dj {
 
 class World;
-class RenderBackend;
 class SceneRenderer;
 class AudioBackend;
 class LocalAdService;
@@ -88,6 +88,7 @@ class FrameLoop {
     void back();
     void drawServices();
     void step(double delta);
+    void writeShot();
     bool finish();
 
     World& world_;
@@ -105,10 +106,12 @@ class FrameLoop {
     bool paused_ = false;
     bool drawEveryFrame_ = true;
     bool vsync_ = false;
-    bool shotWritten_ = false;
+    bool shotWritten_ = false;  // the frame for the screenshot was read back
+    bool shotPending_ = false;  // and is to be written
     bool shotOk_ = true;
     double lastFrameAt_ = -1.0;  // frameAt()'s last frame; negative: none since a pause
     std::unique_ptr<SignalWatch> signals_;
+    Image shot_;
 };
 
 }  // namespace dj

@@ -13,15 +13,29 @@
 namespace dj {
 
 namespace {
-constexpr std::uint64_t kKeepRasterFrames = 180;  // a raster unused this long is dropped
+// Over the budget, rasters unused this long go, the longest unused first.
+constexpr std::uint64_t kKeepRasterFrames = 180;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// A cached raster serves sizes within a pixel or 2% of its own.
-bool closeEnough(int have, int want) {
-    return std::abs(have - want) <= std::max(1, want / 50);
+// A raster serves sizes within a pixel or 6% of its own: drawn that much
+// larger or smaller, art looks the same.
+bool serves(int have, int want) {
+    return std::abs(have - want) <= std::max(1, want * 6 / 100);
+}
+// Turns in steps of 2 degrees, from -180 to 180; under a degree is none.
+int turnOf(float rotation) {
+    float r = std::fmod(rotation, 360.0f);
+    if (r > 180.0f) r -= 360.0f;
+    if (r <= -180.0f) r += 360.0f;
+    return static_cast<int>(std::lround(r / 2.0f)) * 2;
+}
+// How far from the asked size, the larger of the two axes' parts.
+float misfit(int haveW, int haveH, int wantW, int wantH) {
+    return std::max(std::abs(static_cast<float>(haveW - wantW)) / static_cast<float>(wantW),
+                    std::abs(static_cast<float>(haveH - wantH)) / static_cast<float>(wantH));
 }
 
 SDL_FRect toSdl(const PixelRect& r) {
@@ -78,6 +92,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Se
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    workers_.reset();
     textures_.clear();
     SDL_DestroyRenderer(renderer_);
 }
@@ -117,6 +132,7 @@ bool SdlRenderBackend::vsync() const {
 }
 
 void SdlRenderBackend::beginFrame(Color clear) {
+    adoptFinished();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
@@ -127,9 +143,28 @@ void SdlRenderBackend::endFrame() {
     SDL_RenderPresent(renderer_);
     ++frame_;
     text_.endFrame();
-    for (auto& [name, entry] : art_) {
-        std::erase_if(entry.rasters, [&](const Raster& r) {
-            if (r.pinned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
+    keepWithinBudget();
+}
+
+void SdlRenderBackend::keepWithinBudget() {
+    if (rasterBytes_ <= rasterBudget_) return;
+    struct Candidate {
+        std::uint64_t lastUsed;
+        Art* art;
+        TextureHandle handle;
+    };
+    std::vector<Candidate> unused;
+    for (auto& [name, entry] : art_)
+        for (const Raster& r : entry.rasters)
+            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames)
+                unused.push_back({r.lastUsed, &entry, r.handle});
+    std::sort(unused.begin(), unused.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& c : unused) {
+        if (rasterBytes_ <= rasterBudget_) break;
+        std::erase_if(c.art->rasters, [&](const Raster& r) {
+            if (r.handle != c.handle) return false;
+            rasterBytes_ -= bytesOf(r);
             textures_[r.handle - 1] = Texture{};
             return true;
         });
@@ -142,19 +177,31 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
     auto it = art_.find(name);
     if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
     Art& entry = it->second;
-    if (!entry.looked && entry.svg.empty()) {
+    if (!entry.looked && !entry.svg) {
         entry.looked = true;
         const std::string path = settings_.artFolder + "/" + std::string(name) + ".svg";
         std::ifstream file(path, std::ios::binary);
         std::ostringstream text;
         if (file) text << file.rdbuf();
-        entry.svg = text.str();
-        if (entry.svg.empty()) {
+        if (!text.str().empty()) {
+            entry.svg = std::make_shared<const std::string>(text.str());
+        } else {
             entry.missing = true;
             logError("missing art '" + std::string(name) + "': no file " + path);
         }
     }
     return entry;
+}
+
+// Everything of a drawing goes: its rasters, and what the workers make for it
+// is left to them.
+void SdlRenderBackend::dropArt(Art& entry) {
+    for (const Raster& r : entry.rasters) {
+        if (!r.pinned) rasterBytes_ -= bytesOf(r);
+        textures_[r.handle - 1] = Texture{};
+    }
+    pendingCount_ -= static_cast<int>(entry.pending.size());
+    entry = Art{};
 }
 
 bool SdlRenderBackend::hasArt(std::string_view name) const {
@@ -165,9 +212,8 @@ bool SdlRenderBackend::hasArt(std::string_view name) const {
 
 void SdlRenderBackend::defineSvg(std::string_view name, std::string svg) {
     Art& entry = art_[std::string(name)];
-    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
-    entry = Art{};
-    entry.svg = std::move(svg);
+    dropArt(entry);
+    entry.svg = std::make_shared<const std::string>(std::move(svg));
     entry.looked = true;
 }
 
@@ -181,34 +227,138 @@ TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artNa
     t.height = surface->h;
     t.opaque = isOpaque(*surface);
     t.art = std::move(artName);
-    if (keepSource) t.source = std::move(surface);
+    // A software target blends faded art from the pixels itself (blendFaded).
+    if (keepSource || target_) t.source = std::move(surface);
     // Handles are never reused, so a stale one can only miss, not show another texture.
     textures_.push_back(std::move(t));
     return static_cast<TextureHandle>(textures_.size());
 }
 
-TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
-    if (name.empty()) return whiteSquare();
-    pixelWidth = std::clamp(pixelWidth, 1, 8192);
-    pixelHeight = std::clamp(pixelHeight, 1, 8192);
-    Art& entry = art(name);
-    if (entry.missing) return placeholder();
+SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width, int height, int degrees) {
+    Raster* best = nullptr;
     for (Raster& r : entry.rasters) {
-        if (entry.svg.empty() || (closeEnough(r.width, pixelWidth) && closeEnough(r.height, pixelHeight))) {
-            r.lastUsed = frame_;
-            return r.handle;
-        }
+        if (r.pinned) return &r;  // pixels have one size, which serves all
+        if (r.degrees != degrees || !serves(r.width, width) || !serves(r.height, height)) continue;
+        if (!best ||
+            misfit(r.width, r.height, width, height) < misfit(best->width, best->height, width, height))
+            best = &r;
     }
-    SurfacePtr surface = rasterizeSvg(entry.svg, pixelWidth, pixelHeight);
-    ++rasterCount_;
-    TextureHandle handle = surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
+    return best;
+}
+
+SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int width, int height, int degrees) {
+    for (Pending& p : entry.pending)
+        if (p.degrees == degrees && serves(p.width, width) && serves(p.height, height)) return &p;
+    return nullptr;
+}
+
+SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface,
+                                                       int width, int height, int degrees) {
+    const std::size_t bytes = surface ? static_cast<std::size_t>(surface->w) * surface->h * 4 : 0;
+    const TextureHandle handle =
+        surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
     if (!handle) {
         entry.missing = true;
         logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
-        return placeholder();
+        return nullptr;
     }
-    entry.rasters.push_back({pixelWidth, pixelHeight, handle, frame_});
-    return handle;
+    entry.rasters.push_back({width, height, handle, frame_, false, degrees});
+    rasterBytes_ += bytes;
+    return &entry.rasters.back();
+}
+
+// The workers' raster becomes a texture; the renderer's thread does that.
+SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& entry, std::size_t index) {
+    Pending p = std::move(entry.pending[index]);
+    entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
+    --pendingCount_;
+    workers_->wait(p.job);
+    return keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
+}
+
+void SdlRenderBackend::adoptFinished() {
+    if (pendingCount_ == 0) return;
+    for (auto& [name, entry] : art_)
+        for (std::size_t i = entry.pending.size(); i-- > 0;)
+            if (workers_->done(*entry.pending[i].job)) adopt(name, entry, i);
+}
+
+SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int width, int height,
+                                                   int degrees) {
+    Art& entry = art(name);
+    if (entry.missing) return nullptr;
+    if (Raster* r = servingRaster(entry, width, height, degrees)) {
+        r->lastUsed = frame_;
+        return r;
+    }
+    if (!entry.svg) return nullptr;
+    // Being made ahead: wait for it rather than make it twice.
+    if (Pending* p = servingPending(entry, width, height, degrees))
+        return adopt(name, entry, static_cast<std::size_t>(p - entry.pending.data()));
+    ++rasterCount_;
+    SurfacePtr surface = degrees ? rasterizeSvgTurned(*entry.svg, width, height, degrees)
+                                 : rasterizeSvg(*entry.svg, width, height);
+    return keepRaster(name, entry, std::move(surface), width, height, degrees);
+}
+
+TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
+    if (name.empty()) return whiteSquare();
+    const Raster* r = raster(name, std::clamp(pixelWidth, 1, 8192), std::clamp(pixelHeight, 1, 8192), 0);
+    return r ? r->handle : placeholder();
+}
+
+// SDL's software renderer turns a texture anew in every frame, slowly; art
+// made turned is drawn upright, scaled as the raster's size is to dst's.
+void SdlRenderBackend::drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style) {
+    const int w = std::clamp(rasterSize(dst.w), 1, 8192), h = std::clamp(rasterSize(dst.h), 1, 8192);
+    const int degrees = turnOf(style.rotation);
+    DrawStyle upright = style;
+    if (degrees == 0) upright.rotation = 0.0f;
+    if (degrees == 0 || name.empty() || style.flipX || style.flipY || !art(name).svg)
+        return drawTexture(texture(name, w, h), dst, upright);
+    const Raster* r = raster(name, w, h, degrees);
+    if (!r) return drawTexture(placeholder(), dst, style);
+    const Vec2 box = textureSize(r->handle);
+    upright.rotation = 0.0f;
+    drawTexture(r->handle,
+                PixelRect::centered(dst.center(), {box.x * dst.w / static_cast<float>(r->width),
+                                                   box.y * dst.h / static_cast<float>(r->height)}),
+                upright);
+}
+
+bool SdlRenderBackend::artReady(std::string_view name, int width, int height, float rotation) {
+    if (name.empty()) return true;
+    Art& entry = art(name);
+    return entry.missing || !entry.svg ||
+           servingRaster(entry, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192), turnOf(rotation));
+}
+
+void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    for (const ArtSize& size : sizes) {
+        if (size.name.empty() || size.width < 1 || size.height < 1) continue;
+        const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
+        const int degrees = turnOf(size.rotation);
+        Art& entry = art(size.name);
+        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
+            servingPending(entry, w, h, degrees))
+            continue;
+        entry.pending.push_back({w, h, degrees, workers_->submit(entry.svg, w, h, degrees)});
+        made.emplace_back(size.name, entry.pending.back().job);
+        ++pendingCount_;
+        ++rasterCount_;
+        ++preparedCount_;
+    }
+    if (!wait) return;
+    for (auto& [name, job] : made) {
+        Art& entry = art(name);
+        for (std::size_t i = 0; i < entry.pending.size(); ++i)
+            if (entry.pending[i].job == job) {
+                adopt(name, entry, i);
+                break;
+            }
+    }
 }
 
 TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, int height,
@@ -225,8 +375,7 @@ TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, 
         }
     }
     Art& entry = art_[std::string(name)];
-    for (const Raster& r : entry.rasters) textures_[r.handle - 1] = Texture{};
-    entry = Art{};
+    dropArt(entry);
     entry.looked = true;
     const TextureHandle handle = addTexture(std::move(surface), std::string(name), true);
     // Pixels have one size: this raster serves every size and is never dropped.
@@ -270,8 +419,8 @@ SDL_Texture* SdlRenderBackend::sdlTexture(TextureHandle handle, bool grayscale) 
         SurfacePtr gray;
         if (t.source) {
             gray.reset(SDL_DuplicateSurface(t.source.get()));
-        } else if (auto it = art_.find(t.art); it != art_.end()) {
-            gray = rasterizeSvg(it->second.svg, t.width, t.height);
+        } else if (auto it = art_.find(t.art); it != art_.end() && it->second.svg) {
+            gray = rasterizeSvg(*it->second.svg, t.width, t.height);
         }
         if (!gray) return t.color.get();
         makeGrayscale(*gray);
@@ -287,6 +436,7 @@ void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src
                                        const DrawStyle& style) {
     SDL_Texture* t = sdlTexture(handle, style.grayscale);
     if (!t || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
+    if (blendFaded(textures_[handle - 1], src, dst, style)) return;
     SDL_SetTextureColorMod(t, channel(style.tint.r), channel(style.tint.g), channel(style.tint.b));
     SDL_SetTextureAlphaMod(t, channel(style.tint.a));
     // Opaque art drawn straight is copied, not blended: much cheaper for backgrounds
@@ -361,6 +511,60 @@ void SdlRenderBackend::blendRect(const PixelRect& rect, Color color) {
     if (SDL_MUSTLOCK(target_.get())) SDL_UnlockSurface(target_.get());
 }
 
+// SDL's software renderer blends a faded texture (an alpha mod) through its
+// generic blitter, one channel at a time; this does two channels per
+// multiply, sampling the nearest pixel as SDL does when it scales a faded
+// texture. Faded art drawn straight and untinted on a software target only.
+bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+                                  const DrawStyle& style) {
+    if (!target_ || !texture.source || style.grayscale || style.rotation != 0.0f || style.flipX ||
+        style.flipY)
+        return false;
+    const Uint32 fade = channel(style.tint.a);
+    if (fade == 255 || channel(style.tint.r) != 255 || channel(style.tint.g) != 255 ||
+        channel(style.tint.b) != 255)
+        return false;
+    SDL_Rect from{0, 0, texture.width, texture.height};
+    if (src && !SDL_IntersectRect(src, &from, &from)) return true;
+    SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+    to.w = static_cast<int>(std::lround(dst.x + dst.w)) - to.x;
+    to.h = static_cast<int>(std::lround(dst.y + dst.h)) - to.y;
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+    SDL_Rect area;
+    if (fade == 0 || to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &bounds, &area)) return true;
+    SDL_RenderFlush(renderer_);  // what was queued goes under this
+
+    SDL_Surface& pixels = *texture.source;
+    const std::int64_t stepX = (std::int64_t{from.w} << 16) / to.w,
+                       stepY = (std::int64_t{from.h} << 16) / to.h;
+    const auto div255 = [](Uint32 x) {  // x / 255, rounded, in each 16-bit lane
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    if (SDL_MUSTLOCK(target_.get())) SDL_LockSurface(target_.get());
+    if (SDL_MUSTLOCK(&pixels)) SDL_LockSurface(&pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int sy = from.y + static_cast<int>(((y - to.y) * stepY + stepY / 2) >> 16);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) + sy * pixels.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Uint32 p = in[from.x + static_cast<int>(((x - to.x) * stepX + stepX / 2) >> 16)];
+            const Uint32 a = div255((p >> 24) * fade) & 0xff;
+            if (a == 0) continue;
+            const Uint32 keep = 255 - a, d = out[x];
+            const Uint32 rb = div255((p & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * keep);
+            const Uint32 ag =
+                div255((((p >> 8) & 0xffu) | (0xffu << 16)) * a + ((d >> 8) & 0x00ff00ffu) * keep);
+            out[x] = (ag << 8) | rb;
+        }
+    }
+    if (SDL_MUSTLOCK(&pixels)) SDL_UnlockSurface(&pixels);
+    if (SDL_MUSTLOCK(target_.get())) SDL_UnlockSurface(target_.get());
+    return true;
+}
+
 void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Color color) {
     // Whole pixels, so the nine parts meet without seams or overlaps.
     const float x = std::round(rect.x), y = std::round(rect.y);
@@ -392,8 +596,9 @@ Vec2 SdlRenderBackend::measureText(std::string_view text, const TextStyle& style
 
 void SdlRenderBackend::drawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
     const SdlText::Block* block = text_.block(text, style);
-    if (!block || style.color.a <= 0.0f) return;
-    const float w = static_cast<float>(block->width), h = static_cast<float>(block->height);
+    if (!block || style.color.a <= 0.0f || style.scale.x <= 0.0f || style.scale.y <= 0.0f) return;
+    const float sx = style.scale.x, sy = style.scale.y;
+    const float w = static_cast<float>(block->width) * sx, h = static_cast<float>(block->height) * sy;
     float left = anchor.x - w * 0.5f;
     if (style.align == TextAlign::Left) left = anchor.x;
     if (style.align == TextAlign::Right) left = anchor.x - w;
@@ -405,8 +610,8 @@ void SdlRenderBackend::drawText(std::string_view text, Vec2 anchor, const TextSt
         SDL_SetTextureAlphaMod(t, channel(c.a));
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-        const SDL_FRect dst{left - grow + dx, top - grow + dy, static_cast<float>(tw),
-                            static_cast<float>(th)};
+        const SDL_FRect dst{left - grow * sx + dx, top - grow * sy + dy, static_cast<float>(tw) * sx,
+                            static_cast<float>(th) * sy};
         if (style.rotation == 0.0f) {
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         } else {
@@ -478,12 +683,9 @@ bool SdlRenderBackend::savePng(const std::string& path) {
         logError("cannot read the frame back for " + path + ": " + SDL_GetError());
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface) SDL_FreeSurface(surface);
-    if (!ok) logError("cannot write " + path + ": " + IMG_GetError());
+    std::string error;
+    const bool ok = writePng(image, path, error);
+    if (!ok) logError("cannot write " + path + ": " + error);
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlSurface.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/render/FontCatalog.h"
@@ -16,8 +17,13 @@ namespace dj {
 
 // RenderBackend over an SDL renderer: the window's (accelerated where the
 // system has it) or SDL's software renderer drawing into a memory surface.
-// Art is SVG from `artFolder`, rasterised at the size asked for and cached per
-// size; text goes through SdlText.
+// Art is SVG from `artFolder`, rasterised at the size asked for and kept: a
+// raster serves every size within 6% of its own on each axis, so art drawn at
+// changing sizes (a squash, a pop) needs a few rasters, not one a frame.
+// Rasters unused for a while go once they take more memory than the budget.
+// Art drawn turned is rasterised turned (in steps of 2 degrees), so that
+// drawing it is a plain copy. Art can be prepared ahead on threads of its
+// own (prepareArt); text goes through SdlText.
 class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
@@ -62,33 +68,49 @@ class SdlRenderBackend : public RenderBackend {
     Image capture() override;
     bool savePng(const std::string& path) override;
     void setLog(Log* log) override;
+    void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override;
+    int artInPreparation() const override { return pendingCount_; }
+    bool artReady(std::string_view name, int width, int height, float rotation = 0.0f) override;
+    void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
     bool accelerated() const;
     bool vsync() const;  // presenting waits for the display
-    // Rasterisations of art so far, for the benchmark and tests of the cache.
+    // Rasterisations of art so far, for the benchmark and tests of the cache:
+    // all of them, and those made ahead by prepareArt.
     int rasterCount() const { return rasterCount_; }
+    int preparedCount() const { return preparedCount_; }
+    // The memory rasters may take before unused ones go.
+    void setRasterBudget(std::size_t bytes) { rasterBudget_ = bytes; }
 
   private:
     SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Settings settings);
 
     struct Raster {
-        int width = 0;
+        int width = 0;  // of the art, before it is turned
         int height = 0;
         TextureHandle handle = kNoTexture;
         std::uint64_t lastUsed = 0;
         bool pinned = false;  // made from pixels: never dropped
+        int degrees = 0;      // turned this much, counter-clockwise
+    };
+    struct Pending {
+        int width = 0;
+        int height = 0;
+        int degrees = 0;
+        std::shared_ptr<RasterWorkers::Job> job;
     };
     struct Art {
-        std::string svg;      // empty: not loaded (yet), or given as pixels
-        bool looked = false;  // the file was looked for
+        std::shared_ptr<const std::string> svg;  // null: not loaded (yet), or given as pixels
+        bool looked = false;                     // the file was looked for
         bool missing = false;
         std::vector<Raster> rasters;
+        std::vector<Pending> pending;  // being rasterised by the workers
     };
     struct Texture {
         TexturePtr color;
         TexturePtr gray;      // made when first drawn in grayscale
-        SurfacePtr source;    // kept only for textures made from pixels, to make gray from
+        SurfacePtr source;    // for textures made from pixels (to make gray from), and on a software target
         std::string art;      // the art it was rasterised from (for gray)
         bool opaque = false;  // every pixel: drawn unturned and untinted, it needs no blending
         int width = 0;
@@ -96,6 +118,21 @@ class SdlRenderBackend : public RenderBackend {
     };
 
     Art& art(std::string_view name);
+    Raster* servingRaster(Art& entry, int width, int height, int degrees);
+    Pending* servingPending(Art& entry, int width, int height, int degrees);
+    // The raster of art `name` for this size and turn, made now if need be;
+    // null when there is none (missing art, pixels turned).
+    Raster* raster(std::string_view name, int width, int height, int degrees);
+    Raster* adopt(std::string_view name, Art& entry, std::size_t pending);
+    Raster* keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height,
+                       int degrees);
+    void adoptFinished();
+    void dropArt(Art& entry);
+    void keepWithinBudget();
+    std::size_t bytesOf(const Raster& r) const {
+        const Texture& t = textures_[r.handle - 1];
+        return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
+    }
     TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
     TextureHandle placeholder();
     TextureHandle whiteSquare();
@@ -103,6 +140,8 @@ class SdlRenderBackend : public RenderBackend {
     void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                          const DrawStyle& style);
     void blendRect(const PixelRect& rect, Color color);
+    bool blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+                    const DrawStyle& style);
     void logError(const std::string& text);
     void applyClip();
 
@@ -118,6 +157,11 @@ class SdlRenderBackend : public RenderBackend {
     TextureHandle white_ = kNoTexture;
     std::uint64_t frame_ = 0;
     int rasterCount_ = 0;
+    int preparedCount_ = 0;
+    int pendingCount_ = 0;
+    std::size_t rasterBytes_ = 0;
+    std::size_t rasterBudget_ = std::size_t{128} << 20;
+    std::unique_ptr<RasterWorkers> workers_;  // made with the first preparation
 };
 
 }  // namespace dj

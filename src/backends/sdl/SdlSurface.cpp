@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace dj {
@@ -59,6 +62,48 @@ std::string sizedSvg(std::string_view svg, int width, int height) {
 }
 }  // namespace
 
+void turnedSize(int width, int height, int degrees, int& boxWidth, int& boxHeight) {
+    const double r = degrees * 3.14159265358979 / 180.0;
+    const double c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+    boxWidth = static_cast<int>(std::ceil(width * c + height * s - 1e-6));
+    boxHeight = static_cast<int>(std::ceil(width * s + height * c - 1e-6));
+}
+
+// The document's content in a group that maps its view box onto a
+// width x height rectangle turned about the middle of the box.
+SurfacePtr rasterizeSvgTurned(std::string_view svg, int width, int height, int degrees) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t open = start == std::string_view::npos ? start : svg.find('>', start);
+    const std::size_t close = svg.rfind("</svg>");
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open || width <= 0 ||
+        height <= 0)
+        return nullptr;
+    const std::string_view tag = svg.substr(start, open - start);
+    double vx = 0, vy = 0, vw = 0, vh = 0;
+    const std::string viewBox = attribute(tag, "viewBox");
+    if (!viewBox.empty()) {
+        std::string numbers = viewBox;
+        for (char& ch : numbers)
+            if (ch == ',') ch = ' ';
+        std::istringstream(numbers) >> vx >> vy >> vw >> vh;
+    } else {
+        vw = std::atof(attribute(tag, "width").c_str());
+        vh = std::atof(attribute(tag, "height").c_str());
+    }
+    if (vw <= 0.0 || vh <= 0.0) return nullptr;
+    int boxWidth = 0, boxHeight = 0;
+    turnedSize(width, height, degrees, boxWidth, boxHeight);
+    std::ostringstream doc;
+    doc.imbue(std::locale::classic());
+    doc << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+        << boxWidth << "\" height=\"" << boxHeight << "\" viewBox=\"0 0 " << boxWidth << ' ' << boxHeight
+        << "\"><g transform=\"translate(" << boxWidth * 0.5 << ' ' << boxHeight * 0.5 << ") rotate("
+        << -degrees << ") translate(" << width * -0.5 << ' ' << height * -0.5 << ") scale(" << width / vw
+        << ' ' << height / vh << ") translate(" << -vx << ' ' << -vy << ")\">"
+        << svg.substr(open + 1, close - open - 1) << "</g></svg>";
+    return rasterizeSvg(doc.str(), boxWidth, boxHeight);
+}
+
 SurfacePtr rasterizeSvg(std::string_view svg, int width, int height) {
     if (svg.find("<svg") == std::string_view::npos || width <= 0 || height <= 0) return nullptr;
     const std::string sized = sizedSvg(svg, width, height);
@@ -73,6 +118,16 @@ SurfacePtr rasterizeSvg(std::string_view svg, int width, int height) {
     SDL_SetSurfaceBlendMode(raster.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(raster.get(), nullptr, exact.get(), nullptr);
     return exact;
+}
+
+bool writePng(const Image& image, const std::string& path, std::string& error) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    if (!ok) error = IMG_GetError();
+    return ok;
 }
 
 void makeGrayscale(SDL_Surface& surface) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/RenderBackend.h"
+
 namespace dj {
 
 struct SurfaceDeleter {
@@ -28,6 +30,13 @@ SurfacePtr toSurfaceFormat(SDL_Surface* surface);
 // SVG text rasterised, anti-aliased, to exactly width x height pixels; null if
 // the text is not SVG.
 SurfacePtr rasterizeSvg(std::string_view svg, int width, int height);
+// The same art turned `degrees` counter-clockwise about its centre, in the
+// smallest upright box that holds it (turnedSize); null if the text is not SVG.
+SurfacePtr rasterizeSvgTurned(std::string_view svg, int width, int height, int degrees);
+// The box that holds a width x height rectangle turned by `degrees`.
+void turnedSize(int width, int height, int degrees, int& boxWidth, int& boxHeight);
+// Writes an image as a PNG; false, with SDL_image's error in `error`, if it cannot.
+bool writePng(const Image& image, const std::string& path, std::string& error);
 // Replaces each pixel's colour by its luminance, keeping its alpha.
 void makeGrayscale(SDL_Surface& surface);
 

@@ -51,8 +51,9 @@ Look sampleLook(const std::vector<LookKey>& keys, float t) {
     return keys.back().look;
 }
 
-std::string frameAt(const LookTimeline& timeline, float t) {
-    if (timeline.frames.empty()) return {};
+const std::string& frameAt(const LookTimeline& timeline, float t) {
+    static const std::string none;
+    if (timeline.frames.empty()) return none;
     const auto n = static_cast<long>(timeline.frames.size());
     long i = static_cast<long>(std::floor(std::max(0.0f, t) * timeline.frameRate));
     i = timeline.loopFrames ? i % n : std::min(i, n - 1);
@@ -78,11 +79,12 @@ void LookTarget::show(const LookTimeline* timeline, float t) {
         sprite_->look = now;
         // Frames replace the sprite only while a framed state runs; the sprite
         // the game set comes back after it.
-        const std::string frame = timeline ? frameAt(*timeline, t) : std::string();
+        static const std::string none;
+        const std::string& frame = timeline ? frameAt(*timeline, t) : none;
         if (!frame.empty()) {
             if (!showingFrame_) baseSprite_ = sprite_->sprite;
             showingFrame_ = true;
-            sprite_->sprite = frame;
+            if (sprite_->sprite != frame) sprite_->sprite = frame;
         } else if (showingFrame_) {
             sprite_->sprite = baseSprite_;
             showingFrame_ = false;

@@ -50,7 +50,7 @@ struct LookTrack {
 // The keyed look at time t (keys in time order).
 Look sampleLook(const std::vector<LookKey>& keys, float t);
 // The frame shown at time t, or empty if the timeline has no frames.
-std::string frameAt(const LookTimeline& timeline, float t);
+const std::string& frameAt(const LookTimeline& timeline, float t);
 
 // Shows looks on one scene object, on whatever it draws with:
 // - a SpriteRenderer or a TextMesh takes the look as its `look` (on top of its

@@ -53,6 +53,19 @@ void Animator::addState(AnimState state) {
     // Entering by index: the vector may just have moved.
     const int entered = current_;
     states_.push_back(std::move(state));
+    // Which look of each state shows on which target, found once here rather
+    // than in every frame.
+    trackOf_.assign(states_.size(), {});
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+        trackOf_[s].assign(targets_.size(), -1);
+        const auto& tracks = states_[s].looks;
+        for (std::size_t t = 0; t < targets_.size(); ++t)
+            for (std::size_t k = 0; k < tracks.size(); ++k)
+                if (tracks[k].target == targets_[t].path) {
+                    trackOf_[s][t] = static_cast<int>(k);
+                    break;
+                }
+    }
     if (showing_) bindTargets();
     if (entered < 0) {
         if (const AnimState* s = find(defaultState_)) enter(*s);
@@ -86,17 +99,31 @@ void Animator::enter(const AnimState& state) {
     if (onStateEntered) onStateEntered(*this, state);
 }
 
+const LookTimeline* Animator::timelineOf(std::size_t state, std::size_t target) const {
+    const int track = trackOf_[state][target];
+    return track >= 0 ? &states_[state].looks[static_cast<std::size_t>(track)].timeline : nullptr;
+}
+
 void Animator::bindTargets() {
-    for (Target& target : targets_) target.look.bind(objectAt(sceneObject(), target.path));
+    const unsigned version = world().hierarchyVersion();
+    for (Target& target : targets_) {
+        target.look.bind(objectAt(sceneObject(), target.path));
+        target.lookedFor = version;
+    }
 }
 
 void Animator::applyLooks() {
     if (!showing_) return;
-    const AnimState* state = current_ >= 0 ? &states_[static_cast<std::size_t>(current_)] : nullptr;
-    for (Target& target : targets_) {
-        // A target made or destroyed since the last look is looked for again.
-        if (!target.look.bound()) target.look.bind(objectAt(sceneObject(), target.path));
-        target.look.show(state ? state->lookOf(target.path) : nullptr, time_);
+    const unsigned version = world().hierarchyVersion();
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Target& target = targets_[i];
+        // A target missing, or destroyed since, is looked for again once
+        // objects have been made, renamed, moved or destroyed.
+        if (!target.look.bound() && target.lookedFor != version) {
+            target.look.bind(objectAt(sceneObject(), target.path));
+            target.lookedFor = version;
+        }
+        target.look.show(current_ >= 0 ? timelineOf(static_cast<std::size_t>(current_), i) : nullptr, time_);
     }
 }
 

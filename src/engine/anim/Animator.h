@@ -87,9 +87,13 @@ class Animator : public Component {
     struct Target {
         std::string path;
         LookTarget look;
+        unsigned lookedFor = 0;  // the hierarchy version when it was last looked for
     };
+    // The timeline state `state` gives target `target`, or null.
+    const LookTimeline* timelineOf(std::size_t state, std::size_t target) const;
 
     std::vector<AnimState> states_;
+    std::vector<std::vector<int>> trackOf_;  // per state, per target: its look's index, or -1
     std::vector<AnimTransition> transitions_;
     std::vector<std::string> pendingTriggers_;
     std::vector<Target> targets_;  // every object some state gives a look

@@ -23,6 +23,9 @@ class AudioBackend {
     virtual float globalVolume() const = 0;
     // Pauses or resumes all output, for a minimised window.
     virtual void setSuspended(bool /*suspended*/) {}
+    // Whether anything played can be heard: a backend that plays nothing has
+    // no use for the samples of clips, only for their lengths.
+    virtual bool audible() const { return true; }
 };
 
 // Plays nothing and writes down what it was asked, for tests and machines
@@ -48,6 +51,7 @@ class SilentAudio : public AudioBackend {
     void setSourceVolume(std::uint64_t, float) override {}
     void setGlobalVolume(float volume) override { volume_ = volume; }
     float globalVolume() const override { return volume_; }
+    bool audible() const override { return false; }
 
     static constexpr std::size_t kKept = 4096;
 

@@ -71,6 +71,7 @@ void Synth::add(const Tone& tone, float at) {
     const auto start = static_cast<std::size_t>(std::max(0.0f, at) * rate);
     const auto count = static_cast<std::size_t>(tone.length() * rate);
     if (!loop_) samples_.resize(std::max(samples_.size(), start + count), 0.0f);
+    if (!render_) return;
     const float endHz = tone.endHz > 0.0f ? tone.endHz : tone.startHz;
     const float total = std::max(tone.length(), 1e-4f);
     double phase = 0.0;
@@ -133,11 +134,19 @@ float Synth::peak() const {
 }
 
 ClipPtr Synth::clip(std::string name, float ceiling) const {
+    if (!render_) return clipAtPeak(std::move(name), ceiling);
     const float p = peak();
     return toClip(std::move(name), sampleRate_, samples_, p > ceiling && p > 0.0f ? ceiling / p : 1.0f);
 }
 
 ClipPtr Synth::clipAtPeak(std::string name, float level) const {
+    if (!render_) {
+        auto silent = std::make_shared<AudioClip>();
+        silent->name = std::move(name);
+        silent->sampleRate = sampleRate_;
+        silent->length = length();
+        return silent;
+    }
     const float p = peak();
     return toClip(std::move(name), sampleRate_, samples_, p > 0.0f ? level / p : 1.0f);
 }
@@ -148,8 +157,8 @@ int Sequence::steps() const {
     return static_cast<int>(n);
 }
 
-Synth renderSequence(const Sequence& sequence, int sampleRate) {
-    Synth synth(sampleRate);
+Synth renderSequence(const Sequence& sequence, int sampleRate, bool render) {
+    Synth synth(sampleRate, render);
     synth.setLoopLength(sequence.length());
     const float step = sequence.stepSeconds();
     for (const Track& track : sequence.tracks) {

@@ -44,10 +44,12 @@ float noteHz(float midiNote);
 
 // Renders tones into a mono float buffer and turns it into an AudioClip. In
 // loop mode the buffer has a fixed length and whatever sounds past its end
-// wraps to its start, so the clip loops without a click.
+// wraps to its start, so the clip loops without a click. One made not to
+// render only measures: its clips have their lengths and no samples, for a
+// world that plays nothing.
 class Synth {
   public:
-    explicit Synth(int sampleRate = 44100) : sampleRate_(sampleRate) {}
+    explicit Synth(int sampleRate = 44100, bool render = true) : sampleRate_(sampleRate), render_(render) {}
 
     void add(const Tone& tone, float at = 0.0f);
     // Another synth's sound, scaled by gain, from `at` seconds.
@@ -72,6 +74,7 @@ class Synth {
     void addSample(std::size_t index, float value);
 
     int sampleRate_;
+    bool render_;
     std::vector<float> samples_;
     bool loop_ = false;
 };
@@ -98,8 +101,9 @@ struct Sequence {
 };
 
 // The sequence as one seamless loop: its length is exactly its steps, and notes
-// that ring past the end carry over into the start.
-Synth renderSequence(const Sequence& sequence, int sampleRate = 44100);
+// that ring past the end carry over into the start. Not rendered, it only
+// measures.
+Synth renderSequence(const Sequence& sequence, int sampleRate = 44100, bool render = true);
 // The same as a clip, scaled down if needed to stay under 0.9 of full scale.
 ClipPtr renderLoop(const Sequence& sequence, std::string name, int sampleRate = 44100);
 

@@ -42,6 +42,8 @@ class BoxCollider : public Component {
     bool registered_ = false;
     std::uint64_t serial_ = 0;
     b2Fixture* fixture_ = nullptr;
+    const SceneObject* owner_ = nullptr;  // the object of the body it belongs to, as last found
+    unsigned ownerStamp_ = 0;
 };
 
 }  // namespace dj

@@ -30,14 +30,42 @@ BoxCollider* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<BoxCollider*>(fixture->GetUserData().pointer);
 }
 
-// The object whose rigid body carries this collider's object: colliders that
-// share a body never meet each other.
-const SceneObject* bodyOwner(const BoxCollider& collider) {
-    for (const SceneObject* o = &collider.sceneObject(); o; o = o->parent())
-        if (auto* rb = o->getComponent<RigidBody>(); rb && rb->isActiveAndEnabled()) return o;
-    return &collider.sceneObject();
+// Bodies resting against `body` and in its way, which a move of it or the loss of
+// one of its shapes must wake: Box2D itself only wakes them through a contact
+// that one of the two awake bodies updates.
+void wakeAround(b2Body& body) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    if (body.GetType() != b2_staticBody) return;
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body.GetTransform(), i);
+            body.GetWorld()->QueryAABB(&waker, box);
+        }
 }
 }  // namespace
+
+// The object whose rigid body carries this collider's object: colliders that
+// share a body never meet each other. Looked for again only after the
+// hierarchy or a rigid body has changed.
+const SceneObject* Physics::bodyOwner(BoxCollider& collider) const {
+    const unsigned stamp = world_.hierarchyVersion() + bodyChanges_;
+    if (collider.owner_ && collider.ownerStamp_ == stamp) return collider.owner_;
+    collider.owner_ = &collider.sceneObject();
+    for (const SceneObject* o = &collider.sceneObject(); o; o = o->parent())
+        if (auto* rb = o->getComponent<RigidBody>(); rb && rb->isActiveAndEnabled()) {
+            collider.owner_ = o;
+            break;
+        }
+    collider.ownerStamp_ = stamp;
+    return collider.owner_;
+}
 
 struct Physics::Entry {
     SceneObject* object;
@@ -45,6 +73,7 @@ struct Physics::Entry {
     RigidBody* rigidBody = nullptr;
     unsigned syncedVersion = 0;
     Vec2 syncedScale{1, 1};
+    bool awake = true;  // at the last step
 };
 
 // Box2D calls these from inside its step (or while a fixture is destroyed);
@@ -102,6 +131,7 @@ void Physics::dropEntry(SceneObject& object) {
         std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->object == &object; });
     if (it == entries_.end()) return;
     if ((*it)->body) {
+        wakeAround(*(*it)->body);
         for (b2Fixture* f = (*it)->body->GetFixtureList(); f; f = f->GetNext())
             colliderOf(f)->fixture_ = nullptr;
         if ((*it)->rigidBody) (*it)->rigidBody->body_ = nullptr;
@@ -134,7 +164,6 @@ void Physics::rebuild(SceneObject& object) {
         const Vec2 p = object.position();
         def.position.Set(p.x, p.y);
         def.angle = object.rotation() / kDegreesPerRadian;
-        def.allowSleep = false;  // a sleeping body would ignore a new gravity scale
         entry->body = box2d_->CreateBody(&def);
         entry->syncedVersion = object.transformVersion();
     }
@@ -151,6 +180,7 @@ void Physics::rebuild(SceneObject& object) {
         BoxCollider* owner = colliderOf(f);
         if (std::find(solids.begin(), solids.end(), owner) == solids.end() || owner->fixture_ != f) {
             if (owner->fixture_ == f) owner->fixture_ = nullptr;
+            wakeAround(*body);
             body->DestroyFixture(f);
         }
         f = next;
@@ -196,6 +226,7 @@ void Physics::colliderDisabled(BoxCollider& collider) {
 void Physics::colliderChanged(BoxCollider& collider) {
     if (!collider.registered_) return;
     if (collider.fixture_) {
+        wakeAround(*collider.fixture_->GetBody());
         collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
         collider.fixture_ = nullptr;
     }
@@ -204,10 +235,12 @@ void Physics::colliderChanged(BoxCollider& collider) {
 }
 
 void Physics::bodyEnabled(RigidBody& body) {
+    ++bodyChanges_;
     rebuild(body.sceneObject());
 }
 
 void Physics::bodyDisabled(RigidBody& body) {
+    ++bodyChanges_;
     if (body.body_) {
         const b2Vec2 v = body.body_->GetLinearVelocity();
         body.velocity_ = {v.x, v.y};
@@ -227,6 +260,9 @@ void Physics::syncBodiesFromObjects() {
         e->syncedVersion = version;
         const Vec2 p = e->object->position();
         e->body->SetTransform({p.x, p.y}, e->object->rotation() / kDegreesPerRadian);
+        // Moved by the game, it meets what is where it is now.
+        if (e->body->GetType() != b2_staticBody) e->body->SetAwake(true);
+        wakeAround(*e->body);
         if (e->object->lossyScale() != e->syncedScale) {
             for (b2Fixture* f = e->body->GetFixtureList(); f;) {
                 b2Fixture* next = f->GetNext();
@@ -241,7 +277,11 @@ void Physics::syncBodiesFromObjects() {
 
 void Physics::syncObjectsFromBodies() {
     for (auto& e : entries_) {
+        // Static bodies have not moved, nor have those asleep since before the last step.
         if (e->body->GetType() == b2_staticBody) continue;
+        const bool wasAwake = e->awake;
+        e->awake = e->body->IsAwake();
+        if (!e->awake && !wasAwake) continue;
         const b2Vec2 p = e->body->GetPosition();
         e->object->setPosition({p.x, p.y});
         if (!e->body->IsFixedRotation()) e->object->setRotation(e->body->GetAngle() * kDegreesPerRadian);

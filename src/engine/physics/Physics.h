@@ -65,6 +65,7 @@ class Physics {
     void updateTriggers();
     void leaveAllTriggers(BoxCollider& collider);
     void deliverTrigger(BoxCollider& a, BoxCollider& b, bool enter);
+    const SceneObject* bodyOwner(BoxCollider& collider) const;
 
     World& world_;
     std::unique_ptr<b2World> box2d_;
@@ -74,6 +75,7 @@ class Physics {
     std::vector<Pair> triggerPairs_;       // sorted by key
     std::uint64_t nextSerial_ = 1;
     std::uint64_t steps_ = 0;
+    unsigned bodyChanges_ = 0;  // rigid bodies enabled or disabled so far
 };
 
 }  // namespace dj

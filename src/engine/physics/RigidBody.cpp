@@ -31,6 +31,7 @@ void RigidBody::applySettings() {
         body_->SetMassData(&md);
     }
     body_->SetLinearVelocity({velocity_.x, velocity_.y});
+    body_->SetAwake(true);
 }
 
 void RigidBody::setBodyType(BodyType type) {
@@ -51,7 +52,11 @@ void RigidBody::setMass(float mass) {
 
 void RigidBody::setGravityScale(float scale) {
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    // Box2D does not wake a sleeping body for a new gravity scale.
+    if (body_) {
+        body_->SetGravityScale(scale);
+        body_->SetAwake(true);
+    }
 }
 
 void RigidBody::setFreezeRotation(bool freeze) {
@@ -64,7 +69,10 @@ void RigidBody::setFreezeRotation(bool freeze) {
 
 void RigidBody::setLinearDamping(float damping) {
     linearDamping_ = damping;
-    if (body_) body_->SetLinearDamping(damping);
+    if (body_) {
+        body_->SetLinearDamping(damping);
+        body_->SetAwake(true);
+    }
 }
 
 Vec2 RigidBody::velocity() const {

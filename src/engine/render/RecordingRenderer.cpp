@@ -68,7 +68,7 @@ Vec2 RecordingRenderer::measureText(std::string_view text, const TextStyle& styl
 }
 
 void RecordingRenderer::drawText(std::string_view text, Vec2 anchor, const TextStyle& style) {
-    const Vec2 size = measureText(text, style);
+    const Vec2 size = scaled(measureText(text, style), style.scale);
     float left = anchor.x - size.x * 0.5f;
     if (style.align == TextAlign::Left) left = anchor.x;
     if (style.align == TextAlign::Right) left = anchor.x - size.x;

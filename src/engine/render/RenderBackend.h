@@ -56,6 +56,19 @@ struct TextStyle {
     Color shadowColor = Color::rgb(0x000000, 0.45f);
     float wrapWidth = 0.0f;  // break lines longer than this; 0: only at '\n'
     float rotation = 0.0f;   // degrees about the anchor, counter-clockwise
+    // The block made at pixelSize and drawn this much larger, about the
+    // anchor: a size that changes every frame (a pop) makes no new block.
+    Vec2 scale{1.0f, 1.0f};
+};
+
+// A drawing at a size in pixels, as drawSprite asks for it, and the turn it
+// is drawn at (degrees, counter-clockwise).
+struct ArtSize {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    float rotation = 0.0f;
+    bool operator==(const ArtSize&) const = default;
 };
 
 // An image read back from the target, 8-bit RGBA (opaque), row by row from the top.
@@ -108,9 +121,33 @@ class RenderBackend {
     // A part of the texture (in its own pixels) into dst, for sheets and nine-slices.
     virtual void drawTextureRegion(TextureHandle texture, const PixelRect& src, const PixelRect& dst,
                                    const DrawStyle& style = {}) = 0;
-    // The sprite `name` rasterised to fit dst.
-    void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
+    // The sprite `name` rasterised to fit dst. A backend may draw turned art
+    // from a raster made turned.
+    virtual void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
         drawTexture(texture(name, rasterSize(dst.w), rasterSize(dst.h)), dst, style);
+    }
+    // The raster size drawSprite asks for to fill `pixels`.
+    static int rasterSize(float pixels) { return pixels < 1.0f ? 1 : static_cast<int>(pixels + 0.999f); }
+
+    // ---- preparation
+    // Rasterises drawings at these sizes ahead of drawing them, so that
+    // drawSprite finds them ready: before it returns with `wait`, otherwise in
+    // the background where the backend can (a drawing asked for before it is
+    // ready is waited for then). Sizes ready already cost nothing.
+    virtual void prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
+        (void)sizes;
+        (void)wait;
+    }
+    // How many are still being prepared in the background.
+    virtual int artInPreparation() const { return 0; }
+    // Whether drawSprite would find this drawing at this size and turn ready
+    // (or has nothing to make for it).
+    virtual bool artReady(std::string_view name, int width, int height, float rotation = 0.0f) {
+        (void)name;
+        (void)width;
+        (void)height;
+        (void)rotation;
+        return true;
     }
 
     // ---- shapes
@@ -137,9 +174,6 @@ class RenderBackend {
 
     // Where errors go (missing art, missing fonts); none: standard error.
     virtual void setLog(Log* log) = 0;
-
-  protected:
-    static int rasterSize(float pixels) { return pixels < 1.0f ? 1 : static_cast<int>(pixels + 0.999f); }
 };
 
 }  // namespace dj

@@ -22,6 +22,10 @@ bool doomed(const SceneObject& object) {
 bool drawable(const Component& c) {
     return c.enabled() && !c.isDestroyed();
 }
+
+// Drawn this faint (an 8-bit alpha of 1 or less) a drawing changes no pixel
+// by more than one level: a fade's last frames are not drawn at all.
+constexpr float kUnseenAlpha = 1.5f / 255.0f;
 }  // namespace
 
 Camera* SceneRenderer::mainCamera(World& world) {
@@ -57,49 +61,66 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
         }
         std::stable_sort(items_.begin(), items_.end(),
                          [](const Item& a, const Item& b) { return a.order < b.order; });
+        PixelRect rect;
+        DrawStyle style;
+        missing_.clear();
         for (const Item& item : items_) {
-            if (item.sprite) drawSprite(*item.sprite, target, *camera, targetSize, pixelsPerUnit);
+            if (!item.sprite || !placeSprite(*item.sprite, *camera, targetSize, pixelsPerUnit, rect, style))
+                continue;
+            const int w = RenderBackend::rasterSize(rect.w), h = RenderBackend::rasterSize(rect.h);
+            if (!target.artReady(item.sprite->sprite, w, h, style.rotation))
+                missing_.push_back({item.sprite->sprite, w, h, style.rotation});
+        }
+        if (!missing_.empty()) target.prepareArt(missing_, true);
+        for (const Item& item : items_) {
+            if (item.sprite && placeSprite(*item.sprite, *camera, targetSize, pixelsPerUnit, rect, style)) {
+                target.drawSprite(item.sprite->sprite, rect, style);
+                ++lastDrawCount_;
+            }
             if (item.text) drawText(*item.text, target, *camera, targetSize, pixelsPerUnit);
         }
     }
     if (drawOverlay) drawOverlay(world, target);
 }
 
-void SceneRenderer::drawSprite(const SpriteRenderer& sprite, RenderBackend& target, const Camera& camera,
-                               Vec2 targetSize, float pixelsPerUnit) {
+bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
+                                float pixelsPerUnit, PixelRect& rect, DrawStyle& style) {
     const SceneObject& object = sprite.sceneObject();
     const Look& look = sprite.look;
     const Vec2 scale = scaled(object.lossyScale(), look.scale);
     const Vec2 signedSize = scaled(sprite.size, scale);
     const Vec2 size{std::abs(signedSize.x) * pixelsPerUnit, std::abs(signedSize.y) * pixelsPerUnit};
     const float alpha = sprite.color.a * look.tint.a * look.alpha;
-    if (size.x < 0.5f || size.y < 0.5f || alpha <= 0.0f) return;
+    if (size.x < 0.5f || size.y < 0.5f || alpha < kUnseenAlpha) return false;
     const Vec2 centre = worldToWindow(camera, object.position() + look.offset, targetSize);
     // A rotated sprite stays within the circle through its corners.
     const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
     if (centre.x + reach < 0.0f || centre.y + reach < 0.0f || centre.x - reach > targetSize.x ||
         centre.y - reach > targetSize.y)
-        return;
-    DrawStyle style;
+        return false;
+    style = DrawStyle{};
     style.tint = {sprite.color.r * look.tint.r, sprite.color.g * look.tint.g, sprite.color.b * look.tint.b,
                   alpha};
     style.rotation = object.rotation() + look.rotation;
     style.flipX = sprite.flipX != (signedSize.x < 0.0f);
     style.flipY = sprite.flipY != (signedSize.y < 0.0f);
-    target.drawSprite(sprite.sprite, PixelRect::centered(centre, size), style);
-    ++lastDrawCount_;
+    rect = PixelRect::centered(centre, size);
+    return true;
 }
 
 void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const Camera& camera,
                              Vec2 targetSize, float pixelsPerUnit) {
     const SceneObject& object = text.sceneObject();
     const Look& look = text.look;
-    const float pixels = text.characterSize * std::abs(object.lossyScale().y * look.scale.y) * pixelsPerUnit;
+    // The look's scale scales the drawn block, as it does a sprite.
+    const float pixels = text.characterSize * std::abs(object.lossyScale().y) * pixelsPerUnit;
+    const Vec2 lookScale{std::abs(look.scale.x), std::abs(look.scale.y)};
     const float alpha = text.color.a * look.tint.a * look.alpha;
-    if (pixels < 1.0f || alpha <= 0.0f) return;
+    if (pixels * lookScale.y < 1.0f || pixels < 1.0f || alpha < kUnseenAlpha) return;
     TextStyle style;
     style.font = text.font;
     style.pixelSize = pixels;
+    style.scale = lookScale;
     style.color = {text.color.r * look.tint.r, text.color.g * look.tint.g, text.color.b * look.tint.b, alpha};
     style.align = text.alignment;
     style.rotation = object.rotation() + look.rotation;

@@ -17,7 +17,9 @@ class TextMesh;
 // "MainCamera": every enabled SpriteRenderer and TextMesh of an active object in
 // sortingOrder (ties keep the order of the objects), then the overlay, which is
 // where the UI toolkit draws its canvases. Drawing sets the world's screen to the
-// target's size, so the cameras' views fill the target.
+// target's size, so the cameras' views fill the target. Sprites whose art is
+// not ready at its size are prepared together before the frame is drawn, so
+// the backend can make them side by side.
 class SceneRenderer {
   public:
     // Draws one frame's content. The caller brackets it with
@@ -41,12 +43,14 @@ class SceneRenderer {
         const SpriteRenderer* sprite;
         const TextMesh* text;
     };
-    void drawSprite(const SpriteRenderer& sprite, RenderBackend& target, const Camera& camera,
-                    Vec2 targetSize, float pixelsPerUnit);
+    // Where the sprite is drawn, and how; false: nowhere on the target.
+    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
+                            float pixelsPerUnit, PixelRect& rect, DrawStyle& style);
     void drawText(const TextMesh& text, RenderBackend& target, const Camera& camera, Vec2 targetSize,
                   float pixelsPerUnit);
 
     std::vector<Item> items_;
+    std::vector<ArtSize> missing_;
     int lastDrawCount_ = 0;
 };
 

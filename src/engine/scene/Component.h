@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ class BoxCollider;
 // A behaviour attached to a scene object. The World calls its steps:
 //   awake      once, when it first comes alive on an active object
 //   onEnable   each time it becomes enabled on an active object
-//   start      once, before its first physics step or frame step
-//   fixedUpdate / update   each physics step / each frame, while enabled
+//   start      once, before its first frame step or physics step
+//   update / fixedUpdate   each frame / each physics step, while enabled
+//              (a class that does not override one of them stops being
+//              called for it after the first, empty, call)
 //   onCollisionEnter/Exit  contacts of solid colliders (also while disabled)
 //   onTriggerEnter/Exit    trigger areas met by a collider of this object
 //   onDisable  when it stops being enabled and active
@@ -60,8 +63,8 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    virtual void update() { takesNoUpdate_ = true; }
+    virtual void fixedUpdate() { takesNoFixedUpdate_ = true; }
     virtual void onCollisionEnter(SceneObject& /*other*/) {}
     virtual void onCollisionExit(SceneObject& /*other*/) {}
     virtual void onTriggerEnter(BoxCollider& /*other*/) {}
@@ -83,6 +86,9 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;      // marked for destruction; gone at the end of the frame
+    bool takesNoUpdate_ = false;  // the base class's update ran: the class has none
+    bool takesNoFixedUpdate_ = false;
+    std::uint64_t order_ = 0;  // when it was attached, among all the World's components
     std::vector<std::pair<std::string, std::function<void()>>> namedCalls_;
 };
 

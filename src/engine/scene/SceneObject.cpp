@@ -36,6 +36,11 @@ void SceneObject::setActive(bool active) {
     world_.activeChanged(*this, was);
 }
 
+void SceneObject::setName(std::string name) {
+    name_ = std::move(name);
+    world_.hierarchyChanged();
+}
+
 SceneObject* SceneObject::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)];
@@ -58,6 +63,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    world_.hierarchyChanged();
     if (keepWorldPosition) {
         const Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
         localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,

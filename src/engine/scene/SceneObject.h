@@ -25,7 +25,7 @@ class SceneObject {
     World& world() const { return world_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool nameStartsWith(std::string_view prefix) const { return std::string_view(name_).starts_with(prefix); }

@@ -70,6 +70,7 @@ void World::setNotifications(NotificationService* notifications) {
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    hierarchyChanged();
     if (parent) object.setParent(parent, false);
     return object;
 }
@@ -129,7 +130,7 @@ SceneObject* World::find(std::string_view name) const {
 // ---------------------------------------------------------------- lifecycle
 
 void World::componentAttached(Component& component) {
-    components_.push_back(&component);
+    component.order_ = ++attached_;
     if (batchDepth_ > 0)
         pendingAwake_.emplace_back(component);
     else if (component.sceneObject().activeInHierarchy())
@@ -144,15 +145,30 @@ void World::bringAlive(Component& component) {
     pendingStarts_.emplace_back(component);
 }
 
+// A component takes frame and physics steps from its start for as long as it
+// stays enabled on an active object.
+void World::joinSteps(Component& component) {
+    if (!component.started_ || !component.enabledCalled_ || component.destroyed_) return;
+    if (!component.takesNoUpdate_) updates_.add(component, component.order_);
+    if (!component.takesNoFixedUpdate_) fixedUpdates_.add(component, component.order_);
+}
+
+void World::leaveSteps(Component& component) {
+    updates_.remove(component.order_);
+    fixedUpdates_.remove(component.order_);
+}
+
 void World::enable(Component& component) {
     if (component.enabledCalled_) return;
     component.enabledCalled_ = true;
     guarded(component, "onEnable", [&] { component.onEnable(); });
+    joinSteps(component);
 }
 
 void World::disable(Component& component) {
     if (!component.enabledCalled_) return;
     component.enabledCalled_ = false;
+    leaveSteps(component);
     guarded(component, "onDisable", [&] { component.onDisable(); });
 }
 
@@ -228,6 +244,7 @@ void World::runStarts() {
             ref->started_ = true;
             ranAny = true;
             guarded(*ref, "start", [&] { ref->start(); });
+            if (ref) joinSteps(*ref);
         }
         pendingStarts_.insert(pendingStarts_.begin(), waiting.begin(), waiting.end());
         if (!ranAny) break;
@@ -238,24 +255,22 @@ void World::runFixedStep() {
     clock_.inFixedStep = true;
     const float frameDelta = clock_.deltaTime;
     clock_.deltaTime = clock_.fixedDeltaTime;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
-        guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
-    }
+    fixedUpdates_.run([&](Component& c) {
+        if (c.destroyed_ || c.object_->isBeingDestroyed()) return;
+        guarded(c, "fixedUpdate", [&] { c.fixedUpdate(); });
+        if (c.takesNoFixedUpdate_) fixedUpdates_.remove(c.order_);
+    });
     physics_->step(clock_.fixedDeltaTime);
     clock_.deltaTime = frameDelta;
     clock_.inFixedStep = false;
 }
 
 void World::runUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled() || c->sceneObject().isBeingDestroyed()) continue;
-        guarded(*c, "update", [&] { c->update(); });
-    }
+    updates_.run([&](Component& c) {
+        if (c.destroyed_ || c.object_->isBeingDestroyed()) return;
+        guarded(c, "update", [&] { c.update(); });
+        if (c.takesNoUpdate_) updates_.remove(c.order_);
+    });
 }
 
 void World::runDelayedDestructions() {
@@ -290,7 +305,7 @@ void World::destroyComponentNow(Component& component) {
     scheduler_.stopAll(component);
     scheduler_.cancelAllInvokes(component);
     if (component.awoken_) guarded(component, "onDestroy", [&] { component.onDestroy(); });
-    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+    leaveSteps(component);
     auto& owned = component.object_->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != owned.end()) owned.erase(it);  // frees the component
@@ -327,48 +342,63 @@ void World::destroyObjectNow(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
-        std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+        leaveSteps(c);
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    hierarchyChanged();
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != objects_.end()) objects_.erase(it);  // frees the object and its components
 }
 
+// One frame, in this order:
+//  1. Time. A stall runs at most maximumDeltaTime of game time.
+//  2. Input of this frame.
+//  3. Start steps of components that came alive since the last frame.
+//  4. Frame steps. A tap read here acts in the physics steps of this same
+//     frame, so the motion it starts is drawn in this frame.
+//  5. Due timed routines and named calls; delayed destructions fall due.
+//  6. Start steps of what the frame steps and routines made, then the physics
+//     steps for the accumulated game time; each runs the physics-step hooks,
+//     steps Box2D and then delivers contacts and triggers. Then the start
+//     steps of what the physics made, so nothing is drawn before its start.
+//  7. Draw.
+//  8. End-of-frame routines.
+//  9. Deferred destructions.
+// 10. A pending scene load.
 void World::frame(double realDelta) {
-    // 1. Time. A stall runs at most maximumDeltaTime of game time.
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = static_cast<float>(realDelta);
     clock_.realTime += realDelta;
     const double capped = std::min(realDelta, static_cast<double>(clock_.maximumDeltaTime));
     clock_.deltaTime = static_cast<float>(capped * clock_.timeScale);
     clock_.time += clock_.deltaTime;
-    // 2. Input of this frame.
+
     input_.beginFrame();
-    // 3. Start steps of components that came alive since the last frame.
+
     runStarts();
-    // 4. Physics steps for the accumulated game time; each runs the physics-step
-    //    hooks, steps Box2D and then delivers contacts and triggers.
+
+    runUpdates();
+
+    scheduler_.runFrameStep();
+    runDelayedDestructions();
+
+    runStarts();
     fixedAccumulator_ += clock_.deltaTime;
     while (fixedAccumulator_ >= clock_.fixedDeltaTime - 1e-7) {
         runFixedStep();
         fixedAccumulator_ -= clock_.fixedDeltaTime;
     }
-    // 5. Frame steps (after the start steps of anything the physics created).
     runStarts();
-    runUpdates();
-    // 6. Due timed routines and named calls; delayed destructions fall due.
-    scheduler_.runFrameStep();
-    runDelayedDestructions();
-    // 7. Draw.
+
     if (onDraw) onDraw(*this);
-    // 8. End-of-frame routines.
+
     scheduler_.runEndOfFrame();
-    // 9. Deferred destructions, then 10. a pending scene load.
+
     processDestructions();
+
     processSceneLoad();
-    std::erase(components_, nullptr);
 }
 
 // ---------------------------------------------------------------- scenes
@@ -423,6 +453,7 @@ void World::processSceneLoad() {
                                   [](const Delayed& d) { return !d.object && !d.component; }),
                    delayed_.end());
     activeScene_ = index;
+    preloads_.clear();
     Batch batch(*this);
     scenes_[static_cast<std::size_t>(index)].build(*this);
 }

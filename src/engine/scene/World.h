@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/StepList.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -69,6 +70,12 @@ class World {
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 
+    // Templates the scene instantiates later, named so that what they need
+    // (their art) can be made ready before they first appear. A scene load
+    // clears them.
+    void preload(const Template& blueprint) { preloads_.push_back(blueprint); }
+    const std::vector<Template>& preloads() const { return preloads_; }
+
     // ---- one frame of `realDelta` seconds; the order of its phases is in World.cpp
     void frame(double realDelta);
     // Game time gathered towards the next physics step, which runs in the
@@ -116,12 +123,19 @@ class World {
     void activeChanged(SceneObject& object, bool wasActive);
     void enabledChanged(Component& component);
     unsigned nextTransformVersion() { return ++transformVersion_; }
+    // Bumped whenever an object is made, renamed, moved to another parent or
+    // destroyed: what was found by walking the hierarchy is still right while
+    // it stays the same.
+    unsigned hierarchyVersion() const { return hierarchyVersion_; }
+    void hierarchyChanged() { ++hierarchyVersion_; }
     // Runs one step of a component; a step that throws is logged and ends there.
     template <class F>
     void guarded(Component& component, const char* step, F&& call);
 
   private:
     void bringAlive(Component& component);
+    void joinSteps(Component& component);
+    void leaveSteps(Component& component);
     void enable(Component& component);
     void disable(Component& component);
     void closeBatch();
@@ -155,7 +169,9 @@ class World {
     NotificationService* notifications_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;  // in the order they were attached; null once gone
+    StepList updates_;       // started, enabled and active: the frame steps
+    StepList fixedUpdates_;  // likewise, the physics steps
+    std::uint64_t attached_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;
     struct Delayed {
@@ -168,6 +184,7 @@ class World {
     std::vector<Component*> doomedComponents_;
     int batchDepth_ = 0;
     unsigned transformVersion_ = 0;
+    unsigned hierarchyVersion_ = 0;
     double fixedAccumulator_ = 0.0;
 
     struct SceneEntry {
@@ -175,6 +192,7 @@ class World {
         SceneBuilder build;
     };
     std::vector<SceneEntry> scenes_;
+    std::vector<Template> preloads_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
 };

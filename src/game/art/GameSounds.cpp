@@ -68,8 +68,8 @@ Tone tone(Wave wave, float fromHz, float toHz, float held, float volume, float d
 
 // A springy "bloop": a sine that swoops up an octave and a half, with a soft
 // square an octave above for some bite.
-ClipPtr jumpSound() {
-    Synth s;
+ClipPtr jumpSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Sine, 330.0f, 880.0f, 0.10f, 0.6f, 0.05f, 0.6f, 0.07f));
     Tone bite = tone(Wave::Square, 660.0f, 1500.0f, 0.06f, 0.12f, 0.04f, 0.4f, 0.05f);
     bite.duty = 0.25f;
@@ -79,8 +79,9 @@ ClipPtr jumpSound() {
 
 // A soft jelly splat: a burst of noise that darkens quickly, over a plip
 // that drops in pitch. Each variant has its own pitch and colour.
-ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave plipWave, std::uint32_t seed) {
-    Synth s;
+ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave plipWave, std::uint32_t seed,
+                    bool render) {
+    Synth s(44100, render);
     Tone splat = tone(Wave::Noise, noiseHz, 350.0f, 0.09f, 0.55f, 0.05f, 0.35f, 0.14f);
     splat.seed = seed;
     s.add(splat);
@@ -91,8 +92,8 @@ ClipPtr splashSound(const std::string& name, float noiseHz, float plipHz, Wave p
 
 // A bright chime that rises: a bell on `root` gliding up a whole tone, then
 // its fifth and its octave ringing in just after, each gliding up too.
-ClipPtr comboChime(const std::string& name, float root) {
-    Synth s;
+ClipPtr comboChime(const std::string& name, float root, bool render) {
+    Synth s(44100, render);
     const float at = kComboDelay;
     s.add(tone(Wave::Sine, noteHz(root), noteHz(root + 2.0f), 0.10f, 0.5f, 0.08f, 0.45f, 0.30f), at);
     s.add(tone(Wave::Triangle, noteHz(root + 7.0f), noteHz(root + 9.0f), 0.09f, 0.3f, 0.06f, 0.4f, 0.28f),
@@ -106,8 +107,8 @@ ClipPtr comboChime(const std::string& name, float root) {
 }
 
 // A twinkling run up a major chord, for a star earned.
-ClipPtr starSound() {
-    Synth s;
+ClipPtr starSound(bool render) {
+    Synth s(44100, render);
     const float notes[] = {84.0f, 88.0f, 91.0f, 96.0f};
     for (int i = 0; i < 4; ++i) {
         Tone t =
@@ -122,16 +123,16 @@ ClipPtr starSound() {
 }
 // A soft wooden tick, like a wheel's ratchet: short enough that a fast
 // flick, one tick per item, never piles them up.
-ClipPtr scrollSound() {
-    Synth s;
+ClipPtr scrollSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Triangle, 1900.0f, 1250.0f, 0.008f, 0.5f, 0.01f, 0.4f, 0.028f));
     s.add(tone(Wave::Sine, 820.0f, 640.0f, 0.01f, 0.35f, 0.01f, 0.3f, 0.03f));
     return s.clipAtPeak("scroll", kScrollLevel);
 }
 
 // A round "pop": a sine that drops an octave, with a breath of noise on top.
-ClipPtr clickSound() {
-    Synth s;
+ClipPtr clickSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Sine, 640.0f, 320.0f, 0.03f, 0.6f, 0.02f, 0.5f, 0.06f));
     Tone air = tone(Wave::Noise, 5200.0f, 2400.0f, 0.006f, 0.18f, 0.005f, 0.3f, 0.02f);
     air.seed = 5;
@@ -141,8 +142,8 @@ ClipPtr clickSound() {
 
 // A little fanfare for something bought: a quick run up a major chord and a
 // shimmering chord held under a sparkle.
-ClipPtr unlockSound() {
-    Synth s;
+ClipPtr unlockSound(bool render) {
+    Synth s(44100, render);
     const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
     for (int i = 0; i < 4; ++i)
         s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.06f, 0.4f, 0.03f, 0.5f, 0.12f),
@@ -162,8 +163,8 @@ ClipPtr unlockSound() {
 
 // A cartoon tumble: a whistle that slides down two octaves with a wobble, and
 // a soft bump at its end.
-ClipPtr tumbleSound() {
-    Synth s;
+ClipPtr tumbleSound(bool render) {
+    Synth s(44100, render);
     Tone slide = tone(Wave::Sine, noteHz(86.0f), noteHz(62.0f), 0.34f, 0.55f, 0.05f, 0.8f, 0.12f);
     slide.vibratoHz = 8.0f;
     slide.vibratoSemitones = 0.35f;
@@ -182,8 +183,8 @@ ClipPtr tumbleSound() {
 }
 
 // "Womp womp": two soft horn notes that sag, the second lower and longer.
-ClipPtr wompSound() {
-    Synth s;
+ClipPtr wompSound(bool render) {
+    Synth s(44100, render);
     const float notes[] = {67.0f, 62.0f};
     const float helds[] = {0.16f, 0.3f};
     float at = 0.0f;
@@ -205,8 +206,8 @@ ClipPtr wompSound() {
 
 // A little fanfare: a quick run up a major chord, then the chord rings with a
 // sparkle on top.
-ClipPtr rewardSound() {
-    Synth s;
+ClipPtr rewardSound(bool render) {
+    Synth s(44100, render);
     const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
     for (int i = 0; i < 4; ++i)
         s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.07f, 0.4f, 0.04f, 0.5f, 0.12f),
@@ -225,8 +226,8 @@ ClipPtr rewardSound() {
 }
 
 // A wood block: a short high knock with a hollow body under it.
-ClipPtr tickSound() {
-    Synth s;
+ClipPtr tickSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Sine, noteHz(93.0f), noteHz(91.0f), 0.015f, 0.6f, 0.02f, 0.2f, 0.06f));
     s.add(tone(Wave::Triangle, noteHz(81.0f), noteHz(80.0f), 0.02f, 0.35f, 0.03f, 0.2f, 0.08f));
     return s.clipAtPeak("countdown_tick", kTickLevel);
@@ -237,7 +238,7 @@ ClipPtr tickSound() {
 // second half that climbs over F, G, Em, Am before it comes home. A soft
 // triangle sings it over a round bass, plucked chord tones on the off-beats,
 // a gentle kick and a whisper of a hi-hat.
-ClipPtr themeMusic() {
+ClipPtr themeMusic(bool render) {
     Sequence song;
     song.bpm = 104.0f;
     song.stepsPerBeat = 2;
@@ -297,12 +298,12 @@ ClipPtr themeMusic() {
         }
 
     song.tracks = {lead, bass, pluck, kick, hat};
-    return renderSequence(song).clipAtPeak("theme", kThemeLevel);
+    return renderSequence(song, 44100, render).clipAtPeak("theme", kThemeLevel);
 }
 
 // A bright double pling a fifth apart, with a shimmer over it.
-ClipPtr starPickedSound() {
-    Synth s;
+ClipPtr starPickedSound(bool render) {
+    Synth s(44100, render);
     s.add(tone(Wave::Sine, noteHz(88.0f), noteHz(88.0f), 0.05f, 0.5f, 0.03f, 0.5f, 0.16f));
     s.add(tone(Wave::Sine, noteHz(95.0f), noteHz(95.5f), 0.06f, 0.45f, 0.04f, 0.5f, 0.22f), 0.07f);
     Tone shimmer = tone(Wave::Triangle, noteHz(100.0f), noteHz(103.0f), 0.10f, 0.16f, 0.06f, 0.4f, 0.18f);
@@ -314,8 +315,8 @@ ClipPtr starPickedSound() {
 
 // A roar that opens up and fades as the flight ends: noise brightening over
 // a low rumble that climbs with the jetpack.
-ClipPtr jetpackSound() {
-    Synth s;
+ClipPtr jetpackSound(bool render) {
+    Synth s(44100, render);
     Tone roar = tone(Wave::Noise, 900.0f, 2600.0f, 1.5f, 0.6f, 0.2f, 0.8f, 0.45f);
     roar.envelope.attack = 0.06f;
     roar.seed = 71;
@@ -330,8 +331,8 @@ ClipPtr jetpackSound() {
 
 // A dry crack and a crumble: a bright noise snap, a low thud under it and a
 // few grains trickling after.
-ClipPtr breakSound() {
-    Synth s;
+ClipPtr breakSound(bool render) {
+    Synth s(44100, render);
     Tone snap = tone(Wave::Noise, 7000.0f, 1500.0f, 0.03f, 0.7f, 0.02f, 0.3f, 0.06f);
     snap.seed = 5;
     s.add(snap);
@@ -345,8 +346,8 @@ ClipPtr breakSound() {
 }
 
 // A cartoon boing: a wobbling tone that springs up and settles back.
-ClipPtr springSound() {
-    Synth s;
+ClipPtr springSound(bool render) {
+    Synth s(44100, render);
     Tone boing = tone(Wave::Sine, 180.0f, 420.0f, 0.22f, 0.6f, 0.06f, 0.7f, 0.18f);
     boing.vibratoHz = 16.0f;
     boing.vibratoSemitones = 1.2f;
@@ -360,8 +361,8 @@ ClipPtr springSound() {
 
 // A whistle up to the burst, a bang, and a crackle as the sparks fall. Each
 // variant has its own pitch and grain.
-ClipPtr fireworkSound(const std::string& name, float whistleHz, std::uint32_t seed) {
-    Synth s;
+ClipPtr fireworkSound(const std::string& name, float whistleHz, std::uint32_t seed, bool render) {
+    Synth s(44100, render);
     Tone whistle =
         tone(Wave::Sine, whistleHz, whistleHz * 2.2f, kFireworkWhistle - 0.04f, 0.12f, 0.1f, 0.8f, 0.04f);
     whistle.envelope.attack = 0.05f;
@@ -380,28 +381,29 @@ ClipPtr fireworkSound(const std::string& name, float whistleHz, std::uint32_t se
 }
 }  // namespace
 
-GameSounds GameSounds::make() {
+GameSounds GameSounds::make(bool render) {
     GameSounds s;
-    s.jump = jumpSound();
-    s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11),
-                  splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23),
-                  splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37)};
-    s.combos = {comboChime("combo_1", 72.0f), comboChime("combo_2", 74.0f), comboChime("combo_3", 76.0f),
-                comboChime("combo_4", 79.0f)};
-    s.starEarned = starSound();
-    s.scroll = scrollSound();
-    s.click = clickSound();
-    s.unlock = unlockSound();
-    s.falls = {tumbleSound(), wompSound()};
-    s.videoReward = rewardSound();
-    s.countdownTick = tickSound();
-    s.theme = themeMusic();
-    s.starPicked = starPickedSound();
-    s.jetpack = jetpackSound();
-    s.platformBreak = breakSound();
-    s.spring = springSound();
-    s.fireworks = {fireworkSound("firework_1", 700.0f, 41), fireworkSound("firework_2", 850.0f, 53),
-                   fireworkSound("firework_3", 600.0f, 67)};
+    s.jump = jumpSound(render);
+    s.splashes = {splashSound("splash_1", 4200.0f, noteHz(79), Wave::Sine, 11, render),
+                  splashSound("splash_2", 3200.0f, noteHz(76), Wave::Triangle, 23, render),
+                  splashSound("splash_3", 5200.0f, noteHz(83), Wave::Sine, 37, render)};
+    s.combos = {comboChime("combo_1", 72.0f, render), comboChime("combo_2", 74.0f, render),
+                comboChime("combo_3", 76.0f, render), comboChime("combo_4", 79.0f, render)};
+    s.starEarned = starSound(render);
+    s.scroll = scrollSound(render);
+    s.click = clickSound(render);
+    s.unlock = unlockSound(render);
+    s.falls = {tumbleSound(render), wompSound(render)};
+    s.videoReward = rewardSound(render);
+    s.countdownTick = tickSound(render);
+    s.theme = themeMusic(render);
+    s.starPicked = starPickedSound(render);
+    s.jetpack = jetpackSound(render);
+    s.platformBreak = breakSound(render);
+    s.spring = springSound(render);
+    s.fireworks = {fireworkSound("firework_1", 700.0f, 41, render),
+                   fireworkSound("firework_2", 850.0f, 53, render),
+                   fireworkSound("firework_3", 600.0f, 67, render)};
     return s;
 }
 

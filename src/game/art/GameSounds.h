@@ -7,7 +7,8 @@
 namespace dj {
 
 // The game's sound effects, made from code recipes. A World makes them once,
-// at its first load of "GameScene", and the scene's builders hand them on.
+// at its first load of "GameScene", and the scene's builders hand them on;
+// a World whose audio plays nothing gets them with their lengths only.
 struct GameSounds {
     ClipPtr jump;
     std::vector<ClipPtr> splashes;  // one of them plays at each landing
@@ -28,7 +29,7 @@ struct GameSounds {
     ClipPtr spring;                  // a spring board's boing
     std::vector<ClipPtr> fireworks;  // one of them with each firework
 
-    static GameSounds make();
+    static GameSounds make(bool render = true);
 };
 
 }  // namespace dj

@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DataManager.h"
@@ -105,6 +106,11 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     for (std::size_t i = worldFrom; i < world.objects().size(); ++i)
         if (SceneObject& object = *world.objects()[i]; !object.parent()) loading.gameGo.emplace_back(object);
     loading.gameGo.emplace_back(hud.canvas);
+    // What the scene makes later, so that its art can be ready before then.
+    for (const Template& platform : platforms.drifting) world.preload(platform);
+    for (const Template* effect :
+         {&effects.comboLabel, &effects.comboStars, &effects.comboFlash, &effects.bonusStar})
+        world.preload(*effect);
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ void registerGameScenes(World& world) {
     // scene's builder for every later load.
     auto sounds = std::make_shared<std::optional<GameSounds>>();
     world.registerScene("GameScene", [sounds](World& w) {
-        if (!*sounds) *sounds = GameSounds::make();
+        if (!*sounds) *sounds = GameSounds::make(w.audio().audible());
         buildGameScene(w, **sounds);
     });
     // The same scene with a scripted finger that opens a carousel and drags

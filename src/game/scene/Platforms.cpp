@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/scene/Catalogue.h"
@@ -58,6 +59,7 @@ Template driftingPlatform(const PlatformArt& art, const std::string& splash,
     return {art.name, [sprite = art.sprite, splash, splashes](SceneObject& platform) {
                 dressPlatform(platform, sprite, splash);
                 platform.addComponent<BoxCollider>(tuning::kPlatformBox);
+                platform.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
                 animatePlatform(platform.addComponent<Animator>());
                 platform.addComponent<AudioSource>();
                 platform.addComponent<PlatformMovement>().splashClips = splashes;

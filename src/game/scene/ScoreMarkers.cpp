@@ -104,6 +104,8 @@ LabelsManager& buildScoreMarkers(World& world, SceneObject& player, SceneObject&
     labels.fireworksPrefab = firework();
     labels.fireworksClips = sounds.fireworks;
     labels.scoreLabel = messagePanel(world, hudCanvas);
+    world.preload(labels.topScorePrefab);
+    world.preload(labels.fireworksPrefab);
     return labels;
 }
 

@@ -74,4 +74,11 @@ inline constexpr Vec2 kBackgroundSize{7.5f, 10.0f};
 inline constexpr Vec2 kSpawnerAreaOffset{0.0f, -8.7f};  // from the camera of a standing player
 inline constexpr Vec2 kSpawnerAreaSize{30.0f, 2.0f};
 
+// A drifting platform this far above the view's top edge (far beyond every
+// jump) is out of reach and rests until the view comes nearer: a run stood
+// still for long keeps about as few platforms moving as one that climbs.
+// Measured from the view, not from the spawner's area, which stays below
+// while the player flies.
+inline constexpr float kDriftRestAboveView = 2.0f;
+
 }  // namespace dj::tuning

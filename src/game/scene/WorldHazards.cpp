@@ -61,6 +61,12 @@ Destroy& buildWorldHazards(World& world, SceneObject& player, SceneObject& spawn
     recycler.powerUps = {pickUps.jetPack};
     recycler.starPickUps = {pickUps.star};
 
+    // What the recycler places later: its art is made ready before.
+    for (const Template* t : {&typed.plain, &typed.springBoard, &typed.springCoil, &typed.breaks,
+                              &typed.showHide, &typed.move, &pickUps.jetPack, &pickUps.star})
+        world.preload(*t);
+    for (const Template& enemy : recycler.enemies) world.preload(enemy);
+
     for (const auto& placement : tuning::kStartTypedPlatforms)
         world.instantiate(templateOf(typed, placement.kind), placement.at);
 

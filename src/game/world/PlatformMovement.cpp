@@ -1,6 +1,7 @@
 #include "game/world/PlatformMovement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/RandomPick.h"
@@ -30,6 +31,51 @@ void PlatformMovement::start() {
     uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
     speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
     audioSource = sceneObject().getComponent<AudioSource>();
+    body_ = sceneObject().getComponent<RigidBody>();
+    // The platform's other components came first and have started too.
+    if (restAfterStart_) {
+        restAfterStart_ = false;
+        resting_ = true;
+        restedAt_ = world().clock().time;
+        sceneObject().setActive(false);
+    }
+}
+
+void PlatformMovement::restAfterStart() {
+    restAfterStart_ = true;
+}
+
+void PlatformMovement::wake() {
+    restAfterStart_ = false;
+    if (!resting_) return;
+    resting_ = false;
+    const double rested = world().clock().time - restedAt_;
+    SceneObject& platform = sceneObject();
+    const auto [x, turned] = driftFor(platform.position().x, direction, speed, rested, leftLimit, rightLimit);
+    direction = turned;
+    platform.setPosition({x, platform.position().y});
+    platform.setActive(true);
+    if (auto* animator = platform.getComponent<Animator>()) animator->advance(static_cast<float>(rested));
+}
+
+std::pair<float, int> PlatformMovement::driftFor(float x, int direction, float speed, double seconds,
+                                                 float leftLimit, float rightLimit) {
+    double at = x;
+    double travel = static_cast<double>(speed) * seconds;
+    // Outside the limits it heads back in first.
+    if (at > rightLimit) direction = -1;
+    if (at < leftLimit) direction = 1;
+    const double outside = at > rightLimit ? at - rightLimit : at < leftLimit ? leftLimit - at : 0.0;
+    if (travel <= outside) return {static_cast<float>(at + direction * travel), direction};
+    travel -= outside;
+    at = std::clamp<double>(at, leftLimit, rightLimit);
+    // Then to and fro: a point going round a loop twice the width long.
+    const double width = static_cast<double>(rightLimit) - leftLimit;
+    if (width <= 0.0) return {static_cast<float>(at), direction};
+    const double from = direction > 0 ? at - leftLimit : 2.0 * width - (at - leftLimit);
+    const double round = std::fmod(from + travel, 2.0 * width);
+    if (round < width) return {static_cast<float>(leftLimit + round), 1};
+    return {static_cast<float>(leftLimit + 2.0 * width - round), -1};
 }
 
 float PlatformMovement::footing(const SceneObject& player) const {
@@ -57,8 +103,22 @@ void PlatformMovement::update() {
         direction = -1;
     else if (x < leftLimit)
         direction = 1;
-    const float step = static_cast<float>(direction) * speed * world().clock().deltaTime;
-    sceneObject().translate(rotated({step, 0.0f}, sceneObject().rotation()));
+    const Vec2 velocity = rotated({static_cast<float>(direction) * speed, 0.0f}, sceneObject().rotation());
+    if (body_) {
+        // The physics steps of this frame move it.
+        if (body_->velocity() != velocity) body_->setVelocity(velocity);
+    } else {
+        sceneObject().translate(velocity * world().clock().deltaTime);
+    }
+}
+
+void PlatformMovement::onDisable() {
+    if (body_) body_->setVelocity({});
+}
+
+void PlatformMovement::stop() {
+    isPlayereDetected = true;
+    if (body_) body_->setVelocity({});
 }
 
 // Where the player's box meets this platform's, against the platform's
@@ -83,7 +143,7 @@ void PlatformMovement::onCollisionEnter(SceneObject& other) {
     if (defeatManager && defeatManager->IsDead()) return;
     if (const std::string side = contactSide(other); !side.empty()) {
         // No landing but a defeat; the platform waits where it struck.
-        isPlayereDetected = true;
+        stop();
         world().log().debug("Strike " + (side == "None" ? std::string("from below") : "on the " + side) +
                             " by " + sceneObject().name());
         if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
@@ -102,7 +162,7 @@ void PlatformMovement::onCollisionExit(SceneObject& other) {
 
 void PlatformMovement::land() {
     touching_.reset();
-    isPlayereDetected = true;
+    stop();
     EventManager::TriggerEvent("OnPlayerDetected", &sceneObject(), "true");
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->play("Splash");
     if (audioSource) audioSource->playOneShot(getRandomSplashClip());
@@ -112,7 +172,7 @@ void PlatformMovement::land() {
 void PlatformMovement::onTriggerEnter(BoxCollider& other) {
     const std::string& side = other.sceneObject().name();
     if (!other.sceneObject().nameStartsWith("Left") && !other.sceneObject().nameStartsWith("Right")) return;
-    isPlayereDetected = true;
+    stop();
     world().log().debug("Side hit " + side + " by " + sceneObject().name());
     if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), side);
 }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/scene/Tuning.h"
@@ -17,7 +19,9 @@ class DefeatManager;
 class UiManager;
 
 // A drifting platform: it slides to and fro across the middle of the view
-// until the player lands on it. Only a landing from above is a landing: it
+// until the player lands on it. A platform with a kinematic rigid body is
+// moved by the body's velocity, which changes only when the platform turns or
+// stops; one without a body is moved frame by frame. Only a landing from above is a landing: it
 // stops the platform for good, announces "OnPlayerDetected", plays "Splash"
 // and one splash sound, and removes this component. The player's feet must
 // stand on it by kFooting at least: a touch from above at its very edge
@@ -48,9 +52,23 @@ class PlatformMovement : public Component {
     int currentDirection() const { return direction; }
     bool playerDetected() const { return isPlayereDetected; }
 
+    // Far above the view a platform is out of everyone's reach, and it rests:
+    // its object is inactive and costs a frame nothing. It rests once it has
+    // started (its speed is drawn when it would be without rest), and wakes
+    // where its drift would have carried it meanwhile, its animation as far
+    // on. PlatformSpawner, which knows how high the view is, decides.
+    void restAfterStart();
+    void wake();
+    bool resting() const { return resting_ || restAfterStart_; }
+    // Where the drift from `x` in `direction` at `speed` is `seconds` later,
+    // turning at the limits: x, and the direction then.
+    static std::pair<float, int> driftFor(float x, int direction, float speed, double seconds,
+                                          float leftLimit, float rightLimit);
+
   protected:
     void start() override;
     void update() override;
+    void onDisable() override;
     void onCollisionEnter(SceneObject& other) override;
     void onCollisionExit(SceneObject& other) override;
     void onTriggerEnter(BoxCollider& other) override;
@@ -60,6 +78,8 @@ class PlatformMovement : public Component {
     // How far the player's box reaches over this platform's, sideways.
     float footing(const SceneObject& player) const;
     void land();
+    // Sets isPlayereDetected: the platform stops where it is.
+    void stop();
     // Empty for a contact from above (a landing); otherwise the direction of
     // the strike for ConfigureDefeatGUI: "None" from below, "Left" or "Right"
     // for the side of the player that the platform met.
@@ -76,7 +96,11 @@ class PlatformMovement : public Component {
     Ref<UiManager> uiManager;
     Ref<SceneObject> canvas;
     Ref<AudioSource> audioSource;
+    Ref<RigidBody> body_;
     float referenceAspectRatio = tuning::kReferenceAspect;
+    bool restAfterStart_ = false;
+    bool resting_ = false;
+    double restedAt_ = 0.0;  // game time
 };
 
 }  // namespace dj

@@ -1,16 +1,27 @@
 #include "game/world/PlatformSpawner.h"
 
+#include <limits>
+
 #include "engine/core/RandomPick.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/world/PlatformMovement.h"
 
 namespace dj {
 
 void PlatformSpawner::start() {
     instantiationTimer = world().random().range(1.0f, 2.0f);
+    if (SceneObject* camera = world().findWithTag("MainCamera")) camera_ = camera->getComponent<Camera>();
+}
+
+float PlatformSpawner::reach() const {
+    if (!camera_) return std::numeric_limits<float>::infinity();
+    return camera_->viewRect().max.y + kRestAboveView;
 }
 
 void PlatformSpawner::update() {
+    wakeWithinReach();
     if (!isFirstUpdate) {
         isFirstUpdate = true;
         spawnPlatform();
@@ -32,7 +43,24 @@ void PlatformSpawner::spawnPlatform() {
     const float v = world().random().value();
     if (!blueprint) return;
     const float x = v > 0.5f ? -kSideX : kSideX;
-    world().instantiate(*blueprint, {x, ySpawnLocation});
+    SceneObject& platform = world().instantiate(*blueprint, {x, ySpawnLocation});
+    auto* movement = platform.getComponent<PlatformMovement>();
+    if (movement && ySpawnLocation > reach()) {
+        movement->restAfterStart();
+        resting_.emplace_back(movement);
+    }
+}
+
+// The platforms made one above the other rest in that order, so only the
+// lowest of them is to be looked at.
+void PlatformSpawner::wakeWithinReach() {
+    const float line = reach();
+    while (!resting_.empty()) {
+        PlatformMovement* lowest = resting_.front().get();
+        if (lowest && lowest->sceneObject().position().y > line) return;
+        if (lowest) lowest->wake();
+        resting_.pop_front();
+    }
 }
 
 void PlatformSpawner::onTriggerEnter(BoxCollider& other) {

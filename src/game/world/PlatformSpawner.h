@@ -1,21 +1,30 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/scene/Tuning.h"
 
 namespace dj {
 
+class Camera;
+class PlatformMovement;
+
 // Creates a drifting platform every one to two seconds of game time, each one
 // step higher than the last, far to the left or right of the view. Its
 // own trigger area removes platforms and background elements that reach it.
+// It rides below the view. A platform more than kRestAboveView above the main
+// camera's view is out of reach and rests (PlatformMovement) until the view
+// comes near.
 class PlatformSpawner : public Component {
   public:
     static constexpr float kFirstHeight = tuning::kFirstPlatformHeight;
     static constexpr float kStep = tuning::kStep;
     static constexpr float kSideX = 10.5f;
+    static constexpr float kRestAboveView = tuning::kDriftRestAboveView;
 
     float instantiationTimer = 0.0f;
     float ySpawnLocation = kFirstHeight;
@@ -30,6 +39,13 @@ class PlatformSpawner : public Component {
   private:
     const Template* getRandomPlatform();
     void spawnPlatform();
+    void wakeWithinReach();
+    // The height above which a platform rests: over the main camera's view
+    // (nothing rests without one).
+    float reach() const;
+
+    std::deque<Ref<PlatformMovement>> resting_;  // lowest first
+    Ref<Camera> camera_;
 };
 
 }  // namespace dj

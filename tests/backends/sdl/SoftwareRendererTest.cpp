@@ -173,19 +173,120 @@ TEST_F(SoftwareRendererTest, CodeMadeArtAndPixelsAndTheEmptyName) {
     expectColor(170, 20, {0, 0, 255});
 }
 
-TEST_F(SoftwareRendererTest, RastersAreReusedForNearlyTheSameSize) {
+TEST_F(SoftwareRendererTest, RastersServeSizesWithinSixPercentAndAreKept) {
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 100, 50});
     const int first = target->rasterCount();
     target->drawSprite("leftright", {10, 10, 100, 50});
     target->drawSprite("leftright", {10, 10, 100.6f, 49.5f});
+    target->drawSprite("leftright", {10, 10, 105, 53});  // 5% and 6% larger
     EXPECT_EQ(target->rasterCount(), first);
-    target->drawSprite("leftright", {0, 0, 150, 50});
+    target->drawSprite("leftright", {0, 0, 108, 50});  // 8% wider
     EXPECT_EQ(target->rasterCount(), first + 1);
+    target->drawSprite("leftright", {0, 0, 150, 50});
+    EXPECT_EQ(target->rasterCount(), first + 2);
     target->endFrame();
+    // Unused for long, within the memory budget, they are still there.
+    for (int i = 0; i < 600; ++i) {
+        target->beginFrame(Color::rgb(0x000000));
+        target->endFrame();
+    }
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 150, 50});
-    EXPECT_EQ(target->rasterCount(), first + 1);
+    target->drawSprite("leftright", {0, 0, 100, 50});
+    EXPECT_EQ(target->rasterCount(), first + 2);
+    target->endFrame();
+}
+
+TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
+    target->setRasterBudget(100 * 50 * 4 * 2);  // two rasters of 100 x 50
+    auto frame = [&](const std::vector<int>& widths) {
+        target->beginFrame(Color::rgb(0x000000));
+        for (int w : widths) target->drawSprite("leftright", {0, 0, static_cast<float>(w), 50});
+        target->endFrame();
+    };
+    frame({100});
+    for (int i = 0; i < 200; ++i) frame({});
+    frame({200});
+    for (int i = 0; i < 100; ++i) frame({});
+    frame({300});  // over the budget: the raster of 100 goes, that of 200 is too recent
+    const int made = target->rasterCount();
+    frame({200, 300});
+    EXPECT_EQ(target->rasterCount(), made);
+    frame({100});
+    EXPECT_EQ(target->rasterCount(), made + 1);
+}
+
+// Art made ahead on the workers' threads is the art made on the spot, and a
+// drawing waits for it rather than making it again.
+TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
+    auto other = make(shippedFonts());
+    target->prepareArt({{"leftright", 100, 50}, {"set/topbottom", 60, 60}, {"leftright", 102, 51}}, false);
+    EXPECT_EQ(target->preparedCount(), 2);  // the third is served by the first
+    target->beginFrame(Color::rgb(0x000000));
+    other->beginFrame(Color::rgb(0x000000));
+    for (auto* t : {target.get(), other.get()}) {
+        t->drawSprite("leftright", {0, 0, 100, 50});
+        t->drawSprite("set/topbottom", {110, 0, 60, 60});
+    }
+    EXPECT_EQ(target->rasterCount(), 2);
+    EXPECT_EQ(target->artInPreparation(), 0);
+    EXPECT_EQ(target->capture().rgba, other->capture().rgba);
+    target->endFrame();
+    other->endFrame();
+
+    target->prepareArt({{"leftright", 40, 40}, {"nosuchart", 10, 10}}, true);
+    EXPECT_EQ(target->artInPreparation(), 0);
+    EXPECT_EQ(target->rasterCount(), 3);
+}
+
+// Turned art is rasterised turned, once per turn, and looks as SDL's own
+// turn of the upright raster does.
+TEST_F(SoftwareRendererTest, TurnedArtIsMadeTurnedOnce) {
+    auto other = make(shippedFonts());
+    DrawStyle turned;
+    turned.rotation = 30.0f;
+    const PixelRect where{60, 10, 80, 80};
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", where, turned);
+    other->beginFrame(Color::rgb(0x000000));
+    other->drawTexture(other->texture("leftright", 80, 80), where, turned);
+    const Image ours = target->capture(), sdl = other->capture();
+    int differ = 0;
+    for (int y = 0; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x) {
+            const Color a = ours.pixel(x, y), b = sdl.pixel(x, y);
+            differ += std::abs(a.r - b.r) + std::abs(a.b - b.b) > 0.25f;
+        }
+    EXPECT_LT(differ, 80 * 4);  // along the edges at most
+    expectColor(85, 50, {255, 0, 0});
+    expectColor(115, 50, {0, 0, 255});
+    const int made = target->rasterCount();
+    target->endFrame();
+    target->beginFrame(Color::rgb(0x000000));
+    turned.rotation = 30.6f;  // the same step of two degrees
+    target->drawSprite("leftright", where, turned);
+    EXPECT_EQ(target->rasterCount(), made);
+    target->endFrame();
+    other->endFrame();
+}
+
+// Faded art is blended with the software target's own blender: as SDL
+// blends, within a level, and inside the clip.
+TEST_F(SoftwareRendererTest, FadedArtBlendsAsSdlDoes) {
+    target->beginFrame(Color::rgb(0x0000ff));
+    DrawStyle faded;
+    faded.tint.a = 0.5f;
+    target->pushClip({0, 0, 150, 100});
+    target->drawSprite("leftright", {0, 0, 100, 50}, faded);    // exactly its size
+    target->drawSprite("leftright", {100, 50, 80, 40}, faded);  // smaller, and partly clipped
+    target->popClip();
+    expectColor(25, 25, {128, 0, 127}, 2);  // red half over blue
+    expectColor(75, 25, {0, 0, 255}, 2);
+    expectColor(110, 70, {128, 0, 127}, 2);
+    expectColor(145, 70, {0, 0, 255}, 2);
+    expectColor(170, 70, {0, 0, 255}, 0);  // beyond the clip: untouched
+    target->endFrame();
 }
 
 TEST_F(SoftwareRendererTest, ShapesAndNestedClips) {

@@ -143,5 +143,21 @@ TEST(Synth, ASequenceLoopsSeamlesslyWithItsTailsCarriedToTheStart) {
                 110.0f, 6.0f);
 }
 
+// For a world that plays nothing: the same lengths, and nothing rendered.
+TEST(Synth, OneThatOnlyMeasuresGivesLengthsWithoutSamples) {
+    Tone tone;
+    tone.held = 0.2f;
+    Synth heard, measured(44100, false);
+    for (Synth* s : {&heard, &measured}) {
+        s->add(tone);
+        s->add(tone, 0.35f);
+    }
+    const ClipPtr a = heard.clipAtPeak("a", 0.5f), b = measured.clipAtPeak("b", 0.5f);
+    EXPECT_FALSE(a->samples.empty());
+    EXPECT_TRUE(b->samples.empty());
+    EXPECT_FLOAT_EQ(b->duration(), a->duration());
+    EXPECT_FLOAT_EQ(measured.clip("c")->duration(), a->duration());
+}
+
 }  // namespace
 }  // namespace dj

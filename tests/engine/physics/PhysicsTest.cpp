@@ -3,6 +3,9 @@
 #include "support/Recorder.h"
 
 #include <algorithm>
+#include <functional>
+
+#include <box2d/box2d.h>
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineFixture.h"
@@ -128,6 +131,64 @@ TEST_F(PhysicsTest, OverlapQuerySeesAMoveAtOnceAndSkipsTriggers) {
     auto hits = world.physics().overlapBox({0.0f, 0.0f}, {1.0f, 1.0f});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(&hits[0]->sceneObject(), &wall);
+}
+
+// A body at rest sleeps, and wakes for everything that could move it again.
+TEST_F(PhysicsTest, RestingBodiesSleepAndWakeWhenSomethingChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& ball, SceneObject& floor)> change;
+        bool moves;  // the ball leaves where it rests
+    };
+    const std::vector<Case> cases{
+        {"a force",
+         [](SceneObject& b, SceneObject&) {
+             b.getComponent<RigidBody>()->addForce({0.0f, 900.0f});
+         },
+         true},
+        {"an impulse",
+         [](SceneObject& b, SceneObject&) {
+             b.getComponent<RigidBody>()->addForce({0.0f, 5.0f}, ForceMode::Impulse);
+         },
+         true},
+        {"a gravity scale",
+         [](SceneObject& b, SceneObject&) { b.getComponent<RigidBody>()->setGravityScale(-1.0f); }, true},
+        {"a velocity",
+         [](SceneObject& b, SceneObject&) {
+             b.getComponent<RigidBody>()->setVelocity({3.0f, 0.0f});
+         },
+         true},
+        {"a move by the game",
+         [](SceneObject& b, SceneObject&) {
+             b.setPosition({0.0f, 3.0f});
+         },
+         true},
+        {"the floor taken away",
+         [](SceneObject&, SceneObject& f) { f.getComponent<BoxCollider>()->setEnabled(false); }, true},
+        {"the floor moved away",
+         [](SceneObject&, SceneObject& f) {
+             f.setPosition({0.0f, -3.0f});
+         },
+         true},
+        {"a zero velocity",
+         [](SceneObject& b, SceneObject&) { b.getComponent<RigidBody>()->setVelocity({}); }, false},
+    };
+    for (const Case& c : cases) {
+        SceneObject& floor = box("Floor", {0.0f, -0.5f}, {4.0f, 1.0f});
+        SceneObject& ball = box("Ball", {0.0f, 0.3f}, {0.5f, 0.5f});
+        body(ball);
+        step(60);
+        const Vec2 rest = ball.position();
+        b2Body* b2 = world.physics().box2d().GetBodyList();
+        while (b2 && b2->GetType() != b2_dynamicBody) b2 = b2->GetNext();
+        ASSERT_TRUE(b2);
+        EXPECT_FALSE(b2->IsAwake()) << c.what;
+        c.change(ball, floor);
+        step(10);
+        EXPECT_EQ(ball.position() != rest, c.moves) << c.what;
+        world.destroyNow(ball);
+        world.destroyNow(floor);
+    }
 }
 
 TEST_F(PhysicsTest, MovedStaticColliderCarriesItsShape) {

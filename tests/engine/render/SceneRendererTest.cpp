@@ -116,6 +116,18 @@ TEST_F(SceneRendererTest, AppliesTheLookOnTopOfTheTransform) {
     EXPECT_FLOAT_EQ(calls[0].color.a, 0.4f);
 }
 
+// The last frames of a fade change no pixel by more than a level: not drawn.
+TEST_F(SceneRendererTest, DrawingsTooFaintToSeeAreLeftOut) {
+    addSprite("faint", 0).look.alpha = 0.004f;
+    addSprite("seen", 0).look.alpha = 0.01f;
+    SceneObject& label = world.createObject("label");
+    auto& text = label.addComponent<TextMesh>();
+    text.text = "t";
+    text.look.alpha = 0.004f;
+    step();
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"seen"}));
+}
+
 TEST_F(SceneRendererTest, WorldTextUsesItsFontSizeAndAlignment) {
     SceneObject& o = world.createObject("label");
     o.setPosition({-1.0f, 0.0f});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 
@@ -20,15 +22,15 @@ TEST_F(LifecycleTest, StepsRunInTheirDocumentedOrder) {
 
     world.clock().fixedDeltaTime = 1.0f / 60.0f;
     step();
-    // start before the first physics step, which comes before the frame step
-    EXPECT_EQ(journal, (Journal{"A.awake", "A.onEnable", "A.start", "A.fixedUpdate", "A.update"}));
+    // start before the first frame step, which comes before the physics step
+    EXPECT_EQ(journal, (Journal{"A.awake", "A.onEnable", "A.start", "A.update", "A.fixedUpdate"}));
 
     journal.clear();
     a.getComponent<Recorder>()->setEnabled(false);
     step();
     a.getComponent<Recorder>()->setEnabled(true);
     step();
-    EXPECT_EQ(journal, (Journal{"A.onDisable", "A.onEnable", "A.fixedUpdate", "A.update"}));
+    EXPECT_EQ(journal, (Journal{"A.onDisable", "A.onEnable", "A.update", "A.fixedUpdate"}));
 
     journal.clear();
     world.destroy(a);
@@ -47,7 +49,51 @@ TEST_F(LifecycleTest, ComponentsCallInTheOrderTheyWereAdded) {
     EXPECT_EQ(withoutFrames(journal), (Journal{"B.start", "A.start"}));
     journal.clear();
     step();
-    EXPECT_EQ(journal, (Journal{"B.fixedUpdate", "A.fixedUpdate", "B.update", "A.update"}));
+    EXPECT_EQ(journal, (Journal{"B.update", "A.update", "B.fixedUpdate", "A.fixedUpdate"}));
+}
+
+TEST_F(LifecycleTest, ChangesDuringAPassTakeEffectInThatPass) {
+    // A's frame step switches B off and C back on; both come after A.
+    struct Switcher : Component {
+        Component* off = nullptr;
+        Component* on = nullptr;
+        void update() override {
+            if (off) off->setEnabled(false);
+            if (on) on->setEnabled(true);
+        }
+    };
+    auto& a = world.createObject("A").addComponent<Switcher>();
+    auto& b = world.createObject("B").addComponent<Recorder>(journal, "B");
+    auto& c = world.createObject("C").addComponent<Recorder>(journal, "C");
+    step();
+    c.setEnabled(false);
+    journal.clear();
+    a.off = &b;
+    a.on = &c;
+    step();
+    EXPECT_EQ(withoutFrames(journal), (Journal{"B.onDisable", "C.onEnable"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.update"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "C.update"), 1);
+
+    // One destroyed at once by an earlier one gets no step either.
+    a.off = nullptr;
+    a.on = nullptr;
+    b.setEnabled(true);
+    struct Destroyer : Component {
+        SceneObject* victim = nullptr;
+        void update() override {
+            if (victim) world().destroyNow(*victim);
+            victim = nullptr;
+        }
+    };
+    auto& d = world.createObject("D").addComponent<Destroyer>();
+    world.createObject("E").addComponent<Recorder>(journal, "E");
+    step();
+    journal.clear();
+    d.victim = world.find("E");
+    step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "E.update"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "E.onDestroy"), 1);
 }
 
 TEST_F(LifecycleTest, InactiveObjectStartsNothingUntilActivated) {

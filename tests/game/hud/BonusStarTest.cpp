@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/RunTally.h"
 #include "support/GameSceneFixture.h"
 
 namespace dj::testing {
@@ -88,8 +89,12 @@ TEST_F(BonusStarTest, BonusStarsStopAtTheLargestTotal) {
 }
 
 // The real run: the bot lands on platforms, the display follows the score
-// and the bonus stars reach the record and its file.
+// and the bonus stars (with the star pick-ups collected on the way) reach the
+// record and its file.
 TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
+    SceneObject& counts = world.createObject("Counts");
+    const RunTally& tally = counts.addComponent<RunTally>();
+    world.keepAcrossLoads(counts);
     Autoplay bot(world);
     for (int frame = 0; frame < 1800; ++frame) {
         bot.beforeFrame();
@@ -101,9 +106,10 @@ TEST_F(BonusStarTest, APlayedRunShowsItsScoreAndSavesItsBonusStars) {
     const int earned = hud().bounsStarsGrade - 1;
     EXPECT_GE(earned, 2);
     EXPECT_LE(earned, score / 10);
-    EXPECT_EQ(record().currentStars, 40 + earned);
-    EXPECT_EQ(saved().currentStars, 40 + earned);
-    EXPECT_EQ(starLabel(), std::to_string(40 + earned));
+    const int stars = 40 + earned + tally.starsPicked;
+    EXPECT_EQ(record().currentStars, stars);
+    EXPECT_EQ(saved().currentStars, stars);
+    EXPECT_EQ(starLabel(), std::to_string(stars));
 }
 
 // Landings and bonus stars are debug lines: a played run leaves the log as it

@@ -98,7 +98,8 @@ TEST_F(HudSceneTest, TheFallAreaIsTheViewAndTravelsWithIt) {
     EXPECT_NEAR(bounds.center().x, camera->position().x, 1e-4f);
     EXPECT_NEAR(bounds.center().y, camera->position().y, 1e-4f);
     play();
-    tap();  // up it goes with the view
+    step();  // the player stands
+    tap();   // up it goes with the view
     step(20);
     EXPECT_NEAR(box->bounds().center().y, camera->position().y, 1e-4f);
     EXPECT_GT(camera->position().y, bounds.center().y + 1.0f);

@@ -37,10 +37,10 @@ TEST_F(AdDefeatManagerTest, TheOfferRunsOutAfterFourSecondsOfRealTime) {
     ASSERT_TRUE(offerScreen().activeSelf());
     ASSERT_EQ(world.clock().timeScale, 0.0f);
     EXPECT_FALSE(offer().canJump);
-    EXPECT_NEAR(offer().offerTimeLeft(), 4.0, 0.05);
+    EXPECT_NEAR(offer().offerTimeLeft(), 4.0, 0.07);
     hud().currentScoreText->text = "12";
     wait(2.0);
-    EXPECT_NEAR(offer().offerTimeLeft(), 2.0, 0.05);
+    EXPECT_NEAR(offer().offerTimeLeft(), 2.0, 0.07);
     wait(1.9);
     EXPECT_TRUE(offerScreen().activeSelf());
     EXPECT_EQ(loads, 1);

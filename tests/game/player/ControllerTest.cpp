@@ -33,10 +33,9 @@ TEST_F(ControllerTest, StartingTapSwitchesGravityOnAndJumpsAtOnce) {
     Controller& c = player();
     step(3);
     tap();
-    step();
+    step();  // the force acts in the physics step of the frame that reads the tap
     EXPECT_TRUE(c.isStarted);
     EXPECT_FLOAT_EQ(c.rb2d->gravityScale(), 5.0f);
-    step();  // the force acts in the next physics step
     const float g = 9.81f * 5.0f;
     EXPECT_NEAR(velocity(c).y, tuning::kFixedDeltaTime * (500.0f / tuning::kPlayerMass - g), 1e-3f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +47,11 @@ class PlatformMovementTest : public PlayerFixture {
         return c;
     }
 
-    SceneObject& drifting(Vec2 at, const std::string& name = "Platform_Test") {
+    // A drifting platform as the scene's templates make it: moved by its
+    // kinematic body, or by itself without one.
+    SceneObject& drifting(Vec2 at, const std::string& name = "Platform_Test", bool withBody = true) {
         SceneObject& o = platform(name, at);
+        if (withBody) o.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
         auto& animator = o.addComponent<Animator>();
         animator.addState({"Drift", 1.0f, true, ""});
         animator.addState({"Splash", 0.4f, false, ""});
@@ -104,15 +108,37 @@ TEST_F(PlatformMovementTest, TurnsOnlyBeyondTheLimits) {
         float startX;
         int firstDirection;  // after the first frame
     };
-    for (const Case& c : {Case{10.5f, -1}, Case{-10.5f, 1}, Case{2.5f, 1}, Case{-2.5f, 1}, Case{2.51f, -1}}) {
-        SceneObject& o = drifting({c.startX, 5.0f});
-        step();
-        PlatformMovement& m = *movement(o);
-        const float travel = m.currentSpeed() / 60.0f;
-        EXPECT_EQ(m.currentDirection(), c.firstDirection) << c.startX;
-        EXPECT_NEAR(o.position().x, c.startX + c.firstDirection * travel, 1e-4f) << c.startX;
-        world.destroyNow(o);
-    }
+    for (bool withBody : {true, false})
+        for (const Case& c :
+             {Case{10.5f, -1}, Case{-10.5f, 1}, Case{2.5f, 1}, Case{-2.5f, 1}, Case{2.51f, -1}}) {
+            SceneObject& o = drifting({c.startX, 5.0f}, "Platform_Test", withBody);
+            step();
+            PlatformMovement& m = *movement(o);
+            const float travel = m.currentSpeed() / 60.0f;
+            EXPECT_EQ(m.currentDirection(), c.firstDirection) << c.startX << (withBody ? " body" : "");
+            EXPECT_NEAR(o.position().x, c.startX + c.firstDirection * travel, 1e-4f) << c.startX;
+            world.destroyNow(o);
+        }
+}
+
+// Moved by its body, it moves the same at any frame rate, and stands still
+// while the game is frozen or the component is off.
+TEST_F(PlatformMovementTest, ItsBodyCarriesItThroughThePhysicsSteps) {
+    SceneObject& o = drifting({-2.0f, 5.0f});
+    step();
+    const float speed = movement(o)->currentSpeed();
+    const float x = o.position().x;
+    step(6, 1.0 / 120.0);
+    step(1, 1.0 / 20.0);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    world.clock().timeScale = 0.0f;
+    step(10);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    world.clock().timeScale = 1.0f;
+    movement(o)->setEnabled(false);
+    step(10);
+    EXPECT_NEAR(o.position().x, x + speed * 0.1f, 1e-4f);
+    EXPECT_EQ(o.getComponent<RigidBody>()->velocity(), Vec2{});
 }
 
 TEST_F(PlatformMovementTest, FromFarLeftKeepsGoingRightUntilPastTheRightLimit) {
@@ -126,6 +152,44 @@ TEST_F(PlatformMovementTest, FromFarLeftKeepsGoingRightUntilPastTheRightLimit) {
     step();
     EXPECT_LT(o.position().x, x);  // the first frame beyond 2.5 turns it
     EXPECT_LT(x, 2.5f + movement(o)->currentSpeed() / 60.0f + 1e-4f);
+}
+
+// A resting platform wakes where its drift would have carried it: as frame
+// after frame would, up to the overshoot of a frame's travel at each turn;
+// between the limits however long it rested; where it began after a whole
+// swing.
+TEST_F(PlatformMovementTest, DriftForFollowsTheDrift) {
+    struct Case {
+        float x;
+        int direction;
+        double seconds;
+        int turns;  // on the way
+    };
+    const float speed = 6.3f;
+    const double frame = 1.0 / 60.0;
+    const double travel = speed * frame;
+    for (const Case& c : {Case{10.5f, 1, 0.5, 0}, Case{-10.5f, 1, 1.0, 0}, Case{10.5f, 1, 2.4, 1},
+                          Case{0.0f, -1, 0.3, 0}, Case{1.0f, 1, 1.5, 2}, Case{-2.0f, -1, 3.1, 4}}) {
+        float x = c.x;
+        int direction = c.direction;
+        for (long i = 0; i < std::lround(c.seconds / frame); ++i) {
+            if (x > 2.5f)
+                direction = -1;
+            else if (x < -2.5f)
+                direction = 1;
+            x += static_cast<float>(direction) * speed * static_cast<float>(frame);
+        }
+        const auto [at, heading] =
+            PlatformMovement::driftFor(c.x, c.direction, speed, c.seconds, -2.5f, 2.5f);
+        EXPECT_NEAR(at, x, travel * (c.turns + 1) + 1e-3) << c.x << " after " << c.seconds << " s";
+    }
+    for (double seconds : {61.0, 1800.0, 7200.25}) {
+        const float at = PlatformMovement::driftFor(10.5f, 1, speed, seconds, -2.5f, 2.5f).first;
+        EXPECT_LE(std::abs(at), 2.5f) << seconds;
+    }
+    const auto [back, heading] = PlatformMovement::driftFor(1.0f, 1, speed, 10.0 / speed, -2.5f, 2.5f);
+    EXPECT_NEAR(back, 1.0f, 1e-4f);
+    EXPECT_EQ(heading, 1);
 }
 
 TEST_F(PlatformMovementTest, LandingStopsSplashesAndAnnouncesOnce) {

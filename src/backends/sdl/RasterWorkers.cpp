@@ -1,0 +1,79 @@
+#include "backends/sdl/RasterWorkers.h"
+
+#include <algorithm>
+
+namespace dj {
+
+RasterWorkers::RasterWorkers(int threads) : threads_(std::max(1, threads)) {}
+
+RasterWorkers::~RasterWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+int RasterWorkers::threadsForThisMachine() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+
+std::shared_ptr<RasterWorkers::Job> RasterWorkers::submit(std::shared_ptr<const std::string> svg, int width,
+                                                          int height, int degrees) {
+    auto job = std::make_shared<Job>();
+    job->svg = std::move(svg);
+    job->width = width;
+    job->height = height;
+    job->degrees = degrees;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(job);
+        if (static_cast<int>(workers_.size()) < threads_) workers_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+    return job;
+}
+
+bool RasterWorkers::done(const Job& job) const {
+    std::lock_guard lock(mutex_);
+    return job.done;
+}
+
+void RasterWorkers::wait(const std::shared_ptr<Job>& job) {
+    std::unique_lock lock(mutex_);
+    if (job->done) return;
+    if (auto it = std::find(queue_.begin(), queue_.end(), job); it != queue_.end()) {
+        queue_.erase(it);
+        lock.unlock();
+        run(*job);
+        lock.lock();
+        job->done = true;
+        return;
+    }
+    finished_.wait(lock, [&] { return job->done; });
+}
+
+void RasterWorkers::run(Job& job) {
+    job.surface = job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
+                              : rasterizeSvg(*job.svg, job.width, job.height);
+}
+
+void RasterWorkers::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        auto job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        run(*job);
+        lock.lock();
+        job->done = true;
+        finished_.notify_all();
+    }
+}
+
+}  // namespace dj

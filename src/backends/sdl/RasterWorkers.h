@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backends/sdl/SdlSurface.h"
+
+namespace dj {
+
+// Rasterises SVG art on threads of its own, so that art can be made ready
+// before it is drawn while the frames go on. The threads start with the first
+// job. Only surfaces are made here; textures belong to the renderer's thread.
+class RasterWorkers {
+  public:
+    struct Job {
+        std::shared_ptr<const std::string> svg;
+        int width = 0;
+        int height = 0;
+        int degrees = 0;     // turned counter-clockwise
+        SurfacePtr surface;  // once done; null if the art could not be rasterised
+        bool done = false;   // read through RasterWorkers::done
+    };
+
+    explicit RasterWorkers(int threads);
+    ~RasterWorkers();  // jobs not begun are dropped
+    RasterWorkers(const RasterWorkers&) = delete;
+    RasterWorkers& operator=(const RasterWorkers&) = delete;
+
+    std::shared_ptr<Job> submit(std::shared_ptr<const std::string> svg, int width, int height,
+                                int degrees = 0);
+    bool done(const Job& job) const;
+    // Until the job is done; one not begun yet is done on this thread.
+    void wait(const std::shared_ptr<Job>& job);
+
+    // A thread count for this machine: one less than its cores, one to four.
+    static int threadsForThisMachine();
+
+  private:
+    void work();
+    static void run(Job& job);
+
+    int threads_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;  // a job came, or the end
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+}  // namespace dj

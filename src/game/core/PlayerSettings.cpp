@@ -1,0 +1,10 @@
+#include "game/core/PlayerSettings.h"
+
+namespace dj {
+
+PlayerSettings& playerSettings() {
+    static PlayerSettings settings;
+    return settings;
+}
+
+}  // namespace dj

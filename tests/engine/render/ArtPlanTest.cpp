@@ -1,0 +1,106 @@
+// What is prepared ahead of drawing: every drawing of the scene and of its
+// preloaded templates at each size its looks give it, and the art a frame
+// lacks, asked for all at once before the frame is drawn.
+#include "engine/render/ArtPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace dj {
+namespace {
+
+// A backend that has art only of the names it was told and records what it
+// was asked to prepare.
+class PreparingRenderer : public RecordingRenderer {
+  public:
+    using RecordingRenderer::RecordingRenderer;
+    bool artReady(std::string_view name, int width, int height, float rotation) override {
+        return std::find(ready.begin(), ready.end(), ArtSize{std::string(name), width, height, rotation}) !=
+               ready.end();
+    }
+    void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override {
+        asked.push_back({sizes, wait});
+        ready.insert(ready.end(), sizes.begin(), sizes.end());
+    }
+    std::vector<ArtSize> ready;
+    std::vector<std::pair<std::vector<ArtSize>, bool>> asked;
+};
+
+class ArtPlanTest : public testing::EngineFixture {
+  protected:
+    ArtPlanTest() {
+        SceneObject& cam = world.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<Camera>().orthographicSize = 8.0f;  // 60 px per unit at 960 px
+    }
+    SpriteRenderer& sprite(SceneObject& o, const std::string& name, Vec2 size) {
+        auto& s = o.addComponent<SpriteRenderer>();
+        s.sprite = name;
+        s.size = size;
+        return s;
+    }
+    static bool has(const std::vector<ArtSize>& plan, const ArtSize& size) {
+        return std::find(plan.begin(), plan.end(), size) != plan.end();
+    }
+};
+
+TEST_F(ArtPlanTest, TakesEveryDrawingAtTheSizesAndFramesOfItsLooks) {
+    SceneObject& hero = world.createObject("Hero");
+    SceneObject& body = world.createObject("Body", &hero);
+    sprite(body, "hero", {1.0f, 2.0f});
+    auto& animator = hero.addComponent<Animator>();
+    LookTimeline pop;
+    pop.keys = {{0.0f, Look{{}, {2.0f, 1.0f}}}, {0.5f, Look{}}};
+    pop.frames = {"hero_blink"};
+    animator.addState({"Pop", 0.0f, false, "", {{"Body", pop}}});
+
+    SceneObject& hidden = world.createObject("Hidden");
+    sprite(hidden, "later", {1.0f, 1.0f});
+    hidden.setActive(false);
+
+    world.preload({"Coin", [](SceneObject& coin) {
+                       auto& s = coin.addComponent<SpriteRenderer>();
+                       s.sprite = "coin";
+                       s.size = {0.5f, 0.5f};
+                   }});
+    const std::size_t objects = world.objects().size();
+
+    // The pop shows now: its frame stands in for the sprite.
+    const auto plan = planArt(world, {540.0f, 960.0f});
+    EXPECT_EQ(plan.front(), (ArtSize{"hero_blink", 60, 120}));  // at scale 1 first
+    EXPECT_TRUE(has(plan, {"hero_blink", 120, 120}));           // the pop's start
+    EXPECT_TRUE(has(plan, {"later", 60, 60}));                  // inactive, to be shown later
+    EXPECT_TRUE(has(plan, {"coin", 30, 30}));                   // from the template
+    EXPECT_EQ(world.objects().size(), objects);                 // its copy is gone again
+    // Between: the pop's sizes as drawn at 60 frames a second.
+    const auto wide = std::count_if(plan.begin(), plan.end(), [](const ArtSize& s) {
+        return s.name == "hero_blink" && s.width > 60 && s.width < 120 && s.height == 120;
+    });
+    EXPECT_GE(wide, 25);
+}
+
+TEST_F(ArtPlanTest, AFrameAsksForTheArtItLacksAllAtOnceBeforeDrawing) {
+    sprite(world.createObject("A"), "a", {1.0f, 1.0f});
+    sprite(world.createObject("B"), "b", {2.0f, 1.0f});
+    step();
+    PreparingRenderer target(540, 960);
+    SceneRenderer renderer;
+    target.beginFrame({});
+    renderer.draw(world, target);
+    ASSERT_EQ(target.asked.size(), 1u);
+    EXPECT_EQ(target.asked[0].first, (std::vector<ArtSize>{{"a", 60, 60}, {"b", 120, 60}}));
+    EXPECT_TRUE(target.asked[0].second);
+    renderer.draw(world, target);
+    EXPECT_EQ(target.asked.size(), 1u);  // ready now
+}
+
+}  // namespace
+}  // namespace dj
