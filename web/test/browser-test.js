@@ -218,7 +218,7 @@ test('the bot lands jumps, a hidden page pauses, and the best score is there aft
 
   const again = await page.evaluate(() => window.driftjump.firstFrameMs);
   console.log(`figures: first frame ${Math.round(firstFrame)} ms after navigation (${Math.round(again)} ms reloaded); ` +
-              `script time per frame ${played.scriptMsMean} ms mean, ${played.scriptMsWorst} ms worst over ` +
+              `script time per frame ${played.scriptMsMean} ms mean, ${played.scriptMsWorst} ms worst (frame ${played.scriptMsWorstFrame}) over ` +
               `${played.frames} frames; ${played.landings} landings; best score ${played.topScore}, kept after reload`);
   await page.close();
 });

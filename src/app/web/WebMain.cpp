@@ -43,6 +43,7 @@ struct WebHost {
     // Script time of the frames, for the page's figures.
     double frameMsTotal = 0.0;
     double frameMsWorst = 0.0;
+    unsigned long worstFrame = 0;
     unsigned long frames = 0;
     std::string answer;  // the last string handed to the page
 };
@@ -85,7 +86,10 @@ void frame(void* arg) {
     syncIfSaved(h);
     const double spent = emscripten_get_now() - start;
     h.frameMsTotal += spent;
-    if (spent > h.frameMsWorst) h.frameMsWorst = spent;
+    if (spent > h.frameMsWorst) {
+        h.frameMsWorst = spent;
+        h.worstFrame = h.frames;
+    }
     if (h.frames++ == 0) tellPage("onFirstFrame");
     if (!going) {
         emscripten_cancel_main_loop();
@@ -144,10 +148,11 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_summary() {
     if (!host || !host->ready) return "{}";
     WebHost& h = *host;
     std::string json = h.session.summaryJson();
-    char extra[128];
-    std::snprintf(extra, sizeof extra, "\"scriptMsMean\":%.3f,\"scriptMsWorst\":%.3f,\"paused\":%s,",
+    char extra[160];
+    std::snprintf(extra, sizeof extra,
+                  "\"scriptMsMean\":%.3f,\"scriptMsWorst\":%.3f,\"scriptMsWorstFrame\":%lu,\"paused\":%s,",
                   h.frames ? h.frameMsTotal / static_cast<double>(h.frames) : 0.0, h.frameMsWorst,
-                  h.session.loop().paused() ? "true" : "false");
+                  h.worstFrame, h.session.loop().paused() ? "true" : "false");
     if (!json.empty() && json.front() == '{') json.insert(1, extra);
     h.answer = std::move(json);
     return h.answer.c_str();
