@@ -12,7 +12,11 @@ const { test, before, after } = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const pageDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build/web/src/app/web'));
+// A phone's screen in CSS pixels, at 3 screen pixels a CSS pixel. The tests
+// that play at length draw 1 pixel a CSS pixel: Chromium's software GL fills
+// 3 x 3 as many at some 5 frames a second on 2 cores.
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const lowDensity = { ...phone, deviceScaleFactor: 1 };
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream', '.png': 'image/png' };
 
@@ -40,9 +44,9 @@ function serve() {
 }
 
 // A page at a phone's size whose errors and console are kept.
-async function phonePage(context = browser.defaultBrowserContext()) {
+async function phonePage(context = browser.defaultBrowserContext(), viewport = phone) {
   const page = await context.newPage();
-  await page.emulate({ viewport: phone, userAgent: (await browser.userAgent()).replace('Headless', '') + ' Mobile' });
+  await page.emulate({ viewport, userAgent: (await browser.userAgent()).replace('Headless', '') + ' Mobile' });
   page.problems = [];
   page.log = [];
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
@@ -161,19 +165,19 @@ test('the page fills a phone screen upright, sharp, and a touch on Play starts t
   assert.equal(await sound(), 'suspended', 'no sound before a gesture');
   // The start panel comes after the loading screen.
   let play = null;
-  for (let i = 0; i < 60 && !play; ++i) {
+  for (let i = 0; i < 120 && !play; ++i) {
     await new Promise((resolve) => setTimeout(resolve, 250));
     play = await element(page, 'resumeBtn');
   }
   assert.ok(play, 'the play button shows');
   await page.touchscreen.tap(play.x, play.y);
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 5000 });
-  for (let i = 0; i < 40 && (await element(page, 'resumeBtn')); ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+  for (let i = 0; i < 100 && (await element(page, 'resumeBtn')); ++i) await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(await element(page, 'resumeBtn'), null, 'the start panel has gone');
 
   // A rotation to landscape letterboxes the portrait canvas, and the game follows.
   await page.setViewport({ ...phone, width: phone.height, height: phone.width });
-  await page.waitForFunction(() => document.getElementById('canvas').height === 390 * 3, { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById('canvas').height === 390 * 3, { timeout: 10000 });
   const turned = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     return [canvas.getBoundingClientRect().width, canvas.width, canvas.height];
@@ -185,7 +189,7 @@ test('the page fills a phone screen upright, sharp, and a touch on Play starts t
 });
 
 test('the bot lands jumps, a hidden page pauses, and the best score is there after a reload', async () => {
-  const page = await phonePage();
+  const page = await phonePage(browser.defaultBrowserContext(), lowDensity);
   await open(page, '?autoplay=1&autoplay-miss=0.3&seed=3');
   const firstFrame = await page.evaluate(() => window.driftjump.firstFrameMs);
   await until(page, 'three landings', (s) => s.landings >= 3, 60000);
@@ -206,7 +210,7 @@ test('the bot lands jumps, a hidden page pauses, and the best score is there aft
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.equal((await summary(page)).frames, hidden.frames, 'no frame while hidden');
   await setHidden(false);
-  await until(page, 'frames again once shown', (s) => !s.paused && s.frames > hidden.frames + 10, 5000);
+  await until(page, 'frames again once shown', (s) => !s.paused && s.frames > hidden.frames + 10, 20000);
 
   const pushes = await page.evaluate(() => Module.driftjumpStorage.pushes);
   assert.ok(pushes >= 1, 'the save folder was pushed to IndexedDB');
@@ -225,7 +229,7 @@ test('the bot lands jumps, a hidden page pauses, and the best score is there aft
 
 test('a browser that refuses IndexedDB plays on and says progress will not be kept', async () => {
   const context = await browser.createBrowserContext();
-  const page = await phonePage(context);
+  const page = await phonePage(context, lowDensity);
   await page.evaluateOnNewDocument(() => {
     IDBFactory.prototype.open = () => {
       throw new DOMException('refused for this test', 'SecurityError');
@@ -238,7 +242,7 @@ test('a browser that refuses IndexedDB plays on and says progress will not be ke
   });
   assert.equal(note.storage.kept, false);
   assert.ok(note.shown && /will not be kept/.test(note.text), note.text);
-  await until(page, 'the game plays on', (s) => s.frames > 60, 10000);
+  await until(page, 'the game plays on', (s) => s.frames > 60, 30000);
   assert.ok(page.log.some((line) => /keeps no data for this page/.test(line)), 'the game logs it too');
   page.problems = page.problems.filter((p) => !/refused for this test/.test(p));
   assert.deepEqual(page.problems, []);
