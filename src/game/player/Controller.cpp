@@ -131,11 +131,18 @@ bool Controller::IsRateMeActive() const {
 }
 
 void Controller::onCollisionEnter(SceneObject& other) {
-    if (other.nameStartsWith("Platform")) isGrounded = true;
+    if (!other.nameStartsWith("Platform")) return;
+    platformsTouched_.emplace_back(other);
+    isGrounded = true;
 }
 
+// Leaving one platform while another still holds the player up is no
+// leaving: a revival can set the player down on two at once, and with the
+// first one's contact ending last the player would stand and never jump.
 void Controller::onCollisionExit(SceneObject& other) {
-    if (other.nameStartsWith("Platform")) isGrounded = false;
+    if (!other.nameStartsWith("Platform")) return;
+    std::erase_if(platformsTouched_, [&](const Ref<SceneObject>& p) { return !p || p.get() == &other; });
+    isGrounded = !platformsTouched_.empty();
 }
 
 void Controller::onDestroy() {

@@ -117,6 +117,10 @@ class Controller : public Component {
     ClipPtr getRandomComboClip();
     static bool IsBetween(double testValue, double bound1, double bound2);
 
+    // The "Platform" objects whose contact with the player has begun and not
+    // ended: the player stands while one of them is left.
+    std::vector<Ref<SceneObject>> platformsTouched_;
+
     int perfectLandings_ = 0;
     int bestCombo_ = 0;
     // The physics step count when the last jump force was added: until that

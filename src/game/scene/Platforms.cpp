@@ -62,8 +62,9 @@ Template driftingPlatform(const PlatformArt& art, const std::string& splash,
                 platform.addComponent<RigidBody>().setBodyType(BodyType::Kinematic);
                 animatePlatform(platform.addComponent<Animator>());
                 platform.addComponent<AudioSource>();
-                platform.addComponent<PlatformMovement>().splashClips = splashes;
                 platform.addComponent<LeaveBelowView>();
+                // Last: it may put the platform to rest once the others have started.
+                platform.addComponent<PlatformMovement>().splashClips = splashes;
             }};
 }
 

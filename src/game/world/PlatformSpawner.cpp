@@ -12,10 +12,13 @@ namespace dj {
 
 void PlatformSpawner::start() {
     instantiationTimer = world().random().range(1.0f, 2.0f);
-    if (SceneObject* camera = world().findWithTag("MainCamera")) camera_ = camera->getComponent<Camera>();
 }
 
-float PlatformSpawner::reach() const {
+float PlatformSpawner::reach() {
+    // Looked for until found: on the app's first load the camera comes alive
+    // with the player, after the loading screen.
+    if (!camera_)
+        if (SceneObject* camera = world().findWithTag("MainCamera")) camera_ = camera->getComponent<Camera>();
     if (!camera_) return std::numeric_limits<float>::infinity();
     return camera_->viewRect().max.y + kRestAboveView;
 }

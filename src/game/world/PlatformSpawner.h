@@ -42,7 +42,7 @@ class PlatformSpawner : public Component {
     void wakeWithinReach();
     // The height above which a platform rests: over the main camera's view
     // (nothing rests without one).
-    float reach() const;
+    float reach();
 
     std::deque<Ref<PlatformMovement>> resting_;  // lowest first
     Ref<Camera> camera_;

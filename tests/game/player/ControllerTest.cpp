@@ -108,20 +108,34 @@ TEST_F(ControllerTest, TwoTapsBeforeOnePhysicsStepMakeOneJump) {
     EXPECT_NEAR(velocity(c).y, single, 1.0f);  // not twice the speed
 }
 
-TEST_F(ControllerTest, LeavingOneOfTwoPlatformsClearsGrounding) {
-    // Two platforms side by side under the feet; the player touches both.
+// Standing on two platforms and leaving one (as after a revival that sets the
+// player down over two) still stands: the tap jumps. Leaving the last one
+// does not.
+TEST_F(ControllerTest, LeavingOneOfTwoPlatformsKeepsGroundingUntilTheLast) {
     SceneObject& left = platform("Platform_L", {-0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});
-    platform("Platform_R", {0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});
+    SceneObject& right = platform("Platform_R", {0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});
     Controller& c = player();
     step(2);
     ASSERT_TRUE(c.isGrounded);
     world.destroy(left);
     step();
-    EXPECT_FALSE(c.isGrounded);  // though the other platform still holds it up
+    EXPECT_TRUE(c.isGrounded) << "the other platform still holds it up";
+    world.destroy(right);
+    step();
+    EXPECT_FALSE(c.isGrounded);
+}
+
+TEST_F(ControllerTest, ATapJumpsFromTheOtherPlatformAfterOneIsLeft) {
+    SceneObject& left = platform("Platform_L", {-0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});
+    platform("Platform_R", {0.5f, -tuning::kPlatformBox.y * 0.5f}, {1.0f, 0.36f});
+    Controller& c = player();
+    step(2);
+    world.destroy(left);
+    step();
     tap();
     step(2);
     EXPECT_TRUE(c.isStarted);
-    EXPECT_LE(velocity(c).y, 0.0f);  // no jump without a new contact
+    EXPECT_GT(velocity(c).y, 0.0f);
 }
 
 TEST_F(ControllerTest, GroundingGoesByCaseSensitivePlatformPrefix) {
