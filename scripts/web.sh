@@ -34,7 +34,12 @@ missing() {
 # Source entries beside each binary entry of Debian's archive, so that
 # apt-get source finds the libraries' source packages.
 add_deb_src() {
-  if grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then return; fi
+  # Debian's archive with deb-src already: a one-line entry or a deb822 stanza.
+  if grep -qsE '^deb-src .*debian\.org' /etc/apt/sources.list /etc/apt/sources.list.d/*.list ||
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    awk 'BEGIN { RS = "" } /Types:[^\n]*deb-src/ && /URIs:[^\n]*debian\.org/ { found = 1 } END { exit !found }'; then
+    return
+  fi
   echo "web: adding source entries for Debian's archive to /etc/apt/sources.list.d/driftjump-deb-src.*" >&2
   local file out=/etc/apt/sources.list.d/driftjump-deb-src
   for file in /etc/apt/sources.list.d/*.sources; do
