@@ -28,6 +28,22 @@ namespace {
 // game's DataManager gives it).
 constexpr const char* kProgressFile = "/GameProgress.dat";
 
+// What a file is: a save renames a new file into place, so the progress
+// file's inode changes with every save.
+struct FileState {
+    bool exists = false;
+    ino_t inode = 0;
+    time_t time = 0;
+    off_t size = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_ino, st.st_mtime, st.st_size};
+}
+
 struct WebHost {
     explicit WebHost(Options options) : session(std::move(options)) {}
 
@@ -35,11 +51,7 @@ struct WebHost {
     bool starting = false;
     bool ready = false;  // started, and the loop runs
     std::string progressPath;
-    // What the progress file was after the last frame: a save renames a new
-    // file into place, so its inode changes with every save.
-    ino_t progressInode = 0;
-    time_t progressTime = 0;
-    off_t progressSize = -1;
+    FileState progress;  // after the last frame
     // Script time of the frames, for the page's figures.
     double frameMsTotal = 0.0;
     double frameMsWorst = 0.0;
@@ -68,15 +80,10 @@ EM_JS(void, pumpWhenHidden, (), {
 
 // Pushes the save folder to IndexedDB when the progress file has changed.
 void syncIfSaved(WebHost& h) {
-    struct stat st {};
-    if (stat(h.progressPath.c_str(), &st) != 0) return;
-    if (st.st_ino == h.progressInode && st.st_mtime == h.progressTime && st.st_size == h.progressSize) return;
-    const bool first = h.progressSize < 0;
-    h.progressInode = st.st_ino;
-    h.progressTime = st.st_mtime;
-    h.progressSize = st.st_size;
-    // The file as it was loaded needs no push.
-    if (!first) keepSaves();
+    const FileState now = stateOf(h.progressPath);
+    if (now == h.progress) return;
+    h.progress = now;
+    keepSaves();
 }
 
 void frame(void* arg) {
@@ -129,8 +136,9 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     }
     World& world = h.session.world();
     if (!kept) world.log().error("the browser keeps no data for this page: progress will not be kept");
+    // The file as it was loaded needs no push.
     h.progressPath = world.device().dataPath() + kProgressFile;
-    syncIfSaved(h);
+    h.progress = stateOf(h.progressPath);
     // Pause as soon as the page is hidden: its frames stop with it, so the
     // loop would not see the event before the page came back.
     pumpWhenHidden();
