@@ -92,30 +92,25 @@ async function until(page, what, check, timeout = 60000) {
   }
 }
 
-// How many distinct colours a PNG shows, counted in a blank page's 2D canvas
-// over a grid of points.
-async function colours(png) {
-  const page = await browser.newPage();
-  try {
-    return await page.evaluate(async (data) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${data}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const seen = new Set();
-      for (let y = 0; y < image.height; y += 8) {
-        for (let x = 0; x < image.width; x += 8) {
-          const [r, g, b] = context.getImageData(x, y, 1, 1).data;
-          seen.add((r << 16) | (g << 8) | b);
-        }
+// How many distinct colours a PNG shows, counted over a grid of points in a
+// 2D canvas of `page` (a page of its own would hide the game's tab).
+async function colours(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const seen = new Set();
+    for (let y = 0; y < image.height; y += 8) {
+      for (let x = 0; x < image.width; x += 8) {
+        const [r, g, b] = context.getImageData(x, y, 1, 1).data;
+        seen.add((r << 16) | (g << 8) | b);
       }
-      return seen.size;
-    }, png.toString('base64'));
-  } finally {
-    await page.close();
-  }
+    }
+    return seen.size;
+  }, png.toString('base64'));
 }
 
 before(async () => {
@@ -195,25 +190,26 @@ test('the bot lands jumps, a hidden page pauses, and the best score is there aft
   await until(page, 'three landings', (s) => s.landings >= 3, 60000);
   const shot = await page.screenshot();
   if (process.env.DRIFTJUMP_SHOT) fs.writeFileSync(process.env.DRIFTJUMP_SHOT, shot);
-  assert.ok((await colours(shot)) >= 20, 'the screenshot shows the game, not a blank frame');
+  assert.ok((await colours(page, shot)) >= 20, 'the screenshot shows the game, not a blank frame');
   const played = await until(page, 'a run ended with a score', (s) => s.topScore > 0, 120000);
+  // Pushed by the save itself, before anything hides the page.
+  await page.waitForFunction(() => Module.driftjumpStorage.pushes >= 1, { timeout: 5000 });
 
-  // The page as a hidden tab: the game pauses at once, and plays on when shown.
+  // The page as a hidden tab: the game pauses at once, before another frame
+  // (a hidden tab has none), and plays on when shown.
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
+    return JSON.parse(Module.UTF8ToString(Module._driftjump_summary()));
   }, hidden);
-  await setHidden(true);
-  const hidden = await summary(page);
+  const hidden = await setHidden(true);
   assert.equal(hidden.paused, true);
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.equal((await summary(page)).frames, hidden.frames, 'no frame while hidden');
   await setHidden(false);
   await until(page, 'frames again once shown', (s) => !s.paused && s.frames > hidden.frames + 10, 20000);
 
-  const pushes = await page.evaluate(() => Module.driftjumpStorage.pushes);
-  assert.ok(pushes >= 1, 'the save folder was pushed to IndexedDB');
   await page.goto('about:blank');
   await open(page);
   const reloaded = await until(page, 'the progress loaded', (s) => s.frames > 1);
