@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
+#include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
@@ -35,6 +37,8 @@
 #include "game/art/HouseAd.h"
 #include "game/art/ReviewSheet.h"
 #include "game/core/SystemLanguage.h"
+#include "game/player/Controller.h"
+#include "game/replay/DailyClimb.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RateMe.h"
@@ -95,7 +99,18 @@ std::string assetsFolder(const Options& options) {
     return DRIFTJUMP_ASSETS_DIR;
 }
 
-int runApp(const Options& options) {
+int runApp(const Options& asked) {
+    // A replay plays its recording's session, in a data folder of its own.
+    ReplaySource replay;
+    const bool replaying = !asked.replay.empty();
+    if (replaying) {
+        std::string error;
+        if (!replay.load(asked.replay, error)) {
+            std::fprintf(stderr, "driftjump: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const Options options = replaying ? replay.optionsFor(asked) : asked;
     StartupPhases phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -132,8 +147,20 @@ int runApp(const Options& options) {
     world.setAds(&ads);
     world.setReview(&review);
     world.setNotifications(&notifications);
-    world.random().seed(options.seedGiven ? options.seed : 1);
+    // The daily climb's platforms come from its date alone.
+    dailyClimb() = {};
+    if (replaying)
+        dailyClimb().date = replay.recording().dailyDate;
+    else if (options.daily)
+        dailyClimb().date = options.date.empty() ? localDate() : options.date;
+    const std::uint64_t seed = replaying               ? options.seed
+                               : dailyClimb().active() ? dailySeed(dailyClimb().date)
+                               : options.seedGiven     ? options.seed
+                                                       : 1;
+    world.random().seed(seed);
     world.setDevice(&device);
+    std::optional<SessionRecorder> recorder;
+    if (!replaying) recorder.emplace(device.dataPath(), seed, dailyClimb().date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
         notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
@@ -175,7 +202,8 @@ int runApp(const Options& options) {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
         return 2;
     }
-    world.screen().setSize(target->size());
+    world.screen().setSize(replaying ? replay.recording().screen : target->size());
+    if (recorder) recorder->setScreen(target->size());
     world.loadSceneNow(scene);
     phases.done("scene " + scene);
     // A window draws every frame: all the art the scene can ask for is made on
@@ -204,12 +232,24 @@ int runApp(const Options& options) {
     loop.setReview(&review);
     loop.setNotifications(&notifications);
     loop.setVsync(options.vsync && target->vsync());
+    if (recorder) {
+        loop.onInput = [&](const RecordedInput& input) { recorder->input(input); };
+        loop.frameTime = [&](double measured) { return recorder->frameTime(measured, !options.headless); };
+        summary.onRunEnded = [&] { recorder->runEnded(world, summary.scores().back()); };
+    } else {
+        loop.userInput = false;
+        loop.frameTime = [&](double) { return replay.frameTime(); };
+    }
     loop.beforeFrame = [&] {
+        if (replaying)
+            replay.feed(world.clock().frameCount,
+                        [&](const RecordedInput& input) { loop.replayInput(input); });
         if (bot) bot->beforeFrame();
     };
     bool promptOpened = !options.rateMe;
     loop.afterFrame = [&] {
         summary.afterFrame(world);
+        if (recorder) recorder->afterFrame(world);
         if (world.clock().frameCount == 1) phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
         if (!promptOpened) {
@@ -221,7 +261,17 @@ int runApp(const Options& options) {
                 world.log().info("--rate-me: the scene has no rate prompt (rated already?)");
         }
     };
-    const bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
+    bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
+    if (recorder) {
+        const Controller* controller = world.findComponent<Controller>();
+        const int inPlay = controller ? static_cast<int>(std::nearbyint(controller->topScore)) : 0;
+        ok = recorder->finish(world, inPlay, options.record) && ok;
+    } else if (world.clock().frameCount == replay.recording().frames &&
+               stateHash(world) != replay.recording().endHash) {
+        std::fprintf(stderr, "driftjump: the replay of %s went another way than its recording\n",
+                     asked.replay.c_str());
+        ok = false;
+    }
 
     if (options.summary) std::printf("%s\n", summary.json(world).c_str());
     return ok ? 0 : 1;

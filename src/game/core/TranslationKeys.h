@@ -28,6 +28,8 @@ inline constexpr std::string_view ContinueTitle = "continue_title";
 inline constexpr std::string_view ContinueQuestion = "continue_question";  // what the video gives
 inline constexpr std::string_view WatchVideo = "watch_video";
 inline constexpr std::string_view VideoStars = "video_stars";  // the start panel's video for stars
+inline constexpr std::string_view DailyClimb = "daily_climb";  // the start panel's button for today's climb
+inline constexpr std::string_view DailyBest = "daily_best";    // under it; "%s" is the day's best score
 inline constexpr std::string_view NoThanks = "no_thanks";
 inline constexpr std::string_view CountdownGo = "countdown_go";
 inline constexpr std::string_view GameOver = "game_over";
@@ -93,6 +95,8 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::ScoreLast, {700, 64, 1}},
     TranslationKey{textid::WatchVideo, {620, 48, 2}},
     TranslationKey{textid::VideoStars, {440, 50, 1}},
+    TranslationKey{textid::DailyClimb, {560, 56, 1}},
+    TranslationKey{textid::DailyBest, {560, 38, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},
     TranslationKey{textid::CountdownGo, {960, 180, 1}},
     TranslationKey{textid::GameOver, {820, 96, 2}},

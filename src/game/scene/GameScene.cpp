@@ -17,9 +17,11 @@
 #include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/ChosenItems.h"
+#include "game/scene/DailyButton.h"
 #include "game/scene/Decorations.h"
 #include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
+#include "game/scene/Ghost.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
 #include "game/scene/LoadingScreen.h"
@@ -60,6 +62,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);
+    buildDailyButton(world, start.panel, start.resumeBtn);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
@@ -94,6 +97,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
     buildDecorations(player);
     buildParallax(world, level, rig.camera);
+    buildGhost(world, player);
 
     uikit::pressedLookOnEveryButton(world);
     // Held back while the loading screen plays, then brought to life in this
