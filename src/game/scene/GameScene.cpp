@@ -67,6 +67,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboJumpScorePrefab = effects.comboLabel;
     controller.comboStarsPrefab = effects.comboStars;
     controller.comboFadePlatfromPrefab = effects.comboFlash;
+    controller.timingLabelPrefab = effects.timingLabel;
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
     controller.adDefeatManager = &screens.offer;
@@ -108,8 +109,8 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     loading.gameGo.emplace_back(hud.canvas);
     // What the scene makes later, so that its art can be ready before then.
     for (const Template& platform : platforms.drifting) world.preload(platform);
-    for (const Template* effect :
-         {&effects.comboLabel, &effects.comboStars, &effects.comboFlash, &effects.bonusStar})
+    for (const Template* effect : {&effects.comboLabel, &effects.comboStars, &effects.comboFlash,
+                                   &effects.bonusStar, &effects.timingLabel})
         world.preload(*effect);
 }
 
