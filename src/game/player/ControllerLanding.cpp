@@ -87,7 +87,7 @@ void Controller::timeLanding(SceneObject& platform, float target) {
 void Controller::showTimingLabel(const SceneObject& platform, double offset) {
     if (!timingLabelPrefab) return;
     const Vec2 p = platform.position();
-    SceneObject& label = world().instantiate(timingLabelPrefab, {p.x - 1.1f, p.y + 0.75f});
+    SceneObject& label = world().instantiate(timingLabelPrefab, {p.x - 1.6f, p.y + 0.75f});
     if (auto* mesh = label.getComponent<TextMesh>()) {
         const TimingText t = timingText(offset);
         std::string text =
@@ -111,7 +111,8 @@ void Controller::activateComboEffect() {
         label.setPosition({p.x + 1.0f, p.y + 0.8f});
         world().destroy(label, kComboLabelLife);
     }
-    if (comboFadePlatfromPrefab)
+    // No platform flash for a player who asked for fewer flashes.
+    if (comboFadePlatfromPrefab && !playerSettings().reducedMotion)
         for (const auto& platform : spawnedPlatformsList)
             if (platform)
                 world().destroy(world().instantiate(comboFadePlatfromPrefab, platform->position()), 1.0f);

@@ -30,6 +30,7 @@
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
 #include "game/scene/ScoreMarkers.h"
+#include "game/scene/SettingsPanel.h"
 #include "game/scene/StartPanel.h"
 #include "game/scene/Tuning.h"
 #include "game/scene/UiKit.h"
@@ -60,6 +61,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);
+    applyDisplaySettings(hud.canvas);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
@@ -87,6 +89,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     // The carousels; the buttons that open them stand on the start panel.
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
+    buildSettingsPanel(world, start.panel, hud.canvas);
 
     // The world around the climb.
     const std::size_t worldFrom = world.objects().size();
