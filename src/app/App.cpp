@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
+#include "app/Recording.h"
 #include "app/RunSummary.h"
 #include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
@@ -36,6 +38,8 @@
 #include "game/art/HouseAd.h"
 #include "game/art/ReviewSheet.h"
 #include "game/core/SystemLanguage.h"
+#include "game/player/Controller.h"
+#include "game/replay/DailyClimb.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RateMe.h"
@@ -101,6 +105,10 @@ std::string assetsFolder(const Options& options) {
 // everything made with it.
 struct AppSession::Parts {
     StartupPhases phases;
+    // A replay plays its recording's session, in a data folder of its own.
+    ReplaySource replay;
+    bool replaying = false;
+    std::string replayPath;
     std::optional<SdlSession> sdl;
     std::optional<SdlDevice> device;
     std::unique_ptr<SdlMixerAudio> sound;
@@ -111,6 +119,7 @@ struct AppSession::Parts {
     std::unique_ptr<NotificationPresenter> notifier;
     std::optional<LocalNotificationService> notifications;
     std::optional<World> world;
+    std::optional<SessionRecorder> recorder;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SdlRenderBackend> target;
     SceneRenderer renderer;
@@ -137,8 +146,20 @@ std::string AppSession::summaryJson() {
 }
 
 int AppSession::start() {
-    const Options& options = options_;
     Parts& p = *parts_;
+    p.replaying = !options_.replay.empty();
+    if (p.replaying) {
+        std::string error;
+        if (!p.replay.load(options_.replay, error)) {
+            std::fprintf(stderr, "driftjump: %s\n", error.c_str());
+            return 2;
+        }
+        p.replayPath = options_.replay;
+        options_ = p.replay.optionsFor(options_);
+    }
+    const Options& options = options_;
+    const bool replaying = p.replaying;
+    ReplaySource& replay = p.replay;
     StartupPhases& phases = p.phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -171,8 +192,19 @@ int AppSession::start() {
     world.setAds(&ads);
     world.setReview(&review);
     world.setNotifications(&notifications);
-    world.random().seed(options.seedGiven ? options.seed : 1);
+    // The daily climb's platforms come from its date alone.
+    dailyClimb() = {};
+    if (replaying)
+        dailyClimb().date = replay.recording().dailyDate;
+    else if (options.daily)
+        dailyClimb().date = options.date.empty() ? localDate() : options.date;
+    const std::uint64_t seed = replaying               ? options.seed
+                               : dailyClimb().active() ? dailySeed(dailyClimb().date)
+                               : options.seedGiven     ? options.seed
+                                                       : 1;
+    world.random().seed(seed);
     world.setDevice(&device);
+    if (!replaying) p.recorder.emplace(device.dataPath(), seed, dailyClimb().date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
         p.notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
@@ -213,7 +245,8 @@ int AppSession::start() {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
         return 2;
     }
-    world.screen().setSize(p.target->size());
+    world.screen().setSize(replaying ? replay.recording().screen : p.target->size());
+    if (p.recorder) p.recorder->setScreen(p.target->size());
     world.loadSceneNow(scene);
     phases.done("scene " + scene);
     // A window draws every frame: all the art the scene can ask for is made on
@@ -241,13 +274,28 @@ int AppSession::start() {
     loop.setReview(&review);
     loop.setNotifications(&notifications);
     loop.setVsync(options.vsync && p.target->vsync());
+    if (p.recorder) {
+        SessionRecorder& recorder = *p.recorder;
+        loop.onInput = [&recorder](const RecordedInput& input) { recorder.input(input); };
+        loop.frameTime = [&recorder, &options](double measured) {
+            return recorder.frameTime(measured, !options.headless);
+        };
+        p.summary.onRunEnded = [&p] { p.recorder->runEnded(*p.world, p.summary.scores().back()); };
+    } else {
+        loop.userInput = false;
+        loop.frameTime = [&replay](double) { return replay.frameTime(); };
+    }
     loop.beforeFrame = [&p] {
+        if (p.replaying)
+            p.replay.feed(p.world->clock().frameCount,
+                          [&p](const RecordedInput& input) { p.loop->replayInput(input); });
         if (p.bot) p.bot->beforeFrame();
     };
     p.promptOpened = !options.rateMe;
     loop.afterFrame = [&p] {
         World& w = *p.world;
         p.summary.afterFrame(w);
+        if (p.recorder) p.recorder->afterFrame(w);
         if (w.clock().frameCount == 1) p.phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
         if (!p.promptOpened) {
@@ -263,6 +311,18 @@ int AppSession::start() {
 }
 
 int AppSession::end(bool ok) {
+    Parts& p = *parts_;
+    World& world = *p.world;
+    if (p.recorder) {
+        const Controller* controller = world.findComponent<Controller>();
+        const int inPlay = controller ? static_cast<int>(std::nearbyint(controller->topScore)) : 0;
+        ok = p.recorder->finish(world, inPlay, options_.record) && ok;
+    } else if (world.clock().frameCount == p.replay.recording().frames &&
+               stateHash(world) != p.replay.recording().endHash) {
+        std::fprintf(stderr, "driftjump: the replay of %s went another way than its recording\n",
+                     p.replayPath.c_str());
+        ok = false;
+    }
     if (options_.summary) std::printf("%s\n", summaryJson().c_str());
     return ok ? 0 : 1;
 }

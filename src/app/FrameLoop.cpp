@@ -88,13 +88,42 @@ void FrameLoop::drawServices() {
 
 // A press a service takes (the review sheet, a playing video, the banner)
 // never reaches the game, and neither does its release.
+void FrameLoop::note(RecordedInput::Kind kind, Vec2 at) {
+    if (onInput) onInput({world_.clock().frameCount, kind, at});
+}
+
+void FrameLoop::replayInput(const RecordedInput& input) {
+    using Kind = RecordedInput::Kind;
+    switch (input.kind) {
+        case Kind::Press:
+            press(input.at);
+            break;
+        case Kind::Release:
+            release();
+            break;
+        case Kind::Move:
+            world_.input().move(input.at);
+            break;
+        case Kind::Back:
+            back();
+            break;
+        case Kind::Resize:
+            world_.screen().setSize(input.at);
+            break;
+    }
+}
+
 void FrameLoop::press(Vec2 position) {
+    note(RecordedInput::Kind::Press, position);
+    pressDown_ = true;
     pressTaken_ = (review_ && review_->pointerPressed(position, target_.size())) ||
                   (ads_ && ads_->pointerPressed(position, target_.size()));
     if (!pressTaken_) world_.input().press(position);
 }
 
 void FrameLoop::release() {
+    note(RecordedInput::Kind::Release);
+    pressDown_ = false;
     const bool reviewTook = review_ && review_->pointerReleased();
     const bool adsTook = ads_ && ads_->pointerReleased();
     if (!reviewTook && !adsTook && !pressTaken_) world_.input().release();
@@ -104,12 +133,14 @@ void FrameLoop::release() {
 // The back key closes the review sheet if it is up; a playing video ignores
 // it, as it ignores every press but its skip button; otherwise the game has it.
 void FrameLoop::back() {
+    note(RecordedInput::Kind::Back);
     if (review_ && review_->backPressed()) return;
     if (ads_ && ads_->videoPlaying()) return;
     world_.input().pressBack();
 }
 
 void FrameLoop::step(double delta) {
+    if (frameTime) delta = frameTime(delta);
     if (beforeFrame) beforeFrame();
     if (ads_) ads_->tick(delta);
     if (review_) review_->tick(delta);
@@ -199,6 +230,9 @@ void FrameLoop::handle(const SDL_Event& event) {
     const AppEvent e =
         translateEvent(event, {static_cast<float>(ww), static_cast<float>(wh)}, target_.size());
     using Kind = AppEvent::Kind;
+    const bool fromUser =
+        e.kind == Kind::Press || e.kind == Kind::Release || e.kind == Kind::Move || e.kind == Kind::Back;
+    if (fromUser && !userInput) return;
     switch (e.kind) {
         case Kind::Press:
             press(e.keyed ? world_.input().pointerPosition() : e.position);
@@ -207,6 +241,7 @@ void FrameLoop::handle(const SDL_Event& event) {
             release();
             break;
         case Kind::Move:
+            if (pressDown_) note(RecordedInput::Kind::Move, e.position);
             world_.input().move(e.position);
             break;
         case Kind::Back:
@@ -228,6 +263,9 @@ void FrameLoop::handle(const SDL_Event& event) {
             }
             break;
         case Kind::Resized:
+            // A replay keeps the recorded screen's size.
+            if (!userInput) break;
+            note(RecordedInput::Kind::Resize, target_.size());
             world_.screen().setSize(target_.size());
             break;
         case Kind::None:

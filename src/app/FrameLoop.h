@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "game/replay/Recording.h"
 
 namespace dj {
 
@@ -50,6 +51,16 @@ class FrameLoop {
     std::function<void()> afterFrame;
     // Asked after every frame; true ends the loop (as the end of --frames does).
     std::function<bool()> finished;
+    // Told of every input that reaches the loop (a press a service takes too),
+    // with the frame it lands on; moves only while pressed.
+    std::function<void(const RecordedInput&)> onInput;
+    // Turns the measured time of each frame into the time the world steps by.
+    std::function<double(double)> frameTime;
+    // False: the window's presses, moves and back key are ignored (a replay
+    // feeds its own through replayInput); closing it still ends the loop.
+    bool userInput = true;
+    // An input of a recording, as it reached the loop then.
+    void replayInput(const RecordedInput& input);
 
     // A press and release at a window pixel, as a finger's: a service that
     // lies over the game there takes it, otherwise the game's input has it.
@@ -100,7 +111,9 @@ class FrameLoop {
     LocalAdService* ads_ = nullptr;
     LocalReviewService* review_ = nullptr;
     LocalNotificationService* notifications_ = nullptr;
+    void note(RecordedInput::Kind kind, Vec2 at = {});
     bool pressTaken_ = false;
+    bool pressDown_ = false;
     std::size_t nextTap_ = 0;
     bool running_ = true;
     bool paused_ = false;

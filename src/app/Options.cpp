@@ -2,6 +2,7 @@
 
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalReviewService.h"
+#include "game/replay/DailyClimb.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +54,11 @@ std::string usage() {
            "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
            "  --review MODE       local in-app review: ok, or error (the request fails)\n"
            "  --rate-me           open the rate prompt at the start, whatever the progress says\n"
+           "  --record FILE       write the session's recording (seed, frame times, inputs) at its end\n"
+           "  --replay FILE       play a recording back, in a window or headless; with --summary\n"
+           "                      it ends on the recorded run's score and hash\n"
+           "  --daily             today's climb: the same platforms for everyone on a date\n"
+           "  --date YYYY-MM-DD   the daily climb's date instead of today's\n"
            "  --help, --version\n";
 }
 
@@ -280,6 +286,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.reviewMode)) return std::nullopt;
             if (!LocalReviewSettings::parseMode(o.reviewMode)) {
                 error = "bad value for --review: " + o.reviewMode + " (expected ok or error)";
+                return std::nullopt;
+            }
+        } else if (arg == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
+        } else if (arg == "--daily") {
+            o.daily = true;
+        } else if (arg == "--date") {
+            if (!value(o.date)) return std::nullopt;
+            if (!parseDailyDate(o.date)) {
+                error = "bad value for --date: " + o.date + " (expected a day as YYYY-MM-DD)";
                 return std::nullopt;
             }
         } else if (arg == "--rate-me") {

@@ -46,6 +46,10 @@ struct Options {
     double adsReadyAfter = 1.5;     // seconds until its placements are ready
     std::string reviewMode = "ok";  // the local review service: ok or error
     bool rateMe = false;            // open the rate prompt once the scene has started
+    std::string record;             // write the session's recording here at its end
+    std::string replay;             // play this recording back instead of a new session
+    bool daily = false;             // today's climb (or --date's) instead of a normal run
+    std::string date;               // YYYY-MM-DD: the daily climb's date instead of today
     bool help = false;
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.

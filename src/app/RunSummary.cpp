@@ -171,6 +171,11 @@ std::string RunSummary::json(World& world) const {
                   progress ? progress->lastScore : 0);
     std::string out = line;
     out += "\"scores\":[" + scores + "],";
+    // How early (-) or late (+) the run's taps were, in milliseconds.
+    const TapTimings timings = run ? run->tapTimings() : TapTimings{};
+    std::snprintf(line, sizeof line, "\"timing_ms_mean\":%.1f,\"timing_ms_sd\":%.1f,\"timed_landings\":%zu,",
+                  timings.meanMs(), timings.sdMs(), timings.offsets.size());
+    out += line;
     std::snprintf(line, sizeof line,
                   "\"height\":%.3f,\"maxHeight\":%.3f,\"objects\":%zu,\"hash\":\"%016llx\"}",
                   playerHeight(world), maxHeight_, world.objects().size(),

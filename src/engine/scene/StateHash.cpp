@@ -25,6 +25,7 @@ struct Fnv {
 std::uint64_t stateHash(const World& world) {
     Fnv f;
     for (const auto& o : world.objects()) {
+        if (o->tag() == kUnhashedTag) continue;
         f.text(o->name());
         f.bytes(o->activeSelf() ? "1" : "0", 1);
         const Vec2 p = o->position();

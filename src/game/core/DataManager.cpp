@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/World.h"
+#include "game/core/PlayerSettings.h"
 #include "nrbf/DateTime.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/SaveFile.h"
@@ -22,6 +23,18 @@ void DataManager::awake() {
     report();
     UpdateDataVersion();
     LoadGameProgress();
+    LoadPlayerSettings();
+}
+
+void DataManager::LoadPlayerSettings() {
+    if (const std::string news = loadPlayerSettings(pathOf(settingsFile)); !news.empty())
+        world().log().error(news);
+}
+
+void DataManager::SavePlayerSettings() {
+    if (!store().mayWrite()) return;
+    if (const std::string error = savePlayerSettings(pathOf(settingsFile)); !error.empty())
+        world().log().error(error);
 }
 
 std::string DataManager::pathOf(const std::string& file) const {

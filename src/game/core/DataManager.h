@@ -43,6 +43,11 @@ class DataManager : public Component {
     // copy beside it is read instead; without any readable record `progress`
     // keeps what it holds.
     void LoadGameProgress();
+    // The player's settings, in a file of their own beside the progress file
+    // (PlayerSettings.h): read at awake, written whenever the panel changes one.
+    std::string settingsFile = "/Settings.txt";
+    void LoadPlayerSettings();
+    void SavePlayerSettings();
     // Waits until every save so far is synced to disk.
     void FlushSaves();
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace dj {
 
 // The player's choices on the settings panel. The game reads them where it
@@ -10,9 +14,26 @@ struct PlayerSettings {
     bool leftHanded = false;  // the on-screen controls mirrored
     bool ghost = true;        // the best run's ghost climbs beside the player
     bool timingLabel = true;  // how early or late each landing's tap was
+
+    bool operator==(const PlayerSettings&) const = default;
 };
 
 // The settings in force: the defaults until a settings file is read.
 PlayerSettings& playerSettings();
+
+// The settings file: one "name=0" or "name=1" line per setting, '#' lines
+// are comments. A setting the file leaves out keeps its default; any other
+// line (an unknown name, another value, a name twice) makes the file
+// unreadable.
+std::string encodeSettings(const PlayerSettings& settings);
+std::optional<PlayerSettings> decodeSettings(std::string_view text);
+
+// Reads the settings file at `path` into playerSettings(). Without a file the
+// defaults stand; a file that cannot be read is set aside under a new name
+// and the defaults stand. Returns what happened for the log, or nothing.
+std::string loadPlayerSettings(const std::string& path);
+// Replaces the settings file at `path` with playerSettings(), atomically.
+// Returns the error, or nothing.
+std::string savePlayerSettings(const std::string& path);
 
 }  // namespace dj

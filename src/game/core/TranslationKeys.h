@@ -28,6 +28,8 @@ inline constexpr std::string_view ContinueTitle = "continue_title";
 inline constexpr std::string_view ContinueQuestion = "continue_question";  // what the video gives
 inline constexpr std::string_view WatchVideo = "watch_video";
 inline constexpr std::string_view VideoStars = "video_stars";  // the start panel's video for stars
+inline constexpr std::string_view DailyClimb = "daily_climb";  // the start panel's button for today's climb
+inline constexpr std::string_view DailyBest = "daily_best";    // under it; "%s" is the day's best score
 inline constexpr std::string_view NoThanks = "no_thanks";
 inline constexpr std::string_view CountdownGo = "countdown_go";
 inline constexpr std::string_view GameOver = "game_over";
@@ -58,6 +60,19 @@ inline constexpr std::string_view NotificationTitleNewLevels = "notification_tit
 inline constexpr std::string_view NotificationBodyCollectStars = "notification_body_collect_stars";
 inline constexpr std::string_view NotificationTitleMissYou = "notification_title_miss_you";
 inline constexpr std::string_view NotificationBodyJumpHigh = "notification_body_jump_high";
+// How early or late a landing's tap was; "%s" is the milliseconds
+inline constexpr std::string_view TimingEarly = "timing_early";
+inline constexpr std::string_view TimingLate = "timing_late";
+inline constexpr std::string_view TimingAverage =
+    "timing_average";  // the defeat screen's; "%s": early or late, then the spread
+// The settings panel
+inline constexpr std::string_view Settings = "settings";
+inline constexpr std::string_view SettingReducedMotion = "setting_reduced_motion";
+inline constexpr std::string_view SettingLargerText = "setting_larger_text";
+inline constexpr std::string_view SettingLeftHanded = "setting_left_handed";
+inline constexpr std::string_view SettingGhost = "setting_ghost";
+inline constexpr std::string_view SettingTimingLabel = "setting_timing_label";
+inline constexpr std::string_view SettingsDone = "settings_done";
 }  // namespace textid
 
 // The box a text has to fit, in pixels of the reference screen (1080 x 1920):
@@ -93,6 +108,8 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::ScoreLast, {700, 64, 1}},
     TranslationKey{textid::WatchVideo, {620, 48, 2}},
     TranslationKey{textid::VideoStars, {440, 50, 1}},
+    TranslationKey{textid::DailyClimb, {560, 56, 1}},
+    TranslationKey{textid::DailyBest, {560, 38, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},
     TranslationKey{textid::CountdownGo, {960, 180, 1}},
     TranslationKey{textid::GameOver, {820, 96, 2}},
@@ -127,6 +144,17 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::NotificationBodyCollectStars, {960, 38, 3}},
     TranslationKey{textid::NotificationTitleMissYou, {960, 42, 1}},
     TranslationKey{textid::NotificationBodyJumpHigh, {960, 38, 3}},
+    // The timing label in the world, 0.4 units high; the defeat screen's line.
+    TranslationKey{textid::TimingEarly, {640, 44, 1}},
+    TranslationKey{textid::TimingLate, {640, 44, 1}},
+    TranslationKey{textid::TimingAverage, {820, 40, 1}},
+    TranslationKey{textid::Settings, {900, 80, 1}},
+    TranslationKey{textid::SettingReducedMotion, {640, 46, 2}},
+    TranslationKey{textid::SettingLargerText, {640, 46, 2}},
+    TranslationKey{textid::SettingLeftHanded, {640, 46, 2}},
+    TranslationKey{textid::SettingGhost, {640, 46, 2}},
+    TranslationKey{textid::SettingTimingLabel, {640, 46, 2}},
+    TranslationKey{textid::SettingsDone, {440, 56, 1}},
 };
 
 }  // namespace dj

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/RunTally.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
@@ -93,16 +94,19 @@ void LabelsManager::setScoreLabelText(const std::string& scoreType) {
 }
 
 void LabelsManager::instantiateFireworks(Vec2 playerPosition) {
-    for (int i = 0; i < kFireworks; ++i) startRoutine(instantiateFireworksDelay(playerPosition));
+    for (int i = 0; i < kFireworks; ++i) startRoutine(instantiateFireworksDelay(playerPosition, i));
 }
 
-Routine LabelsManager::instantiateFireworksDelay(Vec2 playerPosition) {
+Routine LabelsManager::instantiateFireworksDelay(Vec2 playerPosition, int index) {
     co_await waitSeconds(world().random().range(0.0f, kFireworksWithin));
     if (!fireworksPrefab) co_return;
     const float x = playerPosition.x + world().random().range(-kFireworksReach.x, kFireworksReach.x);
     const float y = playerPosition.y + world().random().range(0.0f, kFireworksReach.y);
-    SceneObject& firework = world().instantiate(fireworksPrefab, {x, y});
     const ClipPtr* clip = pickRandom(world().random(), fireworksClips);
+    // With reduced motion only every third goes off (its draws are made all
+    // the same, so the game's random sequence does not depend on the setting).
+    if (playerSettings().reducedMotion && index % kReducedFireworksEvery != 0) co_return;
+    SceneObject& firework = world().instantiate(fireworksPrefab, {x, y});
     if (auto* source = firework.getComponent<AudioSource>(); source && clip) source->playOneShot(*clip);
     RunTally::add(world(), &RunTally::fireworks);
     startRoutine(DestroyObyAfterAnim(firework.getComponent<Animator>()));

@@ -35,7 +35,8 @@ class LabelsManager : public Component {
     static constexpr float kRetireTime = 1.0f;    // game seconds of the vanishing animation
     static constexpr float kMessageTime = 4.0f;   // game seconds the message shows
     static constexpr int kFireworks = 10;
-    static constexpr float kFireworksWithin = 2.5f;  // game seconds from passing the best score
+    static constexpr int kReducedFireworksEvery = 3;  // with reduced motion: 4 of the 10
+    static constexpr float kFireworksWithin = 2.5f;   // game seconds from passing the best score
     static constexpr Vec2 kFireworksReach{6.0f, 6.0f};
 
     SceneObject* TopScorePrefabInstantiated() const { return topScorePrefabInstantiated.get(); }
@@ -68,7 +69,7 @@ class LabelsManager : public Component {
     void retire(const Ref<SceneObject>& marker, const std::string& scoreType);
     void setScoreLabelText(const std::string& scoreType);
     void instantiateFireworks(Vec2 playerPosition);
-    Routine instantiateFireworksDelay(Vec2 playerPosition);
+    Routine instantiateFireworksDelay(Vec2 playerPosition, int index);
     Routine DestroyObyAfterAnim(Ref<Animator> fireWorksAnim);
 
     Ref<SceneObject> topScorePrefabInstantiated;

@@ -55,6 +55,9 @@ void Controller::update() {
     if (!mayJump()) return;
     rb2d->addForce({0.0f, kJumpForce});
     jumpAskedAtStep_ = world().physics().stepCount();
+    timedJump_ = true;
+    const auto* launch = sceneObject().getComponent<Launch>();
+    throwsAtJump_ = launch ? launch->throws() : 0;
     if (auto* animator = sceneObject().getComponent<Animator>()) animator->setTrigger("jump");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/core/EventListener.h"
+#include "game/player/TapTiming.h"
 #include "game/scene/Tuning.h"
 
 namespace dj {
@@ -42,6 +43,8 @@ class Controller : public Component {
     static constexpr float kPerfectReach = 0.3f;
     // The score markers stand one platform step apart per point.
     static constexpr float kMarkerStep = tuning::kStep;
+    // The timing label of a landing goes this long after it appears.
+    static constexpr float kTimingLabelLife = 0.9f;
     // The combo label is removed this long after it appears.
     static constexpr float kComboLabelLife = 1.5f;
     // The jetpack's thrust: a velocity, then a plain force on top of it.
@@ -73,6 +76,8 @@ class Controller : public Component {
     std::vector<Ref<SceneObject>> spawnedPlatformsList;
     Template comboStarsPrefab;
     Template comboFadePlatfromPrefab;
+    // The small label of a timed landing: a text mesh, written when it is placed.
+    Template timingLabelPrefab;
     std::vector<ClipPtr> comboClips;
 
     // The pointer is over the pause or the sound control.
@@ -95,6 +100,10 @@ class Controller : public Component {
     // Perfect landings of this run, and its best combo (0: none), for the run summary.
     int perfectLandings() const { return perfectLandings_; }
     int bestCombo() const { return bestCombo_; }
+    // How early or late the taps of this run's landings were: only landings
+    // from a jump that a tap started and that no throw (a spring, the
+    // jetpack) carried, on a platform that drifted.
+    const TapTimings& tapTimings() const { return timings_; }
 
   protected:
     void start() override;
@@ -120,8 +129,15 @@ class Controller : public Component {
     // The "Platform" objects whose contact with the player has begun and not
     // ended: the player stands while one of them is left.
     std::vector<Ref<SceneObject>> platformsTouched_;
+    // Times the landing on `platform`'s tap against the platform stood on
+    // (`target`) and shows the timing label.
+    void timeLanding(SceneObject& platform, float target);
+    void showTimingLabel(const SceneObject& platform, double offset);
 
     int perfectLandings_ = 0;
+    TapTimings timings_;
+    bool timedJump_ = false;  // a tap's jump, not yet landed
+    int throwsAtJump_ = 0;    // the Launch throws when it was tapped
     int bestCombo_ = 0;
     // The physics step count when the last jump force was added: until that
     // step has run, the force has not shown in the velocity yet.

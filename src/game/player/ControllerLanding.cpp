@@ -9,11 +9,16 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
 #include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/player/Launch.h"
 #include "game/scene/DrawOrder.h"
 #include "game/world/LevelElementSpawner.h"
+#include "game/world/PlatformMovement.h"
 
 namespace dj {
 
@@ -30,6 +35,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     const float x = obj->position().x;
     const float around = lastJumpedPlatform ? lastJumpedPlatform->position().x : 0.0f;
     const bool perfect = IsBetween(x, around - kPerfectReach, around + kPerfectReach);
+    timeLanding(*obj, around);
     if (perfect) {
         ++counterPerfectJump;
         if (comboStarsPrefab) {
@@ -62,6 +68,37 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     destroyLabels();
 }
 
+void Controller::timeLanding(SceneObject& platform, float target) {
+    const bool timed = timedJump_;
+    timedJump_ = false;
+    if (!timed) return;
+    const auto* launch = sceneObject().getComponent<Launch>();
+    if (launch && launch->throws() != throwsAtJump_) return;
+    const auto* drift = platform.getComponent<PlatformMovement>();
+    if (!drift) return;
+    const auto [left, right] = drift->limits();
+    const auto offset = tapOffset(platform.position().x, drift->currentDirection(), drift->currentSpeed(),
+                                  target, left, right);
+    if (!offset) return;
+    timings_.add(*offset);
+    if (playerSettings().timingLabel) showTimingLabel(platform, *offset);
+}
+
+void Controller::showTimingLabel(const SceneObject& platform, double offset) {
+    if (!timingLabelPrefab) return;
+    const Vec2 p = platform.position();
+    SceneObject& label = world().instantiate(timingLabelPrefab, {p.x - 1.6f, p.y + 0.75f});
+    if (auto* mesh = label.getComponent<TextMesh>()) {
+        const TimingText t = timingText(offset);
+        std::string text =
+            TranslatorManager::Text(world(), t.early ? textid::TimingEarly : textid::TimingLate);
+        if (const auto at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(t.ms));
+        mesh->text = std::move(text);
+    }
+    world().destroy(label, kTimingLabelLife);
+}
+
 void Controller::activateComboEffect() {
     const SceneObject* landed = spawnedPlatformsList.empty() ? nullptr : spawnedPlatformsList.back().get();
     if (comboJumpScorePrefab && landed) {
@@ -74,7 +111,8 @@ void Controller::activateComboEffect() {
         label.setPosition({p.x + 1.0f, p.y + 0.8f});
         world().destroy(label, kComboLabelLife);
     }
-    if (comboFadePlatfromPrefab)
+    // No platform flash for a player who asked for fewer flashes.
+    if (comboFadePlatfromPrefab && !playerSettings().reducedMotion)
         for (const auto& platform : spawnedPlatformsList)
             if (platform)
                 world().destroy(world().instantiate(comboFadePlatfromPrefab, platform->position()), 1.0f);

@@ -14,6 +14,7 @@
 #include "game/core/Translator.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/replay/DailyClimb.h"
 #include "game/selection/LevelSelector.h"
 #include "game/services/AdsManager.h"
 
@@ -215,7 +216,9 @@ void DefeatManager::ResumeAndRestartGame() {
     if (themeMusic) themeMusic->play();
     const std::int32_t score =
         uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
-    if (GameProgressData* progress = record()) {
+    if (dailyClimb().active()) {
+        endDailyRun(world(), score);
+    } else if (GameProgressData* progress = record()) {
         if (score > progress->topScore) progress->topScore = score;
         progress->lastScore = score;
         save();

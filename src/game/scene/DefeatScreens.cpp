@@ -10,6 +10,7 @@
 #include "game/art/GameSounds.h"
 #include "game/core/TranslationKeys.h"
 #include "game/hud/ButtonManager.h"
+#include "game/hud/TimingLine.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/scene/Catalogue.h"
@@ -94,6 +95,13 @@ SceneObject& defeatScreen(World& world, SceneObject& canvas) {
     uikit::icon(world, "Character", card, characters().front().blink.c_str(), {0.0f, 300.0f},
                 {300.0f, 300.0f});
     cardText(world, card, "Title", textid::GameOver, 40.0f, {820.0f, 260.0f}, 96.0f, kColors.cardInk);
+    // The run's timing, between the title and the button; written as the screen shows.
+    RectTransform& timing =
+        uikit::place(world, "Timing", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -132.0f}, {820.0f, 70.0f});
+    ui::Text& timingText = uikit::label(timing, 40.0f, kColors.cardInk);
+    timingText.shadowOffset = {};
+    timingText.wrap = false;
+    timing.sceneObject().addComponent<TimingLine>().text = timingText;
     ui::Button& again =
         uikit::button(world, "PlayAgain", card, {0.0f, -250.0f}, {660.0f, 150.0f}, kColors.playFace, 75.0f);
     cardText(world, again.sceneObject(), "Text", textid::Restart, 4.0f, {620.0f, 110.0f}, 56.0f,

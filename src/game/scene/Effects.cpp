@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/PlayerSettings.h"
 #include "game/hud/StayInView.h"
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
@@ -107,10 +108,29 @@ Template bonusStar(const GameSounds& sounds) {
             }};
 }
 
+Template timingLabel() {
+    return {"TimingLabel", [](SceneObject& label) {
+                auto& mesh = label.addComponent<TextMesh>();
+                mesh.color = art::kPalette.ink;
+                mesh.characterSize = 0.4f;
+                mesh.font = art::kTitleFont;
+                mesh.sortingOrder = order::kComboLabel;
+                const float life = Controller::kTimingLabelLife;
+                const Vec2 rise = playerSettings().reducedMotion ? Vec2{} : Vec2{0.0f, 0.3f};
+                playOnce(label, "Show",
+                         {{"",
+                           {{key(0.0f, {}, 1.0f, 0.0f, Ease::OutQuad),
+                             key(0.08f, rise * 0.25f, 1.0f, 1.0f, Ease::Linear),
+                             key(life * 0.6f, rise * 0.7f, 1.0f, 1.0f, Ease::InQuad),
+                             key(life, rise, 1.0f, 0.0f, Ease::Linear)}}}});
+                label.addComponent<StayInView>();
+            }};
+}
+
 }  // namespace
 
 Effects buildEffects(const GameSounds& sounds) {
-    return {comboLabel(), comboStars(), comboFlash(), bonusStar(sounds)};
+    return {comboLabel(), comboStars(), comboFlash(), bonusStar(sounds), timingLabel()};
 }
 
 }  // namespace dj

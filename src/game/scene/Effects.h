@@ -19,6 +19,10 @@ struct Effects {
     // "BonusStar": a star rising over the player with a chime, with an audio
     // source, a box collider and an animator whose state's length is its life.
     Template bonusStar;
+    // "TimingLabel": how early or late a landing's tap was, a small text
+    // mesh beside the platform that fades out, rising a little unless the
+    // player asked for less motion.
+    Template timingLabel;
 };
 Effects buildEffects(const GameSounds& sounds);
 

@@ -17,9 +17,11 @@
 #include "game/scene/Carousels.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/ChosenItems.h"
+#include "game/scene/DailyButton.h"
 #include "game/scene/Decorations.h"
 #include "game/scene/DefeatScreens.h"
 #include "game/scene/Effects.h"
+#include "game/scene/Ghost.h"
 #include "game/scene/Hud.h"
 #include "game/scene/LevelDressing.h"
 #include "game/scene/LoadingScreen.h"
@@ -30,6 +32,7 @@
 #include "game/scene/PlayerRig.h"
 #include "game/scene/RateMePanel.h"
 #include "game/scene/ScoreMarkers.h"
+#include "game/scene/SettingsPanel.h"
 #include "game/scene/StartPanel.h"
 #include "game/scene/Tuning.h"
 #include "game/scene/UiKit.h"
@@ -60,6 +63,8 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);
+    buildDailyButton(world, start.panel, start.resumeBtn);
+    applyDisplaySettings(hud.canvas);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
@@ -67,6 +72,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboJumpScorePrefab = effects.comboLabel;
     controller.comboStarsPrefab = effects.comboStars;
     controller.comboFadePlatfromPrefab = effects.comboFlash;
+    controller.timingLabelPrefab = effects.timingLabel;
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
     controller.adDefeatManager = &screens.offer;
@@ -86,6 +92,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     // The carousels; the buttons that open them stand on the start panel.
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
+    buildSettingsPanel(world, start.panel, hud.canvas);
 
     // The world around the climb.
     const std::size_t worldFrom = world.objects().size();
@@ -94,6 +101,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
     buildDecorations(player);
     buildParallax(world, level, rig.camera);
+    buildGhost(world, player);
 
     uikit::pressedLookOnEveryButton(world);
     // Held back while the loading screen plays, then brought to life in this
@@ -108,8 +116,8 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     loading.gameGo.emplace_back(hud.canvas);
     // What the scene makes later, so that its art can be ready before then.
     for (const Template& platform : platforms.drifting) world.preload(platform);
-    for (const Template* effect :
-         {&effects.comboLabel, &effects.comboStars, &effects.comboFlash, &effects.bonusStar})
+    for (const Template* effect : {&effects.comboLabel, &effects.comboStars, &effects.comboFlash,
+                                   &effects.bonusStar, &effects.timingLabel})
         world.preload(*effect);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/PlayerSettings.h"
 #include "game/hud/LabelsManager.h"
 #include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
@@ -68,12 +69,16 @@ Template firework() {
                 drawing(world.createObject("Burst", &firework), art::kFireworks[pick],
                         tuning::kFireworkSprite, order::kFirework);
                 firework.addComponent<AudioSource>();
+                // Softer with reduced motion: smaller, fainter, without the burst's pop.
+                const bool soft = playerSettings().reducedMotion;
+                const float size = soft ? 0.6f : 1.0f;
+                const float alpha = soft ? 0.55f : 1.0f;
                 firework.addComponent<Animator>().addState(looks::once(
-                    "Bloom",
-                    {{"Burst",
-                      {{key(0.0f, {}, 0.15f, 1.0f, Ease::OutQuad), key(0.35f, {}, 1.0f, 1.0f, Ease::OutQuad),
-                        key(0.8f, {0.0f, -0.15f}, 1.1f, 0.7f, Ease::InQuad),
-                        key(1.3f, {0.0f, -0.4f}, 1.15f, 0.0f, Ease::Linear)}}}}));
+                    "Bloom", {{"Burst",
+                               {{key(0.0f, {}, (soft ? 0.8f : 0.15f) * size, alpha, Ease::OutQuad),
+                                 key(0.35f, {}, 1.0f * size, alpha, Ease::OutQuad),
+                                 key(0.8f, {0.0f, -0.15f}, 1.1f * size, 0.7f * alpha, Ease::InQuad),
+                                 key(1.3f, {0.0f, -0.4f}, 1.15f * size, 0.0f, Ease::Linear)}}}}));
             }};
 }
 

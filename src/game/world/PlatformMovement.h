@@ -51,6 +51,8 @@ class PlatformMovement : public Component {
     float currentSpeed() const { return speed; }
     int currentDirection() const { return direction; }
     bool playerDetected() const { return isPlayereDetected; }
+    // Where the drift turns: left, right.
+    std::pair<float, float> limits() const { return {leftLimit, rightLimit}; }
 
     // Far above the view a platform is out of everyone's reach, and it rests:
     // its object is inactive and costs a frame nothing. It rests once it has

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/core/PlayerSettings.h"
 #include "game/scene/Decorations.h"
+#include "game/world/CameraSway.h"
 #include "game/world/LevelElementSpawner.h"
 #include "game/world/Parallax.h"
 #include "support/EngineFixture.h"
@@ -116,6 +118,21 @@ TEST_F(ParallaxTest, LayersShiftAgainstTheCamerasSidewaysMoveOnly) {
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(layerX(i) - before[i], c.shifts[i], 1e-5f) << c.factor << " " << i;
     }
+}
+
+// The camera sways a little to show the layers' depth, and keeps still with
+// less motion on.
+TEST_F(DecorationTest, TheCameraSwaysUnlessLessMotionIsAsked) {
+    SceneObject& camera = world.createObject("Camera", &player);
+    auto& sway = camera.addComponent<CameraSway>();
+    sway.amplitude = 0.3f;
+    sway.period = 4.0f;
+    step(60);  // a quarter of the way: at the far side
+    EXPECT_NEAR(camera.localPosition().x, 0.3f, 0.01f);
+    playerSettings().reducedMotion = true;
+    step();
+    EXPECT_EQ(camera.localPosition().x, 0.0f);
+    playerSettings() = {};
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "game/replay/BestRun.h"
+#include "game/replay/Recording.h"
+
+namespace dj {
+
+class World;
+
+// Records a session as it is played: the data files the game reads at its
+// start, the seed, the frame times and every input the frame loop passes on.
+// Through the session it follows each normal run's player for the ghost, and
+// keeps the best run's recording in the data folder; at the end it writes
+// the session's recording where --record says.
+class SessionRecorder {
+  public:
+    // Before the world reads the data folder.
+    SessionRecorder(const std::string& dataFolder, std::uint64_t seed, const std::string& dailyDate);
+    void setScreen(Vec2 size) { recording_.screen = size; }
+    void input(const RecordedInput& input) { recording_.inputs.push_back(input); }
+    // The time the world is to step by: a window's, rounded to the grid.
+    double frameTime(double measured, bool varies);
+    // After every frame.
+    void afterFrame(World& world);
+    // A run has ended with `score`, the next one loaded.
+    void runEnded(World& world, int score);
+    // The session's end: the run in play counts as ended; writes --record's
+    // file if one is asked for. False when it could not be written.
+    bool finish(World& world, int scoreInPlay, const std::string& recordPath);
+
+    const Recording& recording() const { return recording_; }
+
+  private:
+    Recording snapshot(World& world, const GhostTrack& ghost) const;
+    void offerBest(World& world, int score);
+
+    std::string folder_;
+    Recording recording_;
+    FrameTimeGrid grid_;
+    RunClock clock_;
+    GhostTrack track_;
+    GhostTrack sessionBest_;
+    int bestKept_ = -1;  // the best run's score in the folder, -1 without one
+};
+
+// A recording read for playing back, and the data folder of its own that it
+// plays in (made from the recorded data files, removed afterwards).
+class ReplaySource {
+  public:
+    ReplaySource() = default;
+    ~ReplaySource();
+    ReplaySource(const ReplaySource&) = delete;
+    ReplaySource& operator=(const ReplaySource&) = delete;
+
+    // Reads `path`; a recording of another build is refused. `error` says why.
+    bool load(const std::string& path, std::string& error);
+    // The session's options for playing it: its screen, its frames, its data.
+    Options optionsFor(const Options& asked) const;
+    const Recording& recording() const { return recording_; }
+    // The time of the frame the world is about to step.
+    double frameTime();
+    // The inputs of this frame, in their order.
+    template <class Feed>
+    void feed(std::uint64_t frame, Feed&& feedOne) {
+        while (next_ < recording_.inputs.size() && recording_.inputs[next_].frame <= frame)
+            feedOne(recording_.inputs[next_++]);
+    }
+
+  private:
+    Recording recording_;
+    std::string folder_;
+    std::size_t run_ = 0;
+    std::uint64_t usedOfRun_ = 0;
+    std::size_t next_ = 0;
+};
+
+}  // namespace dj

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace dj {
+
+class World;
+
+// Today's climb: one set of platforms for everyone on a day, from a seed
+// that only the local date makes. Its scores go to a file of their own (the
+// day's best); the progress record's best and last score are left alone.
+// Stars picked on the way count as in any run.
+struct DailyClimb {
+    std::string date;          // "YYYY-MM-DD" of the climb under way, or empty
+    bool startAtOnce = false;  // the next load of the scene starts the run by itself
+    bool active() const { return !date.empty(); }
+};
+// The climb of this app; a run of the scene reads it.
+DailyClimb& dailyClimb();
+
+// The date given as YYYY-MM-DD with a real day of a month of years 1970 to
+// 9999, or nothing.
+std::optional<std::string> parseDailyDate(const std::string& text);
+// The local date now, YYYY-MM-DD.
+std::string localDate();
+// The seed of a day's platforms.
+std::uint64_t dailySeed(const std::string& date);
+
+// The best score of each day that was climbed, kept in "DailyBest.txt" of
+// the data folder, a line "YYYY-MM-DD score" a day. A file that cannot be
+// read is set aside and the bests start empty; writes replace it atomically.
+class DailyBests {
+  public:
+    static constexpr const char* kFileName = "/DailyBest.txt";
+    // Days kept: the newest ones.
+    static constexpr std::size_t kDaysKept = 400;
+
+    explicit DailyBests(std::string dataFolder);
+    // What the file holds; `note` tells of a file that was set aside.
+    void load(std::string* note = nullptr);
+    int best(const std::string& date) const;
+    // Keeps `score` if it beats the day's best, and writes the file then.
+    // True when it was a new best.
+    bool offer(const std::string& date, int score, std::string* error = nullptr);
+    const std::map<std::string, int>& days() const { return days_; }
+
+  private:
+    std::string path_;
+    std::map<std::string, int> days_;
+};
+
+// Ends a daily run with `score`: the day's best kept in the world's data
+// folder, the climb over (the next run is a normal one).
+void endDailyRun(World& world, int score);
+
+}  // namespace dj

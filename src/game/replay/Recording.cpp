@@ -1,0 +1,255 @@
+#include "game/replay/Recording.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace dj {
+
+namespace {
+
+constexpr char kMagic[4] = {'D', 'J', 'R', 'C'};
+// The layout of the file; a new one is refused by older builds and the
+// other way round.
+constexpr std::uint32_t kLayout = 1;
+// Ghost places are kept in steps of 1/64 of a world unit.
+constexpr float kGhostUnit = 64.0f;
+// No section of a recording comes near this many entries.
+constexpr std::uint64_t kMaxEntries = 1u << 26;
+
+class Writer {
+  public:
+    std::vector<std::uint8_t> out;
+    void byte(std::uint8_t b) { out.push_back(b); }
+    void varint(std::uint64_t v) {
+        while (v >= 0x80) {
+            byte(static_cast<std::uint8_t>(v | 0x80));
+            v >>= 7;
+        }
+        byte(static_cast<std::uint8_t>(v));
+    }
+    void signedVarint(std::int64_t v) {
+        varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+    }
+    void fixed(std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void real(double v) { fixed(std::bit_cast<std::uint64_t>(v), 8); }
+    void real(float v) { fixed(std::bit_cast<std::uint32_t>(v), 4); }
+    void text(const std::string& s) {
+        varint(s.size());
+        out.insert(out.end(), s.begin(), s.end());
+    }
+};
+
+class Reader {
+  public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    bool ok = true;
+    bool atEnd() const { return at_ == bytes_.size(); }
+    std::uint8_t byte() {
+        if (at_ >= bytes_.size()) {
+            ok = false;
+            return 0;
+        }
+        return bytes_[at_++];
+    }
+    std::uint64_t varint() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64 && ok; shift += 7) {
+            const std::uint8_t b = byte();
+            v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        ok = false;
+        return 0;
+    }
+    std::int64_t signedVarint() {
+        const std::uint64_t v = varint();
+        return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+    }
+    std::uint64_t fixed(int bytes) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint64_t>(byte()) << (8 * i);
+        return v;
+    }
+    double real64() { return std::bit_cast<double>(fixed(8)); }
+    float real32() { return std::bit_cast<float>(static_cast<std::uint32_t>(fixed(4))); }
+    // A count of entries of at least `size` bytes each that the rest can hold.
+    std::uint64_t count(std::size_t size = 1) {
+        const std::uint64_t n = varint();
+        if (n > kMaxEntries || n * size > bytes_.size() - at_) ok = false;
+        return ok ? n : 0;
+    }
+    std::string text() {
+        const std::uint64_t n = count();
+        std::string s(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                      bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + n));
+        at_ += n;
+        return s;
+    }
+
+  private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+bool hasPlace(RecordedInput::Kind kind) {
+    return kind == RecordedInput::Kind::Press || kind == RecordedInput::Kind::Move ||
+           kind == RecordedInput::Kind::Resize;
+}
+
+// Catmull-Rom through p1 and p2, t from 0 to 1 between them.
+Vec2 curve(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
+    const float t2 = t * t, t3 = t2 * t;
+    const auto axis = [&](float a, float b, float c, float d) {
+        return 0.5f * (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
+                       (3.0f * b - a - 3.0f * c + d) * t3);
+    };
+    return {axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y)};
+}
+
+}  // namespace
+
+std::optional<Vec2> GhostTrack::at(float seconds) const {
+    if (points.empty()) return std::nullopt;
+    const float steps = std::max(0.0f, seconds) / kGhostStep;
+    const std::size_t last = points.size() - 1;
+    if (steps >= static_cast<float>(last)) return points.back();
+    const auto i = static_cast<std::size_t>(steps);
+    const auto point = [&](std::ptrdiff_t k) {
+        return points[static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(k, 0, static_cast<std::ptrdiff_t>(last)))];
+    };
+    const auto k = static_cast<std::ptrdiff_t>(i);
+    return curve(point(k - 1), point(k), point(k + 1), point(k + 2), steps - static_cast<float>(i));
+}
+
+void Recording::addFrame(double seconds) {
+    if (!frameTimes.empty() && frameTimes.back().seconds == seconds)
+        ++frameTimes.back().count;
+    else
+        frameTimes.push_back({1, seconds});
+}
+
+std::string recordingBuild() {
+    return DRIFTJUMP_RECORDING_BUILD;
+}
+
+std::vector<std::uint8_t> encodeRecording(const Recording& r) {
+    Writer w;
+    for (char c : kMagic) w.byte(static_cast<std::uint8_t>(c));
+    w.fixed(kLayout, 4);
+    w.text(r.build);
+    w.fixed(r.seed, 8);
+    w.real(r.screen.x);
+    w.real(r.screen.y);
+    w.text(r.dailyDate);
+    w.varint(r.data.size());
+    for (const DataFileCopy& file : r.data) {
+        w.text(file.name);
+        w.varint(file.bytes.size());
+        w.out.insert(w.out.end(), file.bytes.begin(), file.bytes.end());
+    }
+    w.varint(r.frameTimes.size());
+    for (const FrameTimes& run : r.frameTimes) {
+        w.varint(run.count);
+        w.real(run.seconds);
+    }
+    w.varint(r.inputs.size());
+    std::uint64_t frame = 0;
+    for (const RecordedInput& input : r.inputs) {
+        w.varint(input.frame - frame);
+        frame = input.frame;
+        w.byte(static_cast<std::uint8_t>(input.kind));
+        if (hasPlace(input.kind)) {
+            w.real(input.at.x);
+            w.real(input.at.y);
+        }
+    }
+    w.varint(r.frames);
+    w.fixed(r.endHash, 8);
+    w.signedVarint(r.ghost.score);
+    w.varint(r.ghost.points.size());
+    std::int64_t x = 0, y = 0;
+    for (const Vec2 p : r.ghost.points) {
+        const auto qx = static_cast<std::int64_t>(std::lround(p.x * kGhostUnit));
+        const auto qy = static_cast<std::int64_t>(std::lround(p.y * kGhostUnit));
+        w.signedVarint(qx - x);
+        w.signedVarint(qy - y);
+        x = qx;
+        y = qy;
+    }
+    return w.out;
+}
+
+std::optional<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) {
+        error = "not a Driftjump recording";
+        return std::nullopt;
+    }
+    Reader in(bytes);
+    for (int i = 0; i < 4; ++i) in.byte();
+    if (const auto layout = in.fixed(4); layout != kLayout) {
+        error = "a recording of layout " + std::to_string(layout) + "; this build reads layout " +
+                std::to_string(kLayout);
+        return std::nullopt;
+    }
+    Recording r;
+    r.build = in.text();
+    r.seed = in.fixed(8);
+    r.screen.x = in.real32();
+    r.screen.y = in.real32();
+    r.dailyDate = in.text();
+    for (std::uint64_t n = in.count(2); n > 0 && in.ok; --n) {
+        DataFileCopy file;
+        file.name = in.text();
+        const std::uint64_t size = in.count();
+        for (std::uint64_t i = 0; i < size; ++i) file.bytes.push_back(in.byte());
+        r.data.push_back(std::move(file));
+    }
+    for (std::uint64_t n = in.count(9); n > 0 && in.ok; --n) {
+        FrameTimes run;
+        run.count = in.varint();
+        run.seconds = in.real64();
+        r.frameTimes.push_back(run);
+    }
+    std::uint64_t frame = 0;
+    for (std::uint64_t n = in.count(2); n > 0 && in.ok; --n) {
+        RecordedInput input;
+        frame += in.varint();
+        input.frame = frame;
+        const std::uint8_t kind = in.byte();
+        if (kind > static_cast<std::uint8_t>(RecordedInput::Kind::Resize)) in.ok = false;
+        input.kind = static_cast<RecordedInput::Kind>(kind);
+        if (hasPlace(input.kind)) {
+            input.at.x = in.real32();
+            input.at.y = in.real32();
+        }
+        r.inputs.push_back(input);
+    }
+    r.frames = in.varint();
+    r.endHash = in.fixed(8);
+    r.ghost.score = static_cast<std::int32_t>(in.signedVarint());
+    std::int64_t x = 0, y = 0;
+    for (std::uint64_t n = in.count(2); n > 0 && in.ok; --n) {
+        x += in.signedVarint();
+        y += in.signedVarint();
+        r.ghost.points.push_back({static_cast<float>(x) / kGhostUnit, static_cast<float>(y) / kGhostUnit});
+    }
+    if (!in.ok || !in.atEnd()) {
+        error = in.ok ? "a recording with bytes after its end" : "a recording cut short or damaged";
+        return std::nullopt;
+    }
+    return r;
+}
+
+double FrameTimeGrid::next(double realSeconds) {
+    const double owed = realSeconds + behind_;
+    const double steps = std::max(1.0, std::round(owed / kStep));
+    behind_ = owed - steps * kStep;
+    return steps / 600.0;
+}
+
+}  // namespace dj

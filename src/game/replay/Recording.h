@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace dj {
+
+// What a press, a release, a pointer move or the back key did, on the frame
+// it reached the game, at a pixel of the screen the game was drawn on.
+struct RecordedInput {
+    enum class Kind : std::uint8_t { Press, Release, Move, Back, Resize };
+    std::uint64_t frame = 0;
+    Kind kind = Kind::Press;
+    Vec2 at;  // Press and Move: the pixel; Resize: the new size
+    bool operator==(const RecordedInput&) const = default;
+};
+
+// A run of frames that all took the same time.
+struct FrameTimes {
+    std::uint64_t count = 0;
+    double seconds = 0.0;
+    bool operator==(const FrameTimes&) const = default;
+};
+
+// A file of the data folder as it was when the session began.
+struct DataFileCopy {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const DataFileCopy&) const = default;
+};
+
+// The player's places through one run, every kGhostStep seconds of the run's
+// game time from the moment it began; the last is where it ended.
+struct GhostTrack {
+    static constexpr float kGhostStep = 0.1f;
+    std::int32_t score = 0;
+    std::vector<Vec2> points;
+    // Where the run was `seconds` into it: between samples on a smooth curve
+    // through them, at the last one after its end. Empty: nothing.
+    std::optional<Vec2> at(float seconds) const;
+    bool operator==(const GhostTrack&) const = default;
+};
+
+// Everything needed to play a session again exactly: the build that made
+// it, the seed, the screen size, the data files the game read at start, the
+// daily climb's date if it was one, every frame's time (a window's vary) and
+// every input with its frame; and at its end the frame count and the state
+// hash, to check a replay by. A best run's recording also holds its ghost.
+struct Recording {
+    std::string build;  // recordingBuild() of the build that wrote it
+    std::uint64_t seed = 1;
+    Vec2 screen;
+    std::string dailyDate;  // "YYYY-MM-DD", or empty for a normal session
+    std::vector<DataFileCopy> data;
+    std::vector<FrameTimes> frameTimes;
+    std::vector<RecordedInput> inputs;
+    std::uint64_t frames = 0;
+    std::uint64_t endHash = 0;
+    GhostTrack ghost;
+
+    // Adds one frame's time, joining a run of equal ones.
+    void addFrame(double seconds);
+    bool operator==(const Recording&) const = default;
+};
+
+// The fingerprint of this build's game: recordings of another are refused,
+// as they need not play the same here.
+std::string recordingBuild();
+
+std::vector<std::uint8_t> encodeRecording(const Recording& recording);
+// Nothing, with `error` said in words, for bytes that are no recording or
+// are cut short. The build is not checked here.
+std::optional<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes, std::string& error);
+
+// The frame time every windowed frame is rounded to a whole number of, so
+// that their runs stay few: 1/600 s, with the rounding carried over so that
+// game time keeps to real time.
+class FrameTimeGrid {
+  public:
+    static constexpr double kStep = 1.0 / 600.0;
+    double next(double realSeconds);
+
+  private:
+    double behind_ = 0.0;
+};
+
+}  // namespace dj

@@ -1,0 +1,80 @@
+#include "game/scene/DailyButton.h"
+
+#include <string>
+
+#include "engine/device/Device.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
+#include "game/replay/DailyClimb.h"
+#include "game/scene/SceneArt.h"
+#include "game/scene/UiKit.h"
+
+namespace dj {
+
+namespace {
+
+// In reference canvas units, from the top of the panel: between the name and
+// the play button.
+constexpr float kDailyFromTop = 575.0f;
+constexpr Vec2 kDaily{640.0f, 150.0f};
+
+// Starts the run of a daily load of the scene as the play button would.
+class DailyStart : public Component {
+  public:
+    Ref<ui::Button> play;
+    void start() override {
+        if (!dailyClimb().startAtOnce) return;
+        dailyClimb().startAtOnce = false;
+        if (play) play->onClick.invoke();
+    }
+};
+
+// The line under the caption: the day's best, or nothing before a first run.
+class DailyBestLine : public Component {
+  public:
+    Ref<ui::Text> text;
+    void start() override {
+        if (!text) return;
+        DailyBests bests(world().device().dataPath());
+        bests.load();
+        const std::string day = dailyClimb().active() ? dailyClimb().date : localDate();
+        const int best = bests.best(day);
+        if (best <= 0) {
+            text->text.clear();
+            return;
+        }
+        std::string line = TranslatorManager::Text(world(), textid::DailyBest);
+        if (const auto at = line.find("%s"); at != std::string::npos)
+            line.replace(at, 2, std::to_string(best));
+        text->text = std::move(line);
+    }
+};
+
+}  // namespace
+
+ui::Button& buildDailyButton(World& world, SceneObject& panel, ui::Button& play) {
+    constexpr const art::ScreenPalette& colors = art::kScreens;
+    ui::Button& daily = uikit::button(world, "dailyBtn", panel, {0.0f, -kDailyFromTop}, kDaily,
+                                      colors.videoFace, kDaily.y * 0.5f, {0.5f, 1.0f});
+    SceneObject& face = daily.sceneObject();
+    uikit::translated(world, "Text", face, textid::DailyClimb, {0.0f, 22.0f}, {560.0f, 70.0f}, 56.0f,
+                      art::kPalette.ink);
+    ui::RectTransform& line =
+        uikit::place(world, "Best", &face, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {560.0f, 50.0f});
+    ui::Text& best = uikit::label(line, 38.0f, art::kPalette.goldInk);
+    face.addComponent<DailyBestLine>().text = best;
+    face.addComponent<DailyStart>().play = play;
+    daily.onClick.addListener([&world] {
+        DailyClimb& climb = dailyClimb();
+        climb.date = localDate();
+        climb.startAtOnce = true;
+        world.random().seed(dailySeed(climb.date));
+        world.reloadScene(world.activeSceneIndex());
+    });
+    return daily;
+}
+
+}  // namespace dj

@@ -1,0 +1,66 @@
+// Today's climb: its dates, its seeds and the file of each day's best.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/replay/DailyClimb.h"
+#include "support/EngineFixture.h"
+
+namespace dj {
+namespace {
+
+TEST(DailyClimb, TakesOnlyRealDays) {
+    for (const char* good : {"2025-03-04", "2024-02-29", "2000-02-29", "1970-01-01", "9999-12-31"})
+        EXPECT_TRUE(parseDailyDate(good)) << good;
+    for (const char* bad :
+         {"2023-02-29", "1900-02-29", "2025-13-01", "2025-00-10", "2025-04-31", "2025-1-01", "2025-01-1",
+          "2025/01/01", "20250101", "2025-01-01x", "1969-12-31", "", "abcd-ef-gh"})
+        EXPECT_FALSE(parseDailyDate(bad)) << bad;
+    EXPECT_TRUE(parseDailyDate(localDate()));
+}
+
+TEST(DailyClimb, EachDayHasASeedOfItsOwn) {
+    EXPECT_EQ(dailySeed("2025-03-04"), dailySeed("2025-03-04"));
+    EXPECT_NE(dailySeed("2025-03-04"), dailySeed("2025-03-05"));
+    EXPECT_NE(dailySeed("2025-03-04"), dailySeed("2024-03-04"));
+}
+
+class DailyBestsTest : public testing::EngineFixture {};
+
+TEST_F(DailyBestsTest, KeepsEachDaysBestAcrossLoads) {
+    DailyBests bests(dataDir.string());
+    bests.load();
+    EXPECT_EQ(bests.best("2025-03-04"), 0);
+    EXPECT_TRUE(bests.offer("2025-03-04", 40));
+    EXPECT_FALSE(bests.offer("2025-03-04", 40));
+    EXPECT_FALSE(bests.offer("2025-03-04", 12));
+    EXPECT_TRUE(bests.offer("2025-03-05", 7));
+    DailyBests again(dataDir.string());
+    again.load();
+    EXPECT_EQ(again.best("2025-03-04"), 40);
+    EXPECT_EQ(again.best("2025-03-05"), 7);
+}
+
+TEST_F(DailyBestsTest, AFileThatCannotBeReadIsSetAside) {
+    const auto path = dataDir / "DailyBest.txt";
+    for (const char* content :
+         {"2025-03-04 forty\n", "2025-02-30 4\n", "2025-03-04 -1\n", "\x01\x02garbage"}) {
+        std::ofstream(path, std::ios::binary) << content;
+        DailyBests bests(dataDir.string());
+        std::string note;
+        bests.load(&note);
+        EXPECT_TRUE(bests.days().empty()) << content;
+        EXPECT_NE(note.find("set aside"), std::string::npos) << content;
+        EXPECT_FALSE(std::filesystem::exists(path)) << content;
+        EXPECT_TRUE(bests.offer("2025-03-04", 3));
+        std::filesystem::remove(path);
+    }
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        setAside += entry.path().filename().string().starts_with("DailyBest.txt.unreadable");
+    EXPECT_EQ(setAside, 4);
+}
+
+}  // namespace
+}  // namespace dj
