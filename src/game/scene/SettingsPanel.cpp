@@ -151,7 +151,24 @@ SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObje
     return screen.sceneObject();
 }
 
+namespace {
+// Lays the display out as the settings want it when the scene starts: on the
+// app's first load the settings file is read as the scene comes alive, after
+// the display was built.
+class DisplaySettings : public Component {
+  protected:
+    void start() override { layOut(sceneObject()); }
+
+  public:
+    static void layOut(SceneObject& hudCanvas);
+};
+}  // namespace
+
 void applyDisplaySettings(SceneObject& hudCanvas) {
+    hudCanvas.addComponent<DisplaySettings>();
+}
+
+void DisplaySettings::layOut(SceneObject& hudCanvas) {
     const PlayerSettings& s = playerSettings();
     if (s.largerText) {
         for (const char* part : {"Gameplay", "Stars"})

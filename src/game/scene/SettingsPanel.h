@@ -16,7 +16,8 @@ SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObje
 
 // The display as the settings want it: with larger text its texts are a
 // quarter larger, left-handed the star counter and the sound and pause
-// buttons change sides. Called once, on the display just built.
+// buttons change sides. Called once, on the display just built; done as the
+// scene starts, once the settings file has been read.
 void applyDisplaySettings(SceneObject& hudCanvas);
 
 }  // namespace dj
