@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
@@ -99,47 +100,91 @@ std::string assetsFolder(const Options& options) {
     return DRIFTJUMP_ASSETS_DIR;
 }
 
-int runApp(const Options& asked) {
+// Made in the order of start(), and so undone in reverse: the device and the
+// services outlive the world, whose components use them, and SDL outlives
+// everything made with it.
+struct AppSession::Parts {
+    StartupPhases phases;
     // A replay plays its recording's session, in a data folder of its own.
     ReplaySource replay;
-    const bool replaying = !asked.replay.empty();
-    if (replaying) {
+    bool replaying = false;
+    std::string replayPath;
+    std::optional<SdlSession> sdl;
+    std::optional<SdlDevice> device;
+    std::unique_ptr<SdlMixerAudio> sound;
+    HouseAd houseAd;
+    std::optional<LocalAdService> ads;
+    ReviewSheet reviewSheet;
+    std::optional<LocalReviewService> review;
+    std::unique_ptr<NotificationPresenter> notifier;
+    std::optional<LocalNotificationService> notifications;
+    std::optional<World> world;
+    std::optional<SessionRecorder> recorder;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SdlRenderBackend> target;
+    SceneRenderer renderer;
+    RunSummary summary;
+    std::optional<Autoplay> bot;
+    std::unique_ptr<FrameLoop> loop;
+    bool promptOpened = false;
+};
+
+AppSession::AppSession(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
+
+AppSession::~AppSession() = default;
+
+FrameLoop& AppSession::loop() {
+    return *parts_->loop;
+}
+
+World& AppSession::world() {
+    return *parts_->world;
+}
+
+std::string AppSession::summaryJson() {
+    return parts_->summary.json(*parts_->world);
+}
+
+int AppSession::start() {
+    Parts& p = *parts_;
+    p.replaying = !options_.replay.empty();
+    if (p.replaying) {
         std::string error;
-        if (!replay.load(asked.replay, error)) {
+        if (!p.replay.load(options_.replay, error)) {
             std::fprintf(stderr, "driftjump: %s\n", error.c_str());
             return 2;
         }
+        p.replayPath = options_.replay;
+        options_ = p.replay.optionsFor(options_);
     }
-    const Options options = replaying ? replay.optionsFor(asked) : asked;
-    StartupPhases phases;
+    const Options& options = options_;
+    const bool replaying = p.replaying;
+    ReplaySource& replay = p.replay;
+    StartupPhases& phases = p.phases;
     // Headless: SDL's dummy video driver, no sound device at all.
     if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     // A phone's back button reaches the game as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (!sdl.ok) {
+    p.sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!p.sdl->ok) {
         std::fprintf(stderr, "driftjump: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
     phases.done("SDL");
 
     const std::string assets = assetsFolder(options);
-    // The device and the services outlive the world, whose components use them.
-    SdlDevice device(options.dataDir, assets, "");
-    std::unique_ptr<SdlMixerAudio> sound;
+    p.device.emplace(options.dataDir, assets, "");
+    SdlDevice& device = *p.device;
     LocalAdSettings adSettings;
     adSettings.mode = LocalAdSettings::parseMode(options.adsMode).value_or(LocalAdSettings::Mode::Ok);
     adSettings.readyAfter = options.adsReadyAfter;
-    HouseAd houseAd;
-    LocalAdService ads(AdsManager::localPlacements(), adSettings, &houseAd);
+    LocalAdService& ads = p.ads.emplace(AdsManager::localPlacements(), adSettings, &p.houseAd);
     LocalReviewSettings reviewSettings;
     reviewSettings.mode =
         LocalReviewSettings::parseMode(options.reviewMode).value_or(LocalReviewSettings::Mode::Ok);
-    ReviewSheet reviewSheet;
-    LocalReviewService review(reviewSettings, &reviewSheet);
-    std::unique_ptr<NotificationPresenter> notifier;
-    LocalNotificationService notifications(device);
-    World world;
+    LocalReviewService& review = p.review.emplace(reviewSettings, &p.reviewSheet);
+    LocalNotificationService& notifications = p.notifications.emplace(device);
+    World& world = p.world.emplace();
     world.log().verbose = options.verbose;
     phases.setLog(&world.log());
     if (!options.language.empty())
@@ -159,122 +204,134 @@ int runApp(const Options& asked) {
                                                        : 1;
     world.random().seed(seed);
     world.setDevice(&device);
-    std::optional<SessionRecorder> recorder;
-    if (!replaying) recorder.emplace(device.dataPath(), seed, dailyClimb().date);
+    if (!replaying) p.recorder.emplace(device.dataPath(), seed, dailyClimb().date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
-        notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
-        notifications.setPresenter(notifier.get());
+        p.notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
+        notifications.setPresenter(p.notifier.get());
     }
     notifications.load();
     if (!notifications.lastError().empty()) world.log().error("notifications: " + notifications.lastError());
     if (!options.headless) {
-        sound = SdlMixerAudio::open(world.log());
-        if (sound) world.setAudio(sound.get());
+        p.sound = SdlMixerAudio::open(world.log());
+        if (p.sound) world.setAudio(p.sound.get());
     }
     phases.done("device, services and sound");
 
     auto settings = SdlRenderBackend::Settings::fromAssets(assets, gameFonts(), &world.log());
     if (!options.fontsDir.empty()) settings.fonts.setOverrideFolder(options.fontsDir);
 
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SdlRenderBackend> target;
     if (options.headless) {
-        target = SdlRenderBackend::offscreen(options.windowWidth, options.windowHeight, std::move(settings));
+        p.target =
+            SdlRenderBackend::offscreen(options.windowWidth, options.windowHeight, std::move(settings));
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window.reset(SDL_CreateWindow("Driftjump", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.windowWidth, options.windowHeight, flags));
-        if (window) target = SdlRenderBackend::forWindow(window.get(), options.vsync, std::move(settings));
+        p.window.reset(SDL_CreateWindow("Driftjump", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.windowWidth, options.windowHeight, flags));
+        if (p.window)
+            p.target = SdlRenderBackend::forWindow(p.window.get(), options.vsync, std::move(settings));
     }
-    if (!target) {
+    if (!p.target) {
         std::fprintf(stderr, "driftjump: cannot make a renderer: %s\n", SDL_GetError());
         return 1;
     }
     phases.done("renderer");
 
-    SceneRenderer renderer;
-    installUiOverlay(renderer);
+    installUiOverlay(p.renderer);
     registerAllScenes(world);
     const std::string scene = options.scene.empty() ? defaultScene(world) : options.scene;
     if (!world.hasScene(scene)) {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
         return 2;
     }
-    world.screen().setSize(replaying ? replay.recording().screen : target->size());
-    if (recorder) recorder->setScreen(target->size());
+    world.screen().setSize(replaying ? replay.recording().screen : p.target->size());
+    if (p.recorder) p.recorder->setScreen(p.target->size());
     world.loadSceneNow(scene);
     phases.done("scene " + scene);
     // A window draws every frame: all the art the scene can ask for is made on
     // the side while the first frames (the loading screen) are shown. Headless,
     // only a screenshot's frame is drawn, and it makes what it shows.
-    if (!options.headless) target->prepareArt(planArt(world, target->size()), false);
+    if (!options.headless) p.target->prepareArt(planArt(world, p.target->size()), false);
 
-    RunSummary summary;
-    summary.attach(world);
-    std::optional<Autoplay> bot;
+    p.summary.attach(world);
     if (options.autoplay) {
         AutoplaySettings play;
         play.missShare = options.autoplayMiss;
         play.jitterSeconds = options.autoplayJitterMs / 1000.0;
         play.seed = options.seedGiven ? options.seed : 1;
-        bot.emplace(world, play);
+        p.bot.emplace(world, play);
     }
 
-    FrameLoop loop(world, *target, renderer, options);
+    p.loop = std::make_unique<FrameLoop>(world, *p.target, p.renderer, options);
+    FrameLoop& loop = *p.loop;
     // The bot's presses take a finger's way, past the services over the game.
-    if (bot) bot->press = [&loop](Vec2 at) { loop.tap(at); };
-    if (options.runs > 0) loop.finished = [&] { return summary.runs() >= options.runs; };
-    loop.setWindow(window.get());
-    loop.setAudio(sound.get());
+    if (p.bot) p.bot->press = [&loop](Vec2 at) { loop.tap(at); };
+    if (options.runs > 0) loop.finished = [&p, &options] { return p.summary.runs() >= options.runs; };
+    loop.setWindow(p.window.get());
+    loop.setAudio(p.sound.get());
     loop.setAds(&ads);
     loop.setReview(&review);
     loop.setNotifications(&notifications);
-    loop.setVsync(options.vsync && target->vsync());
-    if (recorder) {
-        loop.onInput = [&](const RecordedInput& input) { recorder->input(input); };
-        loop.frameTime = [&](double measured) { return recorder->frameTime(measured, !options.headless); };
-        summary.onRunEnded = [&] { recorder->runEnded(world, summary.scores().back()); };
+    loop.setVsync(options.vsync && p.target->vsync());
+    if (p.recorder) {
+        SessionRecorder& recorder = *p.recorder;
+        loop.onInput = [&recorder](const RecordedInput& input) { recorder.input(input); };
+        loop.frameTime = [&recorder, &options](double measured) {
+            return recorder.frameTime(measured, !options.headless);
+        };
+        p.summary.onRunEnded = [&p] { p.recorder->runEnded(*p.world, p.summary.scores().back()); };
     } else {
         loop.userInput = false;
-        loop.frameTime = [&](double) { return replay.frameTime(); };
+        loop.frameTime = [&replay](double) { return replay.frameTime(); };
     }
-    loop.beforeFrame = [&] {
-        if (replaying)
-            replay.feed(world.clock().frameCount,
-                        [&](const RecordedInput& input) { loop.replayInput(input); });
-        if (bot) bot->beforeFrame();
+    loop.beforeFrame = [&p] {
+        if (p.replaying)
+            p.replay.feed(p.world->clock().frameCount,
+                          [&p](const RecordedInput& input) { p.loop->replayInput(input); });
+        if (p.bot) p.bot->beforeFrame();
     };
-    bool promptOpened = !options.rateMe;
-    loop.afterFrame = [&] {
-        summary.afterFrame(world);
-        if (recorder) recorder->afterFrame(world);
-        if (world.clock().frameCount == 1) phases.done("first frame");
+    p.promptOpened = !options.rateMe;
+    loop.afterFrame = [&p] {
+        World& w = *p.world;
+        p.summary.afterFrame(w);
+        if (p.recorder) p.recorder->afterFrame(w);
+        if (w.clock().frameCount == 1) p.phases.done("first frame");
         // Once the scene has started, so that its own decision has been taken.
-        if (!promptOpened) {
-            promptOpened = true;
-            RateMe* prompt = world.findComponent<RateMe>();
+        if (!p.promptOpened) {
+            p.promptOpened = true;
+            RateMe* prompt = w.findComponent<RateMe>();
             if (prompt && !prompt->isOpen())
                 prompt->openPrompt();
             else if (!prompt)
-                world.log().info("--rate-me: the scene has no rate prompt (rated already?)");
+                w.log().info("--rate-me: the scene has no rate prompt (rated already?)");
         }
     };
-    bool ok = options.headless ? loop.runHeadless() : loop.runWindowed();
-    if (recorder) {
+    return 0;
+}
+
+int AppSession::end(bool ok) {
+    Parts& p = *parts_;
+    World& world = *p.world;
+    if (p.recorder) {
         const Controller* controller = world.findComponent<Controller>();
         const int inPlay = controller ? static_cast<int>(std::nearbyint(controller->topScore)) : 0;
-        ok = recorder->finish(world, inPlay, options.record) && ok;
-    } else if (world.clock().frameCount == replay.recording().frames &&
-               stateHash(world) != replay.recording().endHash) {
+        ok = p.recorder->finish(world, inPlay, options_.record) && ok;
+    } else if (world.clock().frameCount == p.replay.recording().frames &&
+               stateHash(world) != p.replay.recording().endHash) {
         std::fprintf(stderr, "driftjump: the replay of %s went another way than its recording\n",
-                     asked.replay.c_str());
+                     p.replayPath.c_str());
         ok = false;
     }
-
-    if (options.summary) std::printf("%s\n", summary.json(world).c_str());
+    if (options_.summary) std::printf("%s\n", summaryJson().c_str());
     return ok ? 0 : 1;
+}
+
+int runApp(const Options& options) {
+    AppSession session(options);
+    if (const int failed = session.start()) return failed;
+    const bool ok = options.headless ? session.loop().runHeadless() : session.loop().runWindowed();
+    return session.end(ok);
 }
 
 }  // namespace dj

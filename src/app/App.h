@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
@@ -27,6 +28,37 @@ std::string languageForChoice(const std::string& choice, const Device& device, L
 // one installed beside the executable (<prefix>/share/driftjump/assets for
 // <prefix>/bin/driftjump), if there is one; else the source tree's.
 std::string assetsFolder(const Options& options);
+
+class FrameLoop;
+
+// Everything a run of the app holds, from SDL to the frame loop, made in
+// start() and kept together, so that a host that calls back once a frame (a
+// browser) can keep it between frames.
+class AppSession {
+  public:
+    explicit AppSession(Options options);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Starts SDL, opens the window (or the offscreen target), loads the
+    // scene and sets the loop up. 0 when the loop is ready to run; otherwise
+    // the process exit code, with the reason on stderr.
+    int start();
+    const Options& options() const { return options_; }
+    FrameLoop& loop();
+    World& world();
+    // The session summary's line of JSON.
+    std::string summaryJson();
+    // Prints the summary if the options ask for it; the process exit code for
+    // a loop that ended `ok`.
+    int end(bool ok);
+
+  private:
+    struct Parts;
+    Options options_;
+    std::unique_ptr<Parts> parts_;
+};
 
 // Runs the game as the options ask: a window in real time, or headless at the
 // fixed frame time. Returns the process exit code.

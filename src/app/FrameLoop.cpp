@@ -220,6 +220,7 @@ bool FrameLoop::runHeadless() {
 void FrameLoop::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (paused) lastFrameAt_ = -1.0;
     if (audio_) audio_->setSuspended(paused);
 }
 
@@ -310,6 +311,34 @@ bool FrameLoop::runWindowed() {
             world_.log().info("presenting does not wait for the display: the loop paces itself");
     }
     return finish();
+}
+
+void FrameLoop::pumpEvents() {
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event)) handle(event);
+}
+
+bool FrameLoop::frameAt(double now) {
+    if (!running_) return false;
+    drawEveryFrame_ = true;
+    pumpEvents();
+    if (options_.frames >= 0 && world_.clock().frameCount >= static_cast<std::uint64_t>(options_.frames))
+        running_ = false;
+    if (!running_) {
+        finish();
+        return false;
+    }
+    if (paused_) return true;
+    const double delta = lastFrameAt_ < 0.0 ? options_.fixedDt : now - lastFrameAt_;
+    lastFrameAt_ = now;
+    feedTaps();
+    step(delta);
+    if (done()) {
+        running_ = false;
+        finish();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace dj

@@ -70,6 +70,19 @@ class FrameLoop {
     bool runHeadless();
     bool runWindowed();
 
+    // The windowed loop a frame at a time, for a host that calls back once a
+    // display frame and must never be kept waiting (a browser's animation
+    // frame): the events that came, then, unless paused, the scripted taps
+    // and the world's frame. `now` in seconds of a steady clock; the first
+    // frame, and the first after a pause, take the fixed frame time. False
+    // once the loop has ended (the window closed, --frames, finished()), with
+    // the screenshot then written; ok() says whether it could be.
+    bool frameAt(double now);
+    // Handles the events that came, between frames: a host whose frames stop
+    // while it is hidden pauses at once.
+    void pumpEvents();
+    bool ok() const { return shotOk_; }
+
     bool paused() const { return paused_; }
 
   private:
@@ -109,6 +122,7 @@ class FrameLoop {
     bool shotWritten_ = false;  // the frame for the screenshot was read back
     bool shotPending_ = false;  // and is to be written
     bool shotOk_ = true;
+    double lastFrameAt_ = -1.0;  // frameAt()'s last frame; negative: none since a pause
     std::unique_ptr<SignalWatch> signals_;
     Image shot_;
 };

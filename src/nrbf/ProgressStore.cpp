@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include "nrbf/ProgressCodec.h"
@@ -195,7 +196,20 @@ void ProgressStore::post(Job job) {
     }
     for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
     if (syncing_ != Syncing::Background) return;
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    if (!syncHere_ && !worker_.joinable()) {
+        try {
+            worker_ = std::thread([this] { workerLoop(); });
+        } catch (const std::system_error& refused) {
+            // A platform without threads (a browser page without them):
+            // this save and every later one sync here, on the caller's thread.
+            syncHere_ = true;
+            info(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
+        }
+    }
+    if (syncHere_) {
+        syncPending();
+        return;
+    }
     wake_.notify_one();
 }
 

@@ -120,6 +120,7 @@ class ProgressStore {
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;
+    bool syncHere_ = false;  // no writer thread could be started: post() syncs
     std::vector<Message> messages_;
     std::string lastWorkerError_;
 };

@@ -1,6 +1,7 @@
 #include "backends/sdl/RasterWorkers.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace dj {
 
@@ -28,10 +29,27 @@ std::shared_ptr<RasterWorkers::Job> RasterWorkers::submit(std::shared_ptr<const 
     job->width = width;
     job->height = height;
     job->degrees = degrees;
+    bool here = false;
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(job);
-        if (static_cast<int>(workers_.size()) < threads_) workers_.emplace_back([this] { work(); });
+        if (static_cast<int>(workers_.size()) < threads_) {
+            try {
+                workers_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // No more threads to be had (none at all in a browser page
+                // without them): the ones there are do the work.
+                threads_ = static_cast<int>(workers_.size());
+            }
+        }
+        here = workers_.empty();
+        if (!here) queue_.push_back(job);
+    }
+    if (here) {
+        // Without a worker, the job is done on the caller's thread now.
+        run(*job);
+        std::lock_guard lock(mutex_);
+        job->done = true;
+        return job;
     }
     wake_.notify_one();
     return job;

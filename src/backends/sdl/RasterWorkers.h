@@ -14,7 +14,8 @@ namespace dj {
 
 // Rasterises SVG art on threads of its own, so that art can be made ready
 // before it is drawn while the frames go on. The threads start with the first
-// job. Only surfaces are made here; textures belong to the renderer's thread.
+// job; where none can be started, submit() does the job itself. Only
+// surfaces are made here; textures belong to the renderer's thread.
 class RasterWorkers {
   public:
     struct Job {

@@ -136,12 +136,13 @@ void registerGameScenes(World& world) {
     for (const auto& [scene, button, screen] :
          {std::tuple{"CharacterCarousel", "CharacterBtn", "CharacterCarousel"},
           std::tuple{"LevelCarousel", "LevelBtn", "LevelCarousel"}}) {
-        world.registerScene(scene, [sounds, button, screen](World& w) {
+        // Init-captures: clang before 16 (emscripten's) cannot capture a structured binding.
+        world.registerScene(scene, [sounds, opener = button, shown = screen](World& w) {
             if (!*sounds) *sounds = GameSounds::make();
             buildGameScene(w, **sounds);
             auto& tour = w.createObject("CarouselTour").addComponent<CarouselTour>();
-            tour.button = button;
-            tour.screen = screen;
+            tour.button = opener;
+            tour.screen = shown;
         });
     }
 }
