@@ -140,27 +140,6 @@ ClipPtr clickSound(bool render) {
     return s.clipAtPeak("click", kClickLevel);
 }
 
-// A little fanfare for something bought: a quick run up a major chord and a
-// shimmering chord held under a sparkle.
-ClipPtr unlockSound(bool render) {
-    Synth s(44100, render);
-    const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
-    for (int i = 0; i < 4; ++i)
-        s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.06f, 0.4f, 0.03f, 0.5f, 0.12f),
-              0.065f * static_cast<float>(i));
-    for (const float note : {84.0f, 88.0f, 91.0f}) {
-        Tone held = tone(Wave::Sine, noteHz(note), noteHz(note), 0.22f, 0.28f, 0.06f, 0.6f, 0.35f);
-        held.vibratoHz = 6.0f;
-        held.vibratoSemitones = 0.12f;
-        s.add(held, 0.27f);
-    }
-    Tone sparkle = tone(Wave::Sine, noteHz(100.0f), noteHz(103.0f), 0.05f, 0.15f, 0.03f, 0.3f, 0.3f);
-    sparkle.vibratoHz = 12.0f;
-    sparkle.vibratoSemitones = 0.3f;
-    s.add(sparkle, 0.32f);
-    return s.clipAtPeak("unlock", kUnlockLevel);
-}
-
 // A cartoon tumble: a whistle that slides down two octaves with a wobble, and
 // a soft bump at its end.
 ClipPtr tumbleSound(bool render) {
@@ -204,25 +183,82 @@ ClipPtr wompSound(bool render) {
     return s.clipAtPeak("fall_womp", kFallLevel);
 }
 
-// A little fanfare: a quick run up a major chord, then the chord rings with a
-// sparkle on top.
-ClipPtr rewardSound(bool render) {
+// A little fanfare: a quick run up a major chord, then a chord that rings
+// under a sparkle. The two of the game differ in pace and colour.
+struct Fanfare {
+    float runNote;  // seconds each note of the run is held
+    float runDecay;
+    float runSpacing;  // seconds between the run's notes
+    float chord[3];    // its notes, MIDI
+    float chordAt;     // seconds from the start
+    float chordHeld, chordVolume, chordDecay, chordSustain, chordRelease;
+    float chordVibrato;            // semitones
+    float sparkleFrom, sparkleTo;  // MIDI
+    float sparkleAt, sparkleHeld, sparkleRelease;
+};
+
+ClipPtr fanfare(const Fanfare& f, const std::string& name, float level, bool render) {
     Synth s(44100, render);
     const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
     for (int i = 0; i < 4; ++i)
-        s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), 0.07f, 0.4f, 0.04f, 0.5f, 0.12f),
-              0.07f * static_cast<float>(i));
-    for (const float note : {76.0f, 79.0f, 84.0f}) {
-        Tone ring = tone(Wave::Sine, noteHz(note), noteHz(note), 0.25f, 0.3f, 0.1f, 0.5f, 0.45f);
-        ring.vibratoHz = 6.0f;
-        ring.vibratoSemitones = 0.08f;
-        s.add(ring, 0.3f);
+        s.add(tone(Wave::Triangle, noteHz(run[i]), noteHz(run[i]), f.runNote, 0.4f, f.runDecay, 0.5f, 0.12f),
+              f.runSpacing * static_cast<float>(i));
+    for (const float note : f.chord) {
+        Tone held = tone(Wave::Sine, noteHz(note), noteHz(note), f.chordHeld, f.chordVolume, f.chordDecay,
+                         f.chordSustain, f.chordRelease);
+        held.vibratoHz = 6.0f;
+        held.vibratoSemitones = f.chordVibrato;
+        s.add(held, f.chordAt);
     }
-    Tone sparkle = tone(Wave::Sine, noteHz(96.0f), noteHz(98.0f), 0.06f, 0.15f, 0.03f, 0.3f, 0.4f);
+    Tone sparkle = tone(Wave::Sine, noteHz(f.sparkleFrom), noteHz(f.sparkleTo), f.sparkleHeld, 0.15f, 0.03f,
+                        0.3f, f.sparkleRelease);
     sparkle.vibratoHz = 12.0f;
     sparkle.vibratoSemitones = 0.3f;
-    s.add(sparkle, 0.36f);
-    return s.clipAtPeak("video_reward", kRewardLevel);
+    s.add(sparkle, f.sparkleAt);
+    return s.clipAtPeak(name, level);
+}
+
+// For something bought: quick, and a shimmering chord an octave up.
+ClipPtr unlockSound(bool render) {
+    return fanfare({0.06f,
+                    0.03f,
+                    0.065f,
+                    {84.0f, 88.0f, 91.0f},
+                    0.27f,
+                    0.22f,
+                    0.28f,
+                    0.06f,
+                    0.6f,
+                    0.35f,
+                    0.12f,
+                    100.0f,
+                    103.0f,
+                    0.32f,
+                    0.05f,
+                    0.3f},
+                   "unlock", kUnlockLevel, render);
+}
+
+// For a rewarded video watched to the end: a little slower, the chord ringing
+// longer.
+ClipPtr rewardSound(bool render) {
+    return fanfare({0.07f,
+                    0.04f,
+                    0.07f,
+                    {76.0f, 79.0f, 84.0f},
+                    0.3f,
+                    0.25f,
+                    0.3f,
+                    0.1f,
+                    0.5f,
+                    0.45f,
+                    0.08f,
+                    96.0f,
+                    98.0f,
+                    0.36f,
+                    0.06f,
+                    0.4f},
+                   "video_reward", kRewardLevel, render);
 }
 
 // A wood block: a short high knock with a hollow body under it.
