@@ -31,15 +31,20 @@
 #include <vector>
 
 #include "app/FrameLoop.h"
+#include "app/TapPlaces.h"
 #include "app/UiOverlay.h"
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/device/Device.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/art/GameFonts.h"
 #include "game/player/Controller.h"
+#include "game/player/FallManager.h"
 #include "game/scene/GameScene.h"
+#include "game/world/Destroy.h"
+#include "game/world/PlatformMovement.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace {
@@ -134,10 +139,37 @@ void pacing(bool vsync, double seconds, const std::filesystem::path& dataDir) {
         100.0 * cpu / (ms(presented.back() - presented.front()) / 1000.0));
 }
 
+// The loading screen plays out, the scene is loaded again (it starts at once,
+// as every load after the app's first) and play is pressed: the run waits for
+// its first tap.
+void startRun(World& world) {
+    constexpr double kFrame = 1.0 / 60.0;
+    for (int frame = 0; frame < 600 && !world.findWithTag("UiManager"); ++frame) world.frame(kFrame);
+    world.loadSceneNow("GameScene");
+    world.frame(kFrame);
+    for (int frame = 0; frame < 120; ++frame) {
+        SceneObject* play = namedElement(world, "resumeBtn");
+        if (play && world.clock().timeScale <= 0.0f) {
+            world.input().press(elementCentre(*play));
+            world.input().release();
+        }
+        world.frame(kFrame);
+        if (world.clock().timeScale > 0.0f) return;
+    }
+}
+
 void taps(double seconds, const std::filesystem::path& dataDir) {
     Game game(true, dataDir);
-    // Only the start platform: every jump comes down where it began.
+    startRun(game.world);
+    // Only the start platform: every jump comes down where it began (the
+    // drifting platform made as the scene started goes too). No enemies
+    // either, nor a recycler to bring them.
     for (auto* spawner : game.world.findComponents<PlatformSpawner>()) spawner->setEnabled(false);
+    for (auto* recycler : game.world.findComponents<Destroy>()) recycler->setEnabled(false);
+    for (const auto& object : game.world.objects())
+        if (object->tag() == "Enemy" || object->getComponent<PlatformMovement>()) game.world.destroy(*object);
+    // Nor a fall: with no platform to come, the fall area would end the run.
+    for (auto* fall : game.world.findComponents<FallManager>()) fall->IsPowerUpActive(true);
     FrameLoop loop(game.world, *game.target, game.renderer, game.options);
     loop.setWindow(game.window);
     loop.setVsync(game.target->vsync());
@@ -175,7 +207,11 @@ void taps(double seconds, const std::filesystem::path& dataDir) {
         }
     });
 
-    SceneObject* player = game.world.findWithTag("Player");
+    const Ref<SceneObject> player(game.world.findWithTag("Player"));
+    if (!player) {
+        std::fprintf(stderr, "no player in the scene\n");
+        return;
+    }
     const float restY = player->position().y;
     bool waiting = false;  // a press is on its way
     int still = 0;
@@ -187,6 +223,12 @@ void taps(double seconds, const std::filesystem::path& dataDir) {
             SDL_Event stop{};
             stop.type = SDL_QUIT;
             SDL_PushEvent(&stop);
+        }
+        if (!player) {  // the run ended after all: what was measured stands
+            SDL_Event stop{};
+            stop.type = SDL_QUIT;
+            SDL_PushEvent(&stop);
+            return;
         }
         auto* body = player->getComponent<RigidBody>();
         if (waiting) {
