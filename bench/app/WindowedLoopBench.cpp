@@ -46,6 +46,7 @@
 #include "game/world/Destroy.h"
 #include "game/world/PlatformMovement.h"
 #include "game/world/PlatformSpawner.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -77,10 +78,7 @@ struct Game {
     Options options;
 
     explicit Game(bool vsync, const std::filesystem::path& dataDir) {
-        device.setDataPath(dataDir.string());
-        device.setAssetsPath(DRIFTJUMP_ASSETS_DIR);
-        world.log().quiet = true;
-        world.setDevice(&device);
+        bench::useDevice(world, device, dataDir);
         window =
             SDL_CreateWindow("Driftjump bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
         if (!window) {
@@ -279,9 +277,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    const auto dataDir = std::filesystem::temp_directory_path() / "driftjump-bench-windowed";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    const auto dataDir = bench::freshDataDir("windowed");
     std::printf("video driver %s\n", SDL_GetCurrentVideoDriver());
     if (mode == "all" || mode == "pacing") {
         pacing(true, seconds, dataDir);

@@ -18,6 +18,7 @@
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/scene/GameScene.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ struct Game {
     SceneRenderer renderer;
 
     Game() {
-        const auto data = std::filesystem::temp_directory_path() / "driftjump-bench-game";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        device.setDataPath(data.string());
-        device.setAssetsPath(DRIFTJUMP_ASSETS_DIR);
         device.setLanguage("en");
-        world->log().quiet = true;
-        world->setDevice(&device);
+        bench::useDevice(*world, device, bench::freshDataDir("game"));
         auto settings =
             SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, gameFonts(), &world->log());
         target = SdlRenderBackend::offscreen(540, 960, std::move(settings));

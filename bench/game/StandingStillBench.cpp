@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "game/player/Controller.h"
 #include "game/scene/GameScene.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -59,16 +60,10 @@ int main(int argc, char** argv) {
     if (minutes.empty()) minutes = {5.0, 10.0, 30.0};
     std::sort(minutes.begin(), minutes.end());
 
-    const auto dataDir = std::filesystem::temp_directory_path() / "driftjump-bench-standing";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    const auto dataDir = bench::freshDataDir("standing");
     BasicDevice device;
-    device.setDataPath(dataDir.string());
-    device.setAssetsPath(DRIFTJUMP_ASSETS_DIR);
-
     World world;
-    world.log().quiet = true;
-    world.setDevice(&device);
+    bench::useDevice(world, device, dataDir);
     world.random().seed(1);
     registerGameScenes(world);
     world.loadSceneNow("GameScene");

@@ -26,6 +26,7 @@
 #include "engine/scene/World.h"
 #include "game/art/GameFonts.h"
 #include "game/scene/GameScene.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -52,16 +53,10 @@ void report(const char* what, std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 180.0;
-    const auto dataDir = std::filesystem::temp_directory_path() / "driftjump-bench-game-render";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    const auto dataDir = bench::freshDataDir("game-render");
     BasicDevice device;
-    device.setDataPath(dataDir.string());
-    device.setAssetsPath(DRIFTJUMP_ASSETS_DIR);
-
     World world;
-    world.log().quiet = true;
-    world.setDevice(&device);
+    bench::useDevice(world, device, dataDir);
     world.random().seed(1);
     auto settings = SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, gameFonts(), &world.log());
     auto target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
