@@ -1,6 +1,7 @@
 // The reference serializer's side of the save-file benchmark: mono's
 // BinaryFormatter reads and writes a progress file, in an assembly named
-// Driftjump.Progress 0.0.0.0 like the one the game's streams name.
+// Driftjump.Progress 0.0.0.0 like the one the game's streams name (its record
+// class in tests/nrbf/interop/ProgressRecord.cs).
 //   FILE ROUNDS   reads FILE ROUNDS times from memory, then writes the record it
 //                 read as often, and prints "read_us=R write_us=W" (microseconds
 //                 per read and per write, the median of 15 batches) and
@@ -11,39 +12,6 @@ using System.Diagnostics;
 using System.IO;
 using System.Reflection;
 using System.Runtime.Serialization.Formatters.Binary;
-
-[assembly: AssemblyVersion("0.0.0.0")]
-
-[Serializable]
-public class GameProgressData {
-    public DateTime saveTime;
-    public int currentStars;
-    public int topScore;
-    public int lastScore;
-    public List<string> unlockedCharacters;
-    public string currentCharacter;
-    public List<string> unlockedLevels;
-    public string currentLevel;
-    public bool isSoundOn;
-    public bool isTutorialTapShown;
-    public int rateMeCount;
-
-    public static GameProgressData Defaults() {
-        var p = new GameProgressData();
-        p.saveTime = DateTime.MinValue;
-        p.currentStars = 40;
-        p.topScore = 0;
-        p.lastScore = 0;
-        p.unlockedCharacters = new List<string> { "Character_1" };
-        p.currentCharacter = "Character_1";
-        p.unlockedLevels = new List<string> { "Level_1" };
-        p.currentLevel = "Level_1";
-        p.isSoundOn = true;
-        p.isTutorialTapShown = true;
-        p.rateMeCount = 0;
-        return p;
-    }
-}
 
 public static class Program {
     const int Batches = 15;

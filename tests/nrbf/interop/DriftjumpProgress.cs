@@ -16,39 +16,6 @@ using System.Runtime.Serialization.Formatters;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
-[assembly: AssemblyVersion("0.0.0.0")]
-
-[Serializable]
-public class GameProgressData {
-    public DateTime saveTime;
-    public int currentStars;
-    public int topScore;
-    public int lastScore;
-    public List<string> unlockedCharacters;
-    public string currentCharacter;
-    public List<string> unlockedLevels;
-    public string currentLevel;
-    public bool isSoundOn;
-    public bool isTutorialTapShown;
-    public int rateMeCount;
-
-    public static GameProgressData Defaults() {
-        var p = new GameProgressData();
-        p.saveTime = DateTime.MinValue;
-        p.currentStars = 40;
-        p.topScore = 0;
-        p.lastScore = 0;
-        p.unlockedCharacters = new List<string> { "Character_1" };
-        p.currentCharacter = "Character_1";
-        p.unlockedLevels = new List<string> { "Level_1" };
-        p.currentLevel = "Level_1";
-        p.isSoundOn = true;
-        p.isTutorialTapShown = true;
-        p.rateMeCount = 0;
-        return p;
-    }
-}
-
 [Serializable]
 public class DataVersion {
     public int major = 1;
