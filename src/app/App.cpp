@@ -13,8 +13,8 @@
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
-#include "app/Recording.h"
 #include "app/RunSummary.h"
+#include "app/SessionRecorder.h"
 #include "app/StartupPhases.h"
 #include "app/UiOverlay.h"
 #include "backends/desktop/DesktopNotifier.h"

@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/EventManager.h"
+#include "game/core/Tuning.h"
 #include "game/player/Controller.h"
-#include "game/scene/Tuning.h"
 #include "support/EngineFixture.h"
 
 namespace dj::testing {

@@ -21,8 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/GameFonts.h"
+#include "game/core/Tuning.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/Tuning.h"
 
 namespace dj {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 namespace dj {
 

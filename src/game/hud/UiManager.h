@@ -7,7 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 namespace dj {
 

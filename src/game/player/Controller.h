@@ -11,8 +11,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "game/core/EventListener.h"
+#include "game/core/Tuning.h"
 #include "game/player/TapTiming.h"
-#include "game/scene/Tuning.h"
 
 namespace dj {
 

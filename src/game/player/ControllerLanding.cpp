@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
+#include "game/core/DrawOrder.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
@@ -16,7 +17,6 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/player/Launch.h"
-#include "game/scene/DrawOrder.h"
 #include "game/world/LevelElementSpawner.h"
 #include "game/world/PlatformMovement.h"
 

@@ -6,11 +6,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "game/core/Tuning.h"
 #include "game/player/Controller.h"
 #include "game/player/DefeatManager.h"
 #include "game/player/FallManager.h"
 #include "game/player/PickUp.h"
-#include "game/scene/Tuning.h"
 #include "game/world/BelowView.h"
 
 namespace dj {

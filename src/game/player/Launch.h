@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 namespace dj {
 

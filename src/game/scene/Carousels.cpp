@@ -14,12 +14,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DataManager.h"
+#include "game/core/DrawOrder.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/ButtonsInteraction.h"
 #include "game/player/DefeatManager.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/DrawOrder.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/UiKit.h"
 #include "game/selection/CharacterManager.h"
@@ -110,12 +110,12 @@ const T& chosenEntry(const std::vector<T>& list, const std::string& chosen) {
                                                                : list.front();
 }
 
-std::string chosenCharacter() {
+std::string chosenCharacterName() {
     const GameProgressData* p = record();
     return p ? p->currentCharacter.str() : std::string();
 }
 
-std::string chosenLevel() {
+std::string chosenLevelName() {
     const GameProgressData* p = record();
     return p ? p->currentLevel.str() : std::string();
 }
@@ -204,7 +204,7 @@ SceneObject& focusDisplay(World& world, SceneObject& screen, const std::vector<I
                                    {0.0f, kFocusY + shape.focusFeet - 44.0f}, {440.0f, 135.0f});
         auto& chosen = stage.sceneObject().addComponent<ChosenPicture>();
         chosen.image = stage;
-        chosen.sprite = [] { return chosenEntry(levelWorlds(), chosenLevel()).startPlatform; };
+        chosen.sprite = [] { return chosenEntry(levelWorlds(), chosenLevelName()).startPlatform; };
     }
     // Behind whichever item is in focus when it is bought.
     ui::Image& burst = picture(world, "Burst", screen, kArt.burst,
@@ -419,7 +419,7 @@ ui::Button& characterButton(World& world, SceneObject& menu) {
     unlockable.shadowOffset = {};
     line.sceneObject().setActive(false);
     menuPicture(world, button, characters().front().idle, {170.0f, 170.0f},
-                [] { return chosenEntry(characters(), chosenCharacter()).idle; });
+                [] { return chosenEntry(characters(), chosenCharacterName()).idle; });
     caption(world, button, textid::Characters);
     return *button.getComponent<ui::Button>();
 }
@@ -427,7 +427,7 @@ ui::Button& characterButton(World& world, SceneObject& menu) {
 ui::Button& levelButton(World& world, SceneObject& menu) {
     SceneObject& button = menuButton(world, menu, "LevelBtn", kMenuButtonsX);
     menuPicture(world, button, levelWorlds().front().card, {126.0f, 168.0f},
-                [] { return chosenEntry(levelWorlds(), chosenLevel()).card; });
+                [] { return chosenEntry(levelWorlds(), chosenLevelName()).card; });
     caption(world, button, textid::Levels);
     return *button.getComponent<ui::Button>();
 }
@@ -453,11 +453,11 @@ void Carousels::wire(DefeatManager& defeat) const {
 Carousels buildCarousels(World& world, SceneObject& menu, const GameSounds& sounds) {
     SceneObject& canvas = uikit::canvas(world, "CarouselCanvas", order::kCarouselCanvas);
     CarouselScreen people = makeScreen(world, canvas, "CharacterCarousel", textid::Characters,
-                                       characterItems(), kCharacterShape, true, chosenCharacter);
+                                       characterItems(), kCharacterShape, true, chosenCharacterName);
     CharacterManager& characterManager = manage<CharacterManager>(people, sounds);
     characterManager.characterFocus = people.focus;
     CarouselScreen places = makeScreen(world, canvas, "LevelCarousel", textid::Levels, levelItems(),
-                                       kLevelShape, false, chosenLevel);
+                                       kLevelShape, false, chosenLevelName);
     LevelManager& levelManager = manage<LevelManager>(places, sounds);
     levelManager.levelFocus = places.focus;
 

@@ -5,7 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
-#include "game/scene/DrawOrder.h"
+#include "game/core/DrawOrder.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/WorldArt.h"
 #include "game/scene/WorldTuning.h"

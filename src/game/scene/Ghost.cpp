@@ -3,14 +3,14 @@
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/DrawOrder.h"
 #include "game/core/PlayerSettings.h"
+#include "game/core/Tuning.h"
 #include "game/player/Controller.h"
 #include "game/replay/DailyClimb.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/ChosenItems.h"
-#include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
-#include "game/scene/Tuning.h"
 
 namespace dj {
 

@@ -2,10 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/core/DrawOrder.h"
+#include "game/core/Tuning.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
-#include "game/scene/Tuning.h"
 
 namespace dj {
 

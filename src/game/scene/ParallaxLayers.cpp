@@ -4,8 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/core/DrawOrder.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/WorldArt.h"
 #include "game/scene/WorldTuning.h"

@@ -8,11 +8,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
+#include "game/core/DrawOrder.h"
+#include "game/core/Tuning.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/DrawOrder.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
-#include "game/scene/Tuning.h"
 #include "game/world/LeaveBelowView.h"
 #include "game/world/PlatformMovement.h"
 

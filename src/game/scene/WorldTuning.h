@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 // The numbers of the world around the climb: typed platforms, pick-ups,
 // enemies, the recycler's area, markers, fireworks, decorations and the

@@ -10,7 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 namespace dj {
 

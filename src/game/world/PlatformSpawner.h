@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 
 namespace dj {
 

@@ -11,8 +11,8 @@
 
 #include "engine/audio/Limiter.h"
 #include "game/art/GameSounds.h"
+#include "game/core/Tuning.h"
 #include "game/player/Controller.h"
-#include "game/scene/Tuning.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {

@@ -10,8 +10,8 @@
 #include "app/RunSummary.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/core/EventManager.h"
+#include "game/core/Tuning.h"
 #include "game/hud/LabelsManager.h"
-#include "game/scene/Tuning.h"
 #include "support/GameSceneFixture.h"
 
 namespace dj::testing {

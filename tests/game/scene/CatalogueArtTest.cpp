@@ -15,8 +15,8 @@
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/device/Log.h"
 #include "game/art/GameFonts.h"
+#include "game/core/Tuning.h"
 #include "game/scene/Catalogue.h"
-#include "game/scene/Tuning.h"
 
 namespace dj {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "game/scene/Tuning.h"
+#include "game/core/Tuning.h"
 #include "game/world/PlatformMovement.h"
 #include "support/GameSceneFixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/Recording.h"
+#include "app/SessionRecorder.h"
 
 #include <cmath>
 #include <cstdlib>
