@@ -40,6 +40,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/art/GameFonts.h"
+#include "game/core/GameSession.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
 #include "game/scene/GameScene.h"
@@ -71,6 +72,7 @@ double percentile(std::vector<double> v, double p) {
 
 struct Game {
     BasicDevice device;
+    GameSession session;
     World world;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderBackend> target;
@@ -89,7 +91,7 @@ struct Game {
             window, vsync,
             SdlRenderBackend::Settings::fromAssets(DRIFTJUMP_ASSETS_DIR, gameFonts(), &world.log()));
         installUiOverlay(renderer);
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         world.screen().setSize(target->size());
         world.loadSceneNow("GameScene");
         options.vsync = vsync;

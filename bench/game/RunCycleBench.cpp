@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/art/GameFonts.h"
+#include "game/core/GameSession.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/scene/GameScene.h"
@@ -28,6 +29,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct Game {
     BasicDevice device;
+    GameSession session;
     std::unique_ptr<World> world = std::make_unique<World>();
     std::unique_ptr<SdlRenderBackend> target;
     SceneRenderer renderer;
@@ -45,7 +47,7 @@ struct Game {
             target->endFrame();
         };
         world->screen().setSize(target->size());
-        registerGameScenes(*world);
+        registerGameScenes(*world, session);
     }
     DefeatManager* defeat() {
         SceneObject* canvas = world->findWithTag("UiManager");

@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "game/player/Controller.h"
 #include "game/scene/GameScene.h"
 #include "support/BenchGame.h"
@@ -62,10 +63,11 @@ int main(int argc, char** argv) {
 
     const auto dataDir = bench::freshDataDir("standing");
     BasicDevice device;
+    GameSession session;
     World world;
     bench::useDevice(world, device, dataDir);
     world.random().seed(1);
-    registerGameScenes(world);
+    registerGameScenes(world, session);
     world.loadSceneNow("GameScene");
     Autoplay bot(world);
 

@@ -25,6 +25,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/World.h"
 #include "game/art/GameFonts.h"
+#include "game/core/GameSession.h"
 #include "game/scene/GameScene.h"
 #include "support/BenchGame.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 180.0;
     const auto dataDir = bench::freshDataDir("game-render");
     BasicDevice device;
+    GameSession session;
     World world;
     bench::useDevice(world, device, dataDir);
     world.random().seed(1);
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     auto target = SdlRenderBackend::offscreen(540, 960, std::move(settings));
     SceneRenderer renderer;
     installUiOverlay(renderer);
-    registerGameScenes(world);
+    registerGameScenes(world, session);
     world.screen().setSize(target->size());
     world.loadSceneNow("GameScene");
     Autoplay bot(world);

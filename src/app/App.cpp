@@ -37,6 +37,7 @@
 #include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
 #include "game/art/ReviewSheet.h"
+#include "game/core/GameSession.h"
 #include "game/core/SystemLanguage.h"
 #include "game/player/Controller.h"
 #include "game/replay/DailyClimb.h"
@@ -63,8 +64,8 @@ struct WindowDeleter {
 
 // The game's scenes come first: "GameScene" has build index 0, which a new
 // run reloads.
-void registerAllScenes(World& world) {
-    registerGameScenes(world);
+void registerAllScenes(World& world, GameSession& session) {
+    registerGameScenes(world, session);
     registerDemoScene(world);
     registerGalleryScene(world);
 }
@@ -118,6 +119,8 @@ struct AppSession::Parts {
     std::optional<LocalReviewService> review;
     std::unique_ptr<NotificationPresenter> notifier;
     std::optional<LocalNotificationService> notifications;
+    // What the game keeps for the app's life; its World uses it.
+    GameSession game;
     std::optional<World> world;
     std::optional<SessionRecorder> recorder;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
@@ -193,18 +196,18 @@ int AppSession::start() {
     world.setReview(&review);
     world.setNotifications(&notifications);
     // The daily climb's platforms come from its date alone.
-    dailyClimb() = {};
+    DailyClimb& daily = p.game.daily;
     if (replaying)
-        dailyClimb().date = replay.recording().dailyDate;
+        daily.date = replay.recording().dailyDate;
     else if (options.daily)
-        dailyClimb().date = options.date.empty() ? localDate() : options.date;
-    const std::uint64_t seed = replaying               ? options.seed
-                               : dailyClimb().active() ? dailySeed(dailyClimb().date)
-                               : options.seedGiven     ? options.seed
-                                                       : 1;
+        daily.date = options.date.empty() ? localDate() : options.date;
+    const std::uint64_t seed = replaying           ? options.seed
+                               : daily.active()    ? dailySeed(daily.date)
+                               : options.seedGiven ? options.seed
+                                                   : 1;
     world.random().seed(seed);
     world.setDevice(&device);
-    if (!replaying) p.recorder.emplace(device.dataPath(), seed, dailyClimb().date);
+    if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
         p.notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
@@ -239,7 +242,7 @@ int AppSession::start() {
     phases.done("renderer");
 
     installUiOverlay(p.renderer);
-    registerAllScenes(world);
+    registerAllScenes(world, p.game);
     const std::string scene = options.scene.empty() ? defaultScene(world) : options.scene;
     if (!world.hasScene(scene)) {
         std::fprintf(stderr, "driftjump: no scene named %s\n", scene.c_str());
@@ -297,14 +300,19 @@ int AppSession::start() {
         p.summary.afterFrame(w);
         if (p.recorder) p.recorder->afterFrame(w);
         if (w.clock().frameCount == 1) p.phases.done("first frame");
-        // Once the scene has started, so that its own decision has been taken.
+        // Once the prompt has started (it waits behind the loading screen), so
+        // that its own decision has been taken.
         if (!p.promptOpened) {
-            p.promptOpened = true;
-            RateMe* prompt = w.findComponent<RateMe>();
-            if (prompt && !prompt->isOpen())
-                prompt->openPrompt();
-            else if (!prompt)
+            RateMe* prompt = nullptr;
+            for (const auto& object : w.objects())
+                if (!prompt && !object->isBeingDestroyed()) prompt = object->getComponent<RateMe>();
+            if (!prompt) {
+                p.promptOpened = true;
                 w.log().info("--rate-me: the scene has no rate prompt (rated already?)");
+            } else if (prompt->hasStarted()) {
+                p.promptOpened = true;
+                if (!prompt->isOpen()) prompt->openPrompt();
+            }
         }
     };
     return 0;

@@ -10,11 +10,12 @@ namespace dj {
 class World;
 class Device;
 class Log;
+class GameSession;
 
 // Registers every scene the runner knows: the engine demo, the gallery and the
-// game's. The game's "GameScene" is the default where it is registered, the
-// gallery elsewhere.
-void registerAllScenes(World& world);
+// game's, which play over `session`. The game's "GameScene" is the default
+// where it is registered, the gallery elsewhere.
+void registerAllScenes(World& world, GameSession& session);
 const char* defaultScene(const World& world);
 
 // The language the device reports for a --lang value: the language the value

@@ -7,6 +7,7 @@
 #include "engine/device/Log.h"
 #include "engine/scene/StateHash.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "game/player/Controller.h"
 #include "game/replay/DailyClimb.h"
 #include "nrbf/SaveFile.h"
@@ -83,11 +84,17 @@ void SessionRecorder::offerBest(World& world, int score) {
     track_.score = score;
     if (!track_.points.empty() && score > sessionBest_.score) sessionBest_ = track_;
     // The daily climb's runs are on other platforms: no ghost for a normal run.
-    if (recording_.dailyDate.empty() && !track_.points.empty() && score > bestKept_) {
-        if (const auto saved = write(folder_ + kBestRunFile, snapshot(world, track_)); saved)
+    // Only the copy of the game that holds the data folder writes to it.
+    GameSession* session = GameSession::of(world);
+    const bool mayWrite = !session || session->mayWrite();
+    if (recording_.dailyDate.empty() && !track_.points.empty() && score > bestKept_ && mayWrite) {
+        if (const auto saved = write(folder_ + kBestRunFile, snapshot(world, track_)); saved) {
             bestKept_ = score;
-        else
+            // The next run's ghost is this one.
+            if (session) session->bestRun = track_;
+        } else {
             world.log().error("cannot keep the best run: " + saved.error());
+        }
     }
     track_ = {};
     clock_ = {};

@@ -23,8 +23,8 @@ struct Case {
 
 class LanguageOption : public testing::EngineFixture, public ::testing::WithParamInterface<Case> {
   protected:
-    LanguageOption() { TranslatorManager::ResetForTests(); }
-    ~LanguageOption() override { TranslatorManager::ResetForTests(); }
+    LanguageOption() { world.lend(&translations); }
+    Translations translations;
 
     // The table of a packaged translation file.
     TranslatorManager::Table tableOf(const std::string& code) const {

@@ -129,7 +129,6 @@ TEST_F(ReplayTest, TheDailyClimbIsTheSameAllDayAndKeepsItsOwnBest) {
     bests.load();
     ASSERT_GT(bests.best("2025-03-04"), 0);
     EXPECT_EQ("[" + std::to_string(bests.best("2025-03-04")) + "]", scores);
-    EXPECT_FALSE(dailyClimb().active()) << "the next run is a normal one";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "backends/sdl/SdlRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/services/LocalReviewService.h"
+#include "game/core/GameSession.h"
 #include "nrbf/ProgressCodec.h"
 #include "nrbf/SaveFile.h"
 #include "support/EngineFixture.h"
@@ -31,7 +32,10 @@ Vec2 pngSize(const fs::path& path) {
     return size;
 }
 
-class RunTest : public testing::EngineFixture {};
+class RunTest : public testing::EngineFixture {
+  protected:
+    GameSession session;
+};
 
 TEST_F(RunTest, HeadlessRunsWriteTheLastFrameAtTheWindowSize) {
     struct Case {
@@ -77,7 +81,7 @@ TEST_F(RunTest, TheRatePromptOpensOnRequestAndScriptedTapsAnswerIt) {
 }
 
 TEST_F(RunTest, TheDefaultSceneIsTheGamesOnceItExists) {
-    registerAllScenes(world);
+    registerAllScenes(world, session);
     EXPECT_TRUE(world.hasScene("Gallery"));
     EXPECT_STREQ(defaultScene(world), world.hasScene("GameScene") ? "GameScene" : "Gallery");
 }

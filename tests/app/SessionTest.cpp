@@ -11,6 +11,7 @@
 #include "app/RunSummary.h"
 #include "engine/services/LocalAdService.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/Saturating.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
@@ -28,11 +29,12 @@ namespace {
 // videos here are short, in English on the headless 540 x 960 screen.
 class SessionTest : public EngineFixture {
   protected:
+    // What the game keeps for the app; the world is lent it.
+    GameSession session;
     SessionTest() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
         world.setAds(&ads);
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         world.loadSceneNow("GameScene");
         // The bot's presses take a finger's way: the ad service first.
         bot.press = [this](Vec2 at) {
@@ -40,7 +42,6 @@ class SessionTest : public EngineFixture {
             if (!ads.pointerReleased()) world.input().release();
         };
     }
-    ~SessionTest() override { TranslatorManager::ResetForTests(); }
 
     GameProgressData& record() { return DataManager::instance->progress; }
     GameProgressData saved() const {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/Translator.h"
 #include "game/core/TranslatorManager.h"
 #include "game/core/Tuning.h"
@@ -46,14 +47,14 @@ namespace dj::testing {
 // background are detached, as in the game.
 class DefeatSceneFixture : public EngineFixture {
   protected:
+    // What the game keeps for the app; the world is lent it.
+    GameSession session;
     DefeatSceneFixture() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
         world.screen().setSize({540.0f, 960.0f});
         world.setAds(&ads);
         world.registerScene("GameScene", [this](World& w) { build(w); });
     }
-    ~DefeatSceneFixture() override { TranslatorManager::ResetForTests(); }
 
     // Loads the scene and runs its first frame: the game waits for play.
     void load() {
@@ -134,7 +135,7 @@ class DefeatSceneFixture : public EngineFixture {
         ++loads;
         w.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
         if (uiFirst) w.createObject("EventSystem").addComponent<ui::EventSystem>();
-        w.createObject("DataManager").addComponent<DataManager>();
+        w.createObject("DataManager").addComponent<DataManager>(session);
         w.createObject("EventManager").addComponent<EventManager>();
         w.createObject("AdsManager").addComponent<AdsManager>();
 

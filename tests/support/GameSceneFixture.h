@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
@@ -77,14 +78,14 @@ inline void loadAfterTheLoadingScreen(World& world) {
 // step.
 class GameSceneFixture : public EngineFixture {
   protected:
+    // What the game keeps for the app; the world is lent it.
+    GameSession session;
     GameSceneFixture() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
         world.setAds(&ads);
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         loadAfterTheLoadingScreen(world);
     }
-    ~GameSceneFixture() override { TranslatorManager::ResetForTests(); }
 
     // The scene starts and play is pressed: the run waits for its first tap.
     void play() { ASSERT_TRUE(pressPlay(world)) << "no play button to press"; }

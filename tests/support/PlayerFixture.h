@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/Tuning.h"
 #include "game/player/Controller.h"
 #include "support/EngineFixture.h"
@@ -15,6 +16,8 @@ namespace dj::testing {
 // game: its box, mass and "Left"/"Right" side areas come from the tuning.
 class PlayerFixture : public EngineFixture {
   protected:
+    // For a case that adds the progress record's manager.
+    GameSession session;
     PlayerFixture() {
         world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
         world.createObject("EventManager").addComponent<EventManager>();

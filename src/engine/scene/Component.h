@@ -42,6 +42,8 @@ class Component {
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // Whether its start step has run.
+    bool hasStarted() const { return started_; }
 
     // Timed routines run on this component; they end when its object is
     // deactivated or destroyed (not when the component is only disabled).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,6 +106,19 @@ class World {
     void setReview(ReviewService* review);                      // null: none, no request completes
     void setNotifications(NotificationService* notifications);  // null: none, nothing is kept
 
+    // ---- what the app lends the scenes of this world for the world's whole
+    // life, one object of each type (the game's session): found by type, null
+    // when none was lent. The lender keeps it alive longer than the world.
+    template <class T>
+    void lend(T* object) {
+        lent_[lentKey<T>()] = object;
+    }
+    template <class T>
+    T* lent() const {
+        const auto found = lent_.find(lentKey<T>());
+        return found == lent_.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
     // While a batch is open, new components wait to come alive until it closes,
     // so a scene or template is complete before any of its components awake.
     class Batch {
@@ -133,6 +147,13 @@ class World {
     void guarded(Component& component, const char* step, F&& call);
 
   private:
+    // One address per type, as the key of what was lent.
+    template <class T>
+    static const void* lentKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     void bringAlive(Component& component);
     void joinSteps(Component& component);
     void leaveSteps(Component& component);
@@ -167,6 +188,7 @@ class World {
     AdService* ads_ = nullptr;
     ReviewService* review_ = nullptr;
     NotificationService* notifications_ = nullptr;
+    std::map<const void*, void*> lent_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     StepList updates_;       // started, enabled and active: the frame steps

@@ -31,11 +31,6 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-PlayerSettings& playerSettings() {
-    static PlayerSettings settings;
-    return settings;
-}
-
 std::string encodeSettings(const PlayerSettings& settings) {
     std::string text = "# Driftjump settings\n";
     for (const auto& [name, field] : kFields)
@@ -65,8 +60,8 @@ std::optional<PlayerSettings> decodeSettings(std::string_view text) {
     return settings;
 }
 
-std::string loadPlayerSettings(const std::string& path) {
-    playerSettings() = PlayerSettings{};
+std::string loadPlayerSettings(const std::string& path, PlayerSettings& into) {
+    into = PlayerSettings{};
     nrbf::FileKind kind = nrbf::FileKind::Missing;
     const int probe = nrbf::systemFileSystem().kindOf(path, kind);
     if (probe == ENOENT || probe == ENOTDIR) return {};
@@ -75,7 +70,7 @@ std::string loadPlayerSettings(const std::string& path) {
         problem = bytes.error();
     } else if (auto settings = decodeSettings(
                    {reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()})) {
-        playerSettings() = *settings;
+        into = *settings;
         return {};
     } else {
         problem = "not a settings file";
@@ -85,8 +80,8 @@ std::string loadPlayerSettings(const std::string& path) {
            (aside ? "set aside as " + aside.value() : "cannot set it aside: " + aside.error());
 }
 
-std::string savePlayerSettings(const std::string& path) {
-    const std::string text = encodeSettings(playerSettings());
+std::string savePlayerSettings(const std::string& path, const PlayerSettings& settings) {
+    const std::string text = encodeSettings(settings);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     const auto saved = nrbf::saveAtomically(path, bytes);
     return saved ? std::string{} : "cannot write the settings file: " + saved.error();

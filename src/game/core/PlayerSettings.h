@@ -18,9 +18,6 @@ struct PlayerSettings {
     bool operator==(const PlayerSettings&) const = default;
 };
 
-// The settings in force: the defaults until a settings file is read.
-PlayerSettings& playerSettings();
-
 // The settings file: one "name=0" or "name=1" line per setting, '#' lines
 // are comments. A setting the file leaves out keeps its default; any other
 // line (an unknown name, another value, a name twice) makes the file
@@ -28,12 +25,12 @@ PlayerSettings& playerSettings();
 std::string encodeSettings(const PlayerSettings& settings);
 std::optional<PlayerSettings> decodeSettings(std::string_view text);
 
-// Reads the settings file at `path` into playerSettings(). Without a file the
+// Reads the settings file at `path` into `settings`. Without a file the
 // defaults stand; a file that cannot be read is set aside under a new name
 // and the defaults stand. Returns what happened for the log, or nothing.
-std::string loadPlayerSettings(const std::string& path);
-// Replaces the settings file at `path` with playerSettings(), atomically.
+std::string loadPlayerSettings(const std::string& path, PlayerSettings& settings);
+// Replaces the settings file at `path` with `settings`, atomically.
 // Returns the error, or nothing.
-std::string savePlayerSettings(const std::string& path);
+std::string savePlayerSettings(const std::string& path, const PlayerSettings& settings);
 
 }  // namespace dj

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/core/RunTally.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
@@ -105,7 +105,7 @@ Routine LabelsManager::instantiateFireworksDelay(Vec2 playerPosition, int index)
     const ClipPtr* clip = pickRandom(world().random(), fireworksClips);
     // With reduced motion only every third goes off (its draws are made all
     // the same, so the game's random sequence does not depend on the setting).
-    if (playerSettings().reducedMotion && index % kReducedFireworksEvery != 0) co_return;
+    if (settingsOf(world()).reducedMotion && index % kReducedFireworksEvery != 0) co_return;
     SceneObject& firework = world().instantiate(fireworksPrefab, {x, y});
     if (auto* source = firework.getComponent<AudioSource>(); source && clip) source->playOneShot(*clip);
     RunTally::add(world(), &RunTally::fireworks);

@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
 #include "game/core/DrawOrder.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/LabelsManager.h"
@@ -81,7 +81,7 @@ void Controller::timeLanding(SceneObject& platform, float target) {
                                   target, left, right);
     if (!offset) return;
     timings_.add(*offset);
-    if (playerSettings().timingLabel) showTimingLabel(platform, *offset);
+    if (settingsOf(world()).timingLabel) showTimingLabel(platform, *offset);
 }
 
 void Controller::showTimingLabel(const SceneObject& platform, double offset) {
@@ -112,7 +112,7 @@ void Controller::activateComboEffect() {
         world().destroy(label, kComboLabelLife);
     }
     // No platform flash for a player who asked for fewer flashes.
-    if (comboFadePlatfromPrefab && !playerSettings().reducedMotion)
+    if (comboFadePlatfromPrefab && !settingsOf(world()).reducedMotion)
         for (const auto& platform : spawnedPlatformsList)
             if (platform)
                 world().destroy(world().instantiate(comboFadePlatfromPrefab, platform->position()), 1.0f);

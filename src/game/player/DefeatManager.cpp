@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/Saturating.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
@@ -216,7 +217,7 @@ void DefeatManager::ResumeAndRestartGame() {
     if (themeMusic) themeMusic->play();
     const std::int32_t score =
         uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
-    if (dailyClimb().active()) {
+    if (const GameSession* session = GameSession::of(world()); session && session->daily.active()) {
         endDailyRun(world(), score);
     } else if (GameProgressData* progress = record()) {
         if (score > progress->topScore) progress->topScore = score;

@@ -7,14 +7,10 @@
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "nrbf/SaveFile.h"
 
 namespace dj {
-
-DailyClimb& dailyClimb() {
-    static DailyClimb climb;
-    return climb;
-}
 
 std::optional<std::string> parseDailyDate(const std::string& text) {
     int y = 0, m = 0, d = 0;
@@ -98,12 +94,11 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
 }
 
 void endDailyRun(World& world, int score) {
-    DailyClimb& climb = dailyClimb();
-    if (!climb.active()) return;
-    DailyBests bests(world.device().dataPath());
+    GameSession* session = GameSession::of(world);
+    if (!session || !session->daily.active()) return;
+    DailyClimb& climb = session->daily;
     std::string problem;
-    bests.load(&problem);
-    if (bests.offer(climb.date, score, &problem))
+    if (session->mayWrite() && session->dailyBests.offer(climb.date, score, &problem))
         world.log().info("today's climb " + climb.date + ": a new best of " + std::to_string(score));
     if (!problem.empty()) world.log().error(problem);
     climb.date.clear();

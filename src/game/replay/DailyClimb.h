@@ -18,8 +18,6 @@ struct DailyClimb {
     bool startAtOnce = false;  // the next load of the scene starts the run by itself
     bool active() const { return !date.empty(); }
 };
-// The climb of this app; a run of the scene reads it.
-DailyClimb& dailyClimb();
 
 // The date given as YYYY-MM-DD with a real day of a month of years 1970 to
 // 9999, or nothing.
@@ -38,6 +36,7 @@ class DailyBests {
     // Days kept: the newest ones.
     static constexpr std::size_t kDaysKept = 400;
 
+    DailyBests() = default;
     explicit DailyBests(std::string dataFolder);
     // What the file holds; `note` tells of a file that was set aside.
     void load(std::string* note = nullptr);
@@ -52,8 +51,9 @@ class DailyBests {
     std::map<std::string, int> days_;
 };
 
-// Ends a daily run with `score`: the day's best kept in the world's data
-// folder, the climb over (the next run is a normal one).
+// Ends a daily run with `score`: the day's best kept in the session's data
+// folder (by the copy of the game that holds it), the climb over (the next
+// run is a normal one).
 void endDailyRun(World& world, int score);
 
 }  // namespace dj

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/DataManager.h"
 #include "game/selection/LevelSelector.h"
 
 namespace dj {
@@ -11,21 +10,20 @@ namespace dj {
 namespace {
 
 template <class Entry>
-const Entry& chosen(const std::vector<Entry>& entries, const nrbf::NullableString GameProgressData::*field) {
-    if (!DataManager::instance) return entries.front();
-    const int k = LevelSelector::GetTrailingIndex((DataManager::instance->progress.*field).str());
+const Entry& chosen(const std::vector<Entry>& entries, const nrbf::NullableString& name) {
+    const int k = LevelSelector::GetTrailingIndex(name.str());
     return k >= 0 && k < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(k)]
                                                           : entries.front();
 }
 
 }  // namespace
 
-const CharacterEntry& chosenCharacter() {
-    return chosen(characters(), &GameProgressData::currentCharacter);
+const CharacterEntry& chosenCharacter(const GameProgressData& progress) {
+    return chosen(characters(), progress.currentCharacter);
 }
 
-const LevelWorld& chosenLevel() {
-    return chosen(levelWorlds(), &GameProgressData::currentLevel);
+const LevelWorld& chosenLevel(const GameProgressData& progress) {
+    return chosen(levelWorlds(), progress.currentLevel);
 }
 
 }  // namespace dj

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/replay/DailyClimb.h"
@@ -26,8 +26,9 @@ class DailyStart : public Component {
   public:
     Ref<ui::Button> play;
     void start() override {
-        if (!dailyClimb().startAtOnce) return;
-        dailyClimb().startAtOnce = false;
+        GameSession* session = GameSession::of(world());
+        if (!session || !session->daily.startAtOnce) return;
+        session->daily.startAtOnce = false;
         if (play) play->onClick.invoke();
     }
 };
@@ -37,11 +38,10 @@ class DailyBestLine : public Component {
   public:
     Ref<ui::Text> text;
     void start() override {
-        if (!text) return;
-        DailyBests bests(world().device().dataPath());
-        bests.load();
-        const std::string day = dailyClimb().active() ? dailyClimb().date : localDate();
-        const int best = bests.best(day);
+        const GameSession* session = GameSession::of(world());
+        if (!text || !session) return;
+        const std::string day = session->daily.active() ? session->daily.date : localDate();
+        const int best = session->dailyBests.best(day);
         if (best <= 0) {
             text->text.clear();
             return;
@@ -55,7 +55,7 @@ class DailyBestLine : public Component {
 
 }  // namespace
 
-ui::Button& buildDailyButton(World& world, SceneObject& panel, ui::Button& play) {
+ui::Button& buildDailyButton(World& world, GameSession& session, SceneObject& panel, ui::Button& play) {
     constexpr const art::ScreenPalette& colors = art::kScreens;
     ui::Button& daily = uikit::button(world, "dailyBtn", panel, {0.0f, -kDailyFromTop}, kDaily,
                                       colors.videoFace, kDaily.y * 0.5f, {0.5f, 1.0f});
@@ -67,8 +67,8 @@ ui::Button& buildDailyButton(World& world, SceneObject& panel, ui::Button& play)
     ui::Text& best = uikit::label(line, 38.0f, art::kPalette.goldInk);
     face.addComponent<DailyBestLine>().text = best;
     face.addComponent<DailyStart>().play = play;
-    daily.onClick.addListener([&world] {
-        DailyClimb& climb = dailyClimb();
+    daily.onClick.addListener([&world, &session] {
+        DailyClimb& climb = session.daily;
         climb.date = localDate();
         climb.startAtOnce = true;
         world.random().seed(dailySeed(climb.date));

@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DrawOrder.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/hud/StayInView.h"
 #include "game/player/ComboScoreAnimation.h"
 #include "game/player/Controller.h"
@@ -116,7 +116,7 @@ Template timingLabel() {
                 mesh.font = art::kTitleFont;
                 mesh.sortingOrder = order::kComboLabel;
                 const float life = Controller::kTimingLabelLife;
-                const Vec2 rise = playerSettings().reducedMotion ? Vec2{} : Vec2{0.0f, 0.3f};
+                const Vec2 rise = settingsOf(label.world()).reducedMotion ? Vec2{} : Vec2{0.0f, 0.3f};
                 playOnce(label, "Show",
                          {{"",
                            {{key(0.0f, {}, 1.0f, 0.0f, Ease::OutQuad),

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/Tuning.h"
 #include "game/hud/UiManager.h"
@@ -38,6 +39,7 @@
 #include "game/scene/UiKit.h"
 #include "game/scene/WorldHazards.h"
 #include "game/selection/LevelSelector.h"
+#include "game/world/Parallax.h"
 #include "game/world/PlatformSpawner.h"
 
 namespace dj {
@@ -45,27 +47,28 @@ namespace dj {
 namespace {
 
 // "GameScene": each group of objects comes from its own builder, and the
-// handles they return are wired together here.
-void buildGameScene(World& world, const GameSounds& sounds) {
+// handles they return are wired together here. The session has been loaded
+// before the first object is made, so every builder sees the saved choices.
+void buildGameScene(World& world, GameSession& session, const GameSounds& sounds) {
+    session.load(world);
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
     // First, so that on the app's first load it holds the game back before
     // anything of it comes alive.
     LoadingManager& loading = buildLoadingScreen(world);
-    buildManagers(world, sounds.theme);
+    buildManagers(world, session, sounds.theme);
     buildNotificationManager(world);
-    // The progress record is loaded now: the platforms and the sky are the
-    // chosen world's.
-    const LevelWorld& level = chosenLevel();
+    const LevelWorld& level = chosenLevel(session.progress);
     const Platforms platforms = buildPlatforms(world, level, sounds);
-    const PlayerRig rig = buildPlayerRig(world, sounds);
+    const PlayerRig rig = buildPlayerRig(world, session, sounds);
     rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
     rig.camera.background = level.sky;
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);
-    buildDailyButton(world, start.panel, start.resumeBtn);
-    applyDisplaySettings(hud.canvas);
+    buildDailyButton(world, session, start.panel, start.resumeBtn);
+    applyDisplaySettings(hud.canvas, session.settings);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
+    SceneObject& ratePrompt = buildRateMe(world);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -76,7 +79,7 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     controller.comboClips = sounds.combos;
     controller.uiManager = &hud.manager;
     controller.adDefeatManager = &screens.offer;
-    controller.rateMe = buildRateMe(world);
+    controller.rateMe = ratePrompt;
     hud.manager.starEarnedPrefab = effects.bonusStar;
 
     auto& defeat = hud.canvas.addComponent<DefeatManager>();
@@ -92,28 +95,29 @@ void buildGameScene(World& world, const GameSounds& sounds) {
     // The carousels; the buttons that open them stand on the start panel.
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
-    buildSettingsPanel(world, start.panel, hud.canvas);
+    buildSettingsPanel(world, session, start.panel, hud.canvas);
 
     // The world around the climb.
-    const std::size_t worldFrom = world.objects().size();
     SceneObject& player = controller.sceneObject();
     buildScoreMarkers(world, player, hud.manager.sceneObject(), sounds);
-    buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
+    const WorldHazards hazards = buildWorldHazards(world, player, rig.spawner.sceneObject(), sounds);
     buildDecorations(player);
-    buildParallax(world, level, rig.camera);
-    buildGhost(world, player);
+    Parallax& parallax = buildParallax(world, level, rig.camera);
+    GhostRunner* ghost = buildGhost(world, session, player);
 
     uikit::pressedLookOnEveryButton(world);
     // Held back while the loading screen plays, then brought to life in this
-    // order: the player (with the camera the display looks for), then the
-    // display, which comes out of the loading screen's sky. The world's own
-    // objects come between the two, as they look for the player and its camera
-    // when they wake.
+    // order: the player (with the camera the display looks for); the world's
+    // own objects, which look for the player and its camera when they wake;
+    // the display, which comes out of the loading screen's sky; and last the
+    // rate prompt, which hides the banner that the display asks for.
     addEndTransition(world, hud.canvas);
-    loading.gameGo = {rig.player};
-    for (std::size_t i = worldFrom; i < world.objects().size(); ++i)
-        if (SceneObject& object = *world.objects()[i]; !object.parent()) loading.gameGo.emplace_back(object);
+    loading.gameGo = {rig.player, hazards.belowView};
+    loading.gameGo.insert(loading.gameGo.end(), hazards.startPlatforms.begin(), hazards.startPlatforms.end());
+    loading.gameGo.emplace_back(parallax.sceneObject());
+    if (ghost) loading.gameGo.emplace_back(ghost->sceneObject());
     loading.gameGo.emplace_back(hud.canvas);
+    loading.gameGo.emplace_back(ratePrompt);
     // What the scene makes later, so that its art can be ready before then.
     for (const Template& platform : platforms.drifting) world.preload(platform);
     for (const Template* effect : {&effects.comboLabel, &effects.comboStars, &effects.comboFlash,
@@ -123,13 +127,13 @@ void buildGameScene(World& world, const GameSounds& sounds) {
 
 }  // namespace
 
-void registerGameScenes(World& world) {
+void registerGameScenes(World& world, GameSession& session) {
     // The World's sounds: made at its first load of the scene, kept with the
     // scene's builder for every later load.
     auto sounds = std::make_shared<std::optional<GameSounds>>();
-    world.registerScene("GameScene", [sounds](World& w) {
+    world.registerScene("GameScene", [sounds, &session](World& w) {
         if (!*sounds) *sounds = GameSounds::make(w.audio().audible());
-        buildGameScene(w, **sounds);
+        buildGameScene(w, session, **sounds);
     });
     // The same scene with a scripted finger that opens a carousel and drags
     // its row, for looking at the carousels headless (--scene).
@@ -137,9 +141,9 @@ void registerGameScenes(World& world) {
          {std::tuple{"CharacterCarousel", "CharacterBtn", "CharacterCarousel"},
           std::tuple{"LevelCarousel", "LevelBtn", "LevelCarousel"}}) {
         // Init-captures: clang before 16 (emscripten's) cannot capture a structured binding.
-        world.registerScene(scene, [sounds, opener = button, shown = screen](World& w) {
+        world.registerScene(scene, [sounds, &session, opener = button, shown = screen](World& w) {
             if (!*sounds) *sounds = GameSounds::make();
-            buildGameScene(w, **sounds);
+            buildGameScene(w, session, **sounds);
             auto& tour = w.createObject("CarouselTour").addComponent<CarouselTour>();
             tour.button = opener;
             tour.screen = shown;

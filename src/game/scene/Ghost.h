@@ -9,6 +9,7 @@ namespace dj {
 
 class World;
 class SceneObject;
+class GameSession;
 
 // The best run's figure: at each moment of the run under way, where the best
 // run was at the same moment of its own; where it ended once past that. It
@@ -26,6 +27,6 @@ class GhostRunner : public Component {
 // The ghost beside `player`, when the settings want one, a best run has been
 // kept and the run is a normal one (the daily climb's platforms are others).
 // Nothing otherwise.
-GhostRunner* buildGhost(World& world, SceneObject& player);
+GhostRunner* buildGhost(World& world, const GameSession& session, SceneObject& player);
 
 }  // namespace dj

@@ -8,8 +8,8 @@
 
 namespace dj {
 
-void buildManagers(World& world, ClipPtr theme) {
-    world.createObject("DataManager").addComponent<DataManager>();
+void buildManagers(World& world, GameSession& session, ClipPtr theme) {
+    world.createObject("DataManager").addComponent<DataManager>(session);
     world.createObject("EventManager").addComponent<EventManager>();
     world.createObject("AdsManager").addComponent<AdsManager>();
 

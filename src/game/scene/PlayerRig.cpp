@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DrawOrder.h"
+#include "game/core/GameSession.h"
 #include "game/core/Tuning.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
@@ -82,7 +83,7 @@ Template characterVisual(const CharacterEntry& character) {
             }};
 }
 
-SceneObject& makePlayer(World& world, const GameSounds& sounds) {
+SceneObject& makePlayer(World& world, const GameSession& session, const GameSounds& sounds) {
     const float standY = tuning::kStartPlatformHeight + tuning::kStartPlatformBox.y * 0.5f +
                          tuning::kContactGap + tuning::kPlayerBox.y * 0.5f;
     SceneObject& player = world.createObject("Player");
@@ -97,7 +98,7 @@ SceneObject& makePlayer(World& world, const GameSounds& sounds) {
     player.addComponent<BoxCollider>(tuning::kPlayerBox);
     auto& animator = player.addComponent<Animator>();
     // The looks show the chosen character's drawings.
-    animatePlayer(animator, chosenCharacter());
+    animatePlayer(animator, chosenCharacter(session.progress));
     Ref<AudioSource> voice(player.addComponent<AudioSource>());
     animator.onStateEntered = [voice, jump = sounds.jump](Animator&, const AnimState& state) {
         if (state.name == "Jump" && voice) voice->playOneShot(jump);
@@ -143,8 +144,8 @@ void makeFallArea(World& world, const Camera& camera) {
 
 }  // namespace
 
-PlayerRig buildPlayerRig(World& world, const GameSounds& sounds) {
-    SceneObject& player = makePlayer(world, sounds);
+PlayerRig buildPlayerRig(World& world, const GameSession& session, const GameSounds& sounds) {
+    SceneObject& player = makePlayer(world, session, sounds);
     Camera& camera = makeCamera(world, player);
     PlatformSpawner& spawner = makeSpawner(world, camera);
     makeFallArea(world, camera);

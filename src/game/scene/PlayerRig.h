@@ -9,6 +9,7 @@ class Controller;
 class LevelSelector;
 class PlatformSpawner;
 struct GameSounds;
+class GameSession;
 
 // The player tagged "Player", standing on the start platform: its body, side
 // areas and own drawing (a glow), its Controller, and LevelSelector with a
@@ -24,6 +25,6 @@ struct PlayerRig {
     Camera& camera;
     PlatformSpawner& spawner;
 };
-PlayerRig buildPlayerRig(World& world, const GameSounds& sounds);
+PlayerRig buildPlayerRig(World& world, const GameSession& session, const GameSounds& sounds);
 
 }  // namespace dj

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DrawOrder.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/hud/LabelsManager.h"
 #include "game/scene/Drawing.h"
 #include "game/scene/LookKeys.h"
@@ -70,7 +70,7 @@ Template firework() {
                         tuning::kFireworkSprite, order::kFirework);
                 firework.addComponent<AudioSource>();
                 // Softer with reduced motion: smaller, fainter, without the burst's pop.
-                const bool soft = playerSettings().reducedMotion;
+                const bool soft = settingsOf(firework.world()).reducedMotion;
                 const float size = soft ? 0.6f : 1.0f;
                 const float alpha = soft ? 0.55f : 1.0f;
                 firework.addComponent<Animator>().addState(looks::once(

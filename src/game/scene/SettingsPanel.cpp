@@ -7,8 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/DataManager.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslationKeys.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/UiKit.h"
@@ -51,7 +50,7 @@ void showSwitch(ui::Image& track, RectTransform& knob, bool on) {
     knob.anchoredPosition = {on ? (kTrack.x - kTrack.y) * 0.5f : -(kTrack.x - kTrack.y) * 0.5f, 0.0f};
 }
 
-void row(World& world, SceneObject& card, const Row& r, float y) {
+void row(World& world, GameSession& session, SceneObject& card, const Row& r, float y) {
     ui::Button& button = uikit::button(world, r.name, card, {0.0f, y}, {kCard.x - 60.0f, kRowHeight - 16.0f},
                                        kColors.quietFace, 36.0f);
     SceneObject& face = button.sceneObject();
@@ -65,15 +64,16 @@ void row(World& world, SceneObject& card, const Row& r, float y) {
     RectTransform& knob =
         uikit::place(world, "Knob", &trackRt.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kKnob, kKnob});
     uikit::panel(knob, Color::rgb(0xffffff), kKnob * 0.5f);
-    showSwitch(track, knob, playerSettings().*r.field);
+    showSwitch(track, knob, session.settings.*r.field);
     const Ref<ui::Image> trackRef(track);
     const Ref<RectTransform> knobRef(knob);
     const Field field = r.field;
-    button.onClick.addListener([trackRef, knobRef, field] {
-        bool& value = playerSettings().*field;
+    World* w = &world;
+    button.onClick.addListener([trackRef, knobRef, field, &session, w] {
+        bool& value = session.settings.*field;
         value = !value;
         if (trackRef && knobRef) showSwitch(*trackRef, *knobRef, value);
-        if (DataManager::instance) DataManager::instance->SavePlayerSettings();
+        session.saveSettings(*w);
     });
 }
 
@@ -104,7 +104,8 @@ SceneObject* findBelow(SceneObject& root, std::string_view name) {
 
 }  // namespace
 
-SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObject& canvas) {
+SceneObject& buildSettingsPanel(World& world, GameSession& session, SceneObject& startPanel,
+                                SceneObject& canvas) {
     ui::Button& open =
         uikit::button(world, "settingsBtn", startPanel, {kOpenAt.x + kOpenButton.x * 0.5f, kOpenAt.y},
                       kOpenButton, art::kPalette.panel, kOpenButton.y * 0.5f, {0.0f, 1.0f});
@@ -112,7 +113,7 @@ SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObje
         uikit::translated(world, "Text", open.sceneObject(), textid::Settings, {0.0f, 2.0f},
                           {kOpenButton.x - 30.0f, kOpenButton.y - 16.0f}, 40.0f, art::kPalette.ink);
     openText.wrap = false;
-    if (playerSettings().leftHanded) mirror(&open.sceneObject());
+    if (session.settings.leftHanded) mirror(&open.sceneObject());
 
     RectTransform& screen = RectTransform::create(world, "SettingsPanel", &canvas);
     screen.stretch();
@@ -124,7 +125,7 @@ SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObje
         .shadowOffset = {};
     float y = kFirstRowY;
     for (const Row& r : kRows) {
-        row(world, card, r, y);
+        row(world, session, card, r, y);
         y -= kRowHeight;
     }
     ui::Button& done = uikit::button(world, "settingsDone", card, {0.0f, -kCard.y * 0.5f + 130.0f},
@@ -137,39 +138,21 @@ SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObje
     // The layout's settings as the panel opened, to tell whether the display must be laid out anew.
     auto laidOut = std::make_shared<PlayerSettings>();
     const Ref<SceneObject> screenRef(screen.sceneObject());
-    open.onClick.addListener([screenRef, laidOut] {
-        *laidOut = playerSettings();
+    open.onClick.addListener([screenRef, laidOut, &session] {
+        *laidOut = session.settings;
         if (screenRef) screenRef->setActive(true);
     });
     World* w = &world;
-    done.onClick.addListener([screenRef, laidOut, w] {
+    done.onClick.addListener([screenRef, laidOut, w, &session] {
         if (screenRef) screenRef->setActive(false);
-        const PlayerSettings& now = playerSettings();
+        const PlayerSettings& now = session.settings;
         if (now.largerText != laidOut->largerText || now.leftHanded != laidOut->leftHanded)
             w->loadScene("GameScene");
     });
     return screen.sceneObject();
 }
 
-namespace {
-// Lays the display out as the settings want it when the scene starts: on the
-// app's first load the settings file is read as the scene comes alive, after
-// the display was built.
-class DisplaySettings : public Component {
-  protected:
-    void start() override { layOut(sceneObject()); }
-
-  public:
-    static void layOut(SceneObject& hudCanvas);
-};
-}  // namespace
-
-void applyDisplaySettings(SceneObject& hudCanvas) {
-    hudCanvas.addComponent<DisplaySettings>();
-}
-
-void DisplaySettings::layOut(SceneObject& hudCanvas) {
-    const PlayerSettings& s = playerSettings();
+void applyDisplaySettings(SceneObject& hudCanvas, const PlayerSettings& s) {
     if (s.largerText) {
         for (const char* part : {"Gameplay", "Stars"})
             if (SceneObject* object = findBelow(hudCanvas, part)) scaleTexts(*object, 1.25f);

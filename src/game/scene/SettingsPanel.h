@@ -4,6 +4,8 @@ namespace dj {
 
 class World;
 class SceneObject;
+class GameSession;
+struct PlayerSettings;
 
 // The settings button on the start panel, top left under the star counter,
 // and the panel it opens over everything: a row per setting (reduced motion
@@ -12,12 +14,12 @@ class SceneObject;
 // in the settings file at once. Larger text and the left-handed layout are
 // laid out with the display: a change to either loads the scene again as the
 // panel closes.
-SceneObject& buildSettingsPanel(World& world, SceneObject& startPanel, SceneObject& canvas);
+SceneObject& buildSettingsPanel(World& world, GameSession& session, SceneObject& startPanel,
+                                SceneObject& canvas);
 
 // The display as the settings want it: with larger text its texts are a
 // quarter larger, left-handed the star counter and the sound and pause
-// buttons change sides. Called once, on the display just built; done as the
-// scene starts, once the settings file has been read.
-void applyDisplaySettings(SceneObject& hudCanvas);
+// buttons change sides. Called once, on the display just built.
+void applyDisplaySettings(SceneObject& hudCanvas, const PlayerSettings& settings);
 
 }  // namespace dj

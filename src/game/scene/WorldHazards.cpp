@@ -34,8 +34,8 @@ const Template& templateOf(const TypedPlatformTemplates& typed, tuning::TypedKin
 
 }  // namespace
 
-Destroy& buildWorldHazards(World& world, SceneObject& player, SceneObject& spawnerArea,
-                           const GameSounds& sounds) {
+WorldHazards buildWorldHazards(World& world, SceneObject& player, SceneObject& spawnerArea,
+                               const GameSounds& sounds) {
     const TypedPlatformTemplates typed = buildTypedPlatforms(sounds);
     const PickUpTemplates pickUps = buildPickUps(sounds);
 
@@ -67,11 +67,12 @@ Destroy& buildWorldHazards(World& world, SceneObject& player, SceneObject& spawn
         world.preload(*t);
     for (const Template& enemy : recycler.enemies) world.preload(enemy);
 
+    WorldHazards made{recycler, below, {}};
     for (const auto& placement : tuning::kStartTypedPlatforms)
-        world.instantiate(templateOf(typed, placement.kind), placement.at);
+        made.startPlatforms.emplace_back(world.instantiate(templateOf(typed, placement.kind), placement.at));
 
     player.addComponent<Launch>();
-    return recycler;
+    return made;
 }
 
 }  // namespace dj

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
 namespace dj {
 
 class World;
@@ -25,7 +29,12 @@ struct GameSounds;
 // player's feet, where the climb goes on, and no fall or enemy ends the run
 // while it lasts. Typed platforms beside the column are scenery the player
 // passes, and the pick-ups on them are out of reach.
-Destroy& buildWorldHazards(World& world, SceneObject& player, SceneObject& spawnerArea,
-                           const GameSounds& sounds);
+struct WorldHazards {
+    Destroy& recycler;
+    SceneObject& belowView;  // the root the recycler's and the spawner's areas ride on
+    std::vector<Ref<SceneObject>> startPlatforms;
+};
+WorldHazards buildWorldHazards(World& world, SceneObject& player, SceneObject& spawnerArea,
+                               const GameSounds& sounds);
 
 }  // namespace dj

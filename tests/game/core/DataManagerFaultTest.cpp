@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "DataManagerFixture.h"
+#include "nrbf/ProgressStore.h"
 
 namespace dj::testing {
 namespace {

@@ -43,6 +43,7 @@ class DataManagerTest : public EngineFixture {
     World& launch() {
         if (launched_) {
             worldOwner.reset();  // the app ends: every object of the old World goes
+            session = std::make_unique<GameSession>();
             worldOwner = std::make_unique<World>();
             app().log().quiet = true;
             app().setDevice(&device);
@@ -50,9 +51,9 @@ class DataManagerTest : public EngineFixture {
             app().makeCurrent();
         }
         launched_ = true;
-        app().registerScene("GameScene", [](World& w) {
+        app().registerScene("GameScene", [this](World& w) {
             w.createObject("Reader").addComponent<ProgressReader>();
-            w.createObject("DataManager").addComponent<DataManager>();
+            w.createObject("DataManager").addComponent<DataManager>(*session);
         });
         app().loadSceneNow("GameScene");
         return app();
@@ -97,6 +98,9 @@ class DataManagerTest : public EngineFixture {
         p.rateMeCount = 3;
         return p;
     }
+
+    // The app's session: a launch is a new one.
+    std::unique_ptr<GameSession> session = std::make_unique<GameSession>();
 
   private:
     bool launched_ = false;

@@ -22,7 +22,7 @@ TEST_F(DataManagerTest, FirstLaunchStartsFromDefaultsAndWritesOnlyTheDataVersion
     EXPECT_TRUE(p.isSoundOn);
     EXPECT_TRUE(p.isTutorialTapShown);
     EXPECT_EQ(p.rateMeCount, 0);
-    EXPECT_EQ(manager().dataVersion, (DataVersion{1, 0}));
+    EXPECT_EQ(manager().session().dataVersion, (DataVersion{1, 0}));
     EXPECT_TRUE(manager().sceneObject().survivesSceneLoad());
 
     auto version = nrbf::decodeDataVersion(read(versionPath()));

@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SettingsGuard {
-    PlayerSettings saved = playerSettings();
-    ~SettingsGuard() { playerSettings() = saved; }
-};
-
 TEST(PlayerSettingsText, EachSettingComesBackAndOnlyCleanLinesAreRead) {
     using F = bool PlayerSettings::*;
     for (const F field :
@@ -56,33 +51,33 @@ class PlayerSettingsFile : public ::testing::Test {
         return found;
     }
 
-    SettingsGuard guard;
+    PlayerSettings settings;
     fs::path folder;
     std::string path;
 };
 
 TEST_F(PlayerSettingsFile, SavedSettingsComeBackAndWithoutAFileTheDefaultsStand) {
-    playerSettings().leftHanded = true;
-    EXPECT_EQ(loadPlayerSettings(path), "");
-    EXPECT_EQ(playerSettings(), PlayerSettings{}) << "no file: the defaults";
+    settings.leftHanded = true;
+    EXPECT_EQ(loadPlayerSettings(path, settings), "");
+    EXPECT_EQ(settings, PlayerSettings{}) << "no file: the defaults";
 
-    playerSettings().leftHanded = true;
-    playerSettings().ghost = false;
-    const PlayerSettings chosen = playerSettings();
-    EXPECT_EQ(savePlayerSettings(path), "");
-    playerSettings() = {};
-    EXPECT_EQ(loadPlayerSettings(path), "");
-    EXPECT_EQ(playerSettings(), chosen);
+    settings.leftHanded = true;
+    settings.ghost = false;
+    const PlayerSettings chosen = settings;
+    EXPECT_EQ(savePlayerSettings(path, settings), "");
+    settings = {};
+    EXPECT_EQ(loadPlayerSettings(path, settings), "");
+    EXPECT_EQ(settings, chosen);
     EXPECT_EQ(names(), std::vector<std::string>{"Settings.txt"}) << "no temporary left";
 }
 
 TEST_F(PlayerSettingsFile, AnUnreadableFileIsSetAsideAndTheDefaultsStand) {
     for (const std::string& bad : {std::string("ghost=maybe\n"), std::string(5000, 'x')}) {
         write(bad);
-        playerSettings().reducedMotion = true;
-        const std::string news = loadPlayerSettings(path);
+        settings.reducedMotion = true;
+        const std::string news = loadPlayerSettings(path, settings);
         EXPECT_NE(news.find("set aside"), std::string::npos) << news;
-        EXPECT_EQ(playerSettings(), PlayerSettings{});
+        EXPECT_EQ(settings, PlayerSettings{});
         EXPECT_FALSE(fs::exists(path));
         std::string aside;
         for (const std::string& name : names())

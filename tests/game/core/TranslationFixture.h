@@ -10,16 +10,16 @@
 namespace dj::testing {
 
 // A device whose packaged resources are a folder of the test's own
-// translation files, and a translation table that starts unloaded.
+// translation files, and a translation table, lent to the world, that starts
+// unloaded.
 class TranslationFixture : public EngineFixture {
   protected:
     TranslationFixture() {
         assets = dataDir / "assets";
         std::filesystem::create_directories(assets / "Translations");
         device.setAssetsPath(assets.string());
-        TranslatorManager::ResetForTests();
+        world.lend(&table);
     }
-    ~TranslationFixture() override { TranslatorManager::ResetForTests(); }
 
     // Writes assets/Translations/<name> ("de.txt", or "de" without extension).
     void writeFile(const std::string& name, const std::string& text) {
@@ -27,11 +27,13 @@ class TranslationFixture : public EngineFixture {
     }
     void useLanguage(const std::string& reported) {
         device.setLanguage(reported);
-        TranslatorManager::ResetForTests();
+        table = {};
     }
     int errorLines() const { return world.log().count(LogLevel::Error); }
 
     std::filesystem::path assets;
+    // The world's table, unloaded until its first use.
+    Translations table;
 };
 
 }  // namespace dj::testing

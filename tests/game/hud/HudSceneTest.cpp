@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/GameSession.h"
 #include "game/player/FallManager.h"
 #include "game/services/AdsManager.h"
 #include "support/GameSceneFixture.h"
@@ -134,9 +135,11 @@ TEST_F(HudSceneTest, TheSceneUnloadReportsNoFall) {
 // The ad service has to be in place before the scene's first load.
 class HudBannerTest : public EngineFixture {
   protected:
+    // What the game keeps for the app; the world is lent it.
+    GameSession session;
     HudBannerTest() : ads(AdsManager::localPlacements(), settings()) {
         world.setAds(&ads);
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         world.loadSceneNow("GameScene");
     }
     static LocalAdSettings settings() {

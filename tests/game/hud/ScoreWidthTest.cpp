@@ -80,8 +80,8 @@ TEST_F(ScoreWidthTest, TheStartShowsAZeroScoreTheSavedBestAndTheStarTotal) {
 
 TEST_F(ScoreWidthTest, TheBestScoreLineIsWrittenInThePlayersLanguage) {
     record().topScore = 128;
-    TranslatorManager::ResetForTests();
     device.setLanguage("ru");
+    session.translations = {};  // read again in the new language
     world.loadSceneNow("GameScene");
     play();
     EXPECT_EQ(hud().topScoreText->text, "РЕКОРД: 128");

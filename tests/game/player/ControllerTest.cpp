@@ -169,7 +169,7 @@ TEST_F(ControllerTest, HorizontalVelocityIsZeroAfterEveryStepOnceRunning) {
 }
 
 TEST_F(ControllerTest, StartingTapRecordsTheTutorialFlagOnlyWhenNotShownYet) {
-    world.createObject("DataManager").addComponent<DataManager>();
+    world.createObject("DataManager").addComponent<DataManager>(session);
     ground();
     Controller& c = player();
     step();
@@ -193,7 +193,7 @@ TEST_F(ControllerTest, StartingTapRecordsTheTutorialFlagOnlyWhenNotShownYet) {
 // The heads-up display goes while the player stays: the player's handle to
 // it reads empty, and the first tap and a landing go on without it.
 TEST_F(ControllerTest, AHeadsUpDisplayThatIsGoneIsSkipped) {
-    world.createObject("DataManager").addComponent<DataManager>();
+    world.createObject("DataManager").addComponent<DataManager>(session);
     SceneObject& floor = ground();
     Controller& c = player();
     SceneObject& hud = world.createObject("Hud");

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "app/Autoplay.h"
-#include "game/core/PlayerSettings.h"
 #include "game/hud/TimingLine.h"
 #include "game/world/PlatformMovement.h"
 #include "support/GameSceneFixture.h"
@@ -91,12 +90,6 @@ TEST(TapTimings, MeanSpreadAndTheLabelsMilliseconds) {
     }
 }
 
-// Restores the player's settings after a case that changes them.
-struct SettingsGuard {
-    PlayerSettings saved = playerSettings();
-    ~SettingsGuard() { playerSettings() = saved; }
-};
-
 class TapTimingGameTest : public GameSceneFixture {
   protected:
     // Frames with the bot looking before each; returns the most timing
@@ -110,7 +103,6 @@ class TapTimingGameTest : public GameSceneFixture {
         }
         return most;
     }
-    SettingsGuard guard;
 };
 
 // A bot that aims at the perfect moment is timed near zero, one whose taps
@@ -126,7 +118,7 @@ TEST_F(TapTimingGameTest, TheBotsAimShowsInTheTimingsAndTheLabels) {
     for (const double o : aimed.offsets) EXPECT_LT(std::abs(o), 0.3 / 5.5) << "within the perfect window";
     EXPECT_LE(aimed.offsets.size(), static_cast<std::size_t>(controller().perfectLandings() + 1));
 
-    playerSettings().timingLabel = false;
+    session.settings.timingLabel = false;
     world.loadSceneNow("GameScene");
     step();
     Autoplay shaky(world, {.missShare = 0.0, .jitterSeconds = 0.04, .seed = 3});

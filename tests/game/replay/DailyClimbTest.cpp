@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/GameSession.h"
 #include "game/replay/DailyClimb.h"
+#include "nrbf/ProgressStore.h"
 #include "support/EngineFixture.h"
 
 namespace dj {
@@ -60,6 +62,27 @@ TEST_F(DailyBestsTest, AFileThatCannotBeReadIsSetAside) {
     for (const auto& entry : std::filesystem::directory_iterator(dataDir))
         setAside += entry.path().filename().string().starts_with("DailyBest.txt.unreadable");
     EXPECT_EQ(setAside, 4);
+}
+
+// A daily run's end keeps the day's best in the session and its file, and the
+// next run is a normal one; a copy of the game that does not hold the data
+// folder writes no best.
+TEST_F(DailyBestsTest, AnEndedDailyRunKeepsTheDaysBestByTheFoldersWriterOnly) {
+    for (const bool otherCopyHoldsTheFolder : {false, true}) {
+        std::filesystem::remove(dataDir / "DailyBest.txt");
+        nrbf::ProgressStore other((dataDir / "GameProgress.dat").string());
+        if (otherCopyHoldsTheFolder) {
+            ASSERT_TRUE(other.claim());
+        }
+        GameSession session;
+        session.daily.date = "2025-03-04";
+        session.load(world);
+        endDailyRun(world, 17);
+        EXPECT_FALSE(session.daily.active()) << "the next run is a normal one";
+        DailyBests kept(dataDir.string());
+        kept.load();
+        EXPECT_EQ(kept.best("2025-03-04"), otherCopyHoldsTheFolder ? 0 : 17);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/ui/RectTransform.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslatorManager.h"
 #include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
@@ -16,14 +16,10 @@ namespace {
 class DisplaySettingsTest : public EngineFixture {
   protected:
     DisplaySettingsTest() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
-        registerGameScenes(world);
+        registerGameScenes(world, session);
     }
-    ~DisplaySettingsTest() override {
-        TranslatorManager::ResetForTests();
-        playerSettings() = {};
-    }
+    GameSession session;
 
     // The centre of a display element, in pixels from the left.
     float centreX(const char* name) {
@@ -42,7 +38,7 @@ class DisplaySettingsTest : public EngineFixture {
 TEST_F(DisplaySettingsTest, LeftHandedFromTheFileSwapsTheCornersOnTheFirstLoad) {
     std::ofstream(dataDir / "Settings.txt") << "left_handed=1\n";
     firstLoad();
-    ASSERT_TRUE(playerSettings().leftHanded);
+    ASSERT_TRUE(session.settings.leftHanded);
     const float middle = static_cast<float>(world.screen().size().x) * 0.5f;
     EXPECT_GT(centreX("Stars"), middle);
     EXPECT_LT(centreX("SoundOnOff"), middle);

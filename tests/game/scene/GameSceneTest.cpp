@@ -47,8 +47,9 @@ class LandingJudge : public Component {
 
 class GameSceneTest : public EngineFixture {
   protected:
+    GameSession session;
     GameSceneTest() {
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         loadAfterTheLoadingScreen(world);
         judge = &world.createObject("Judge").addComponent<LandingJudge>();
     }
@@ -206,10 +207,11 @@ INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AutoplayFrameRate, ::testing::Values(3
 
 TEST_F(GameSceneTest, SameSeedSameRun) {
     auto run = [](std::uint64_t seed) {
+        GameSession own;
         World w;
         w.log().quiet = true;
         w.random().seed(seed);
-        registerGameScenes(w);
+        registerGameScenes(w, own);
         w.loadSceneNow("GameScene");
         pressPlay(w);
         Autoplay bot(w);
@@ -236,9 +238,10 @@ TEST_F(GameSceneTest, TheSoundsAreMadeOncePerWorld) {
     world.loadSceneNow("GameScene");
     EXPECT_EQ(controller().comboClips, combos);
 
+    GameSession otherSession;
     World other;
     other.log().quiet = true;
-    registerGameScenes(other);
+    registerGameScenes(other, otherSession);
     loadAfterTheLoadingScreen(other);
     const auto& theirs = other.findWithTag("Player")->getComponent<Controller>()->comboClips;
     ASSERT_EQ(theirs.size(), combos.size());

@@ -15,13 +15,12 @@ namespace {
 
 class LoadingScreenTest : public EngineFixture {
   protected:
+    GameSession session;
     LoadingScreenTest() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
-        registerGameScenes(world);
+        registerGameScenes(world, session);
         world.loadSceneNow("GameScene");
     }
-    ~LoadingScreenTest() override { TranslatorManager::ResetForTests(); }
 
     LoadingManager& manager() { return *LoadingManager::instance; }
     SceneObject* screen() { return LoadingManager::instance ? &manager().sceneObject() : nullptr; }
@@ -32,10 +31,12 @@ TEST_F(LoadingScreenTest, HoldsTheGameBackWhileItPlaysThenTheDisplayComesOutOfIt
     EXPECT_EQ(screen()->name(), "LoadingScreen");
     EXPECT_EQ(world.objects().front().get(), screen()) << "made first";
     const auto held = manager().gameGo;
-    // The player first, the display last, the world around the climb between.
-    ASSERT_GE(held.size(), 3u);
+    // The player first, then the world around the climb, the display, and
+    // last the rate prompt, which hides the banner the display asks for.
+    ASSERT_GE(held.size(), 4u);
     EXPECT_EQ(held.front()->name(), "Player");
-    EXPECT_EQ(held.back()->name(), "Canvas");
+    EXPECT_EQ(held[held.size() - 2]->name(), "Canvas");
+    EXPECT_EQ(held.back()->name(), "RateMe");
     EXPECT_TRUE(
         std::any_of(held.begin(), held.end(), [](const auto& o) { return o->name() == "BelowView"; }));
     step();
@@ -56,7 +57,7 @@ TEST_F(LoadingScreenTest, HoldsTheGameBackWhileItPlaysThenTheDisplayComesOutOfIt
     step(static_cast<int>(length * 60.0f));
     for (const auto& o : held) EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_EQ(screen()->childCount(), 0) << "the loading screen went";
-    SceneObject& canvas = *held.back();
+    SceneObject& canvas = *held[held.size() - 2];
     SceneObject* transition = canvas.child(canvas.childCount() - 1);
     ASSERT_EQ(transition->name(), "EndTransition");
     EXPECT_TRUE(transition->activeSelf());

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/selection/CharacterManager.h"
 #include "game/selection/LevelManager.h"
 #include "support/EngineFixture.h"
@@ -25,9 +26,10 @@ namespace {
 
 class CarouselRowTest : public EngineFixture {
   protected:
+    GameSession session;
     CarouselRowTest() {
         world.screen().setSize({540.0f, 960.0f});
-        world.createObject("DataManager").addComponent<DataManager>();
+        world.createObject("DataManager").addComponent<DataManager>(session);
         SceneObject& music = world.createObject("Music");
         music.setTag("Music");
         music.addComponent<AudioSource>();

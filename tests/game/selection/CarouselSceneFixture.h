@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/art/GameSounds.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
@@ -37,13 +38,12 @@ namespace dj::testing {
 // behind the start panel.
 class CarouselSceneFixture : public EngineFixture {
   protected:
+    GameSession session;
     CarouselSceneFixture() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
         world.screen().setSize({540.0f, 960.0f});
         world.registerScene("GameScene", [this](World& w) { build(w); });
     }
-    ~CarouselSceneFixture() override { TranslatorManager::ResetForTests(); }
 
     // Loads the scene and runs its first frame.
     void load() {
@@ -142,7 +142,7 @@ class CarouselSceneFixture : public EngineFixture {
 
     void build(World& w) {
         ++loads;
-        buildManagers(w, nullptr);
+        buildManagers(w, session, nullptr);
         const Hud hud = buildHud(w);
         auto& defeat = hud.manager.sceneObject().addComponent<DefeatManager>();
         defeat.uiManager = hud.manager;

@@ -1,3 +1,4 @@
+#include "game/core/GameSession.h"
 #include "game/selection/LevelSelector.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ namespace {
 // background as child 0.
 class LevelSelectorTest : public EngineFixture {
   protected:
-    LevelSelectorTest() { world.createObject("DataManager").addComponent<DataManager>(); }
+    GameSession session;
+    LevelSelectorTest() { world.createObject("DataManager").addComponent<DataManager>(session); }
 
     GameProgressData& record() { return DataManager::instance->progress; }
 

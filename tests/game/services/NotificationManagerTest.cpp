@@ -23,14 +23,13 @@ LocalDateTime at(const char* iso) {
 class NotificationManagerTest : public EngineFixture {
   protected:
     NotificationManagerTest() {
-        TranslatorManager::ResetForTests();
         device.setLanguage("en");
         device.setLocalNow(at("2025-03-01T12:00:00"));
+        world.lend(&translations);
         world.registerScene("GameScene", [](World& w) {
             w.createObject("NotificationManager").addComponent<NotificationManager>();
         });
     }
-    ~NotificationManagerTest() override { TranslatorManager::ResetForTests(); }
 
     // Loads the scene (again) and lets it start.
     void startScene() {
@@ -38,6 +37,7 @@ class NotificationManagerTest : public EngineFixture {
         step(2);
     }
     void use(NotificationService& service) { world.setNotifications(&service); }
+    Translations translations;
 };
 
 TEST_F(NotificationManagerTest, OrderOfOperationsByTheStatusTheServiceReports) {

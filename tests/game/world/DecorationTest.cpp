@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/core/PlayerSettings.h"
+#include "game/core/GameSession.h"
 #include "game/scene/Decorations.h"
 #include "game/world/CameraSway.h"
 #include "game/world/LevelElementSpawner.h"
@@ -17,6 +17,7 @@ namespace {
 
 class DecorationTest : public EngineFixture {
   protected:
+    GameSession session;
     DecorationTest() { player.setPosition({0.0f, 10.0f}); }
 
     // What one landing places: the names of the new decorations.
@@ -129,10 +130,10 @@ TEST_F(DecorationTest, TheCameraSwaysUnlessLessMotionIsAsked) {
     sway.period = 4.0f;
     step(60);  // a quarter of the way: at the far side
     EXPECT_NEAR(camera.localPosition().x, 0.3f, 0.01f);
-    playerSettings().reducedMotion = true;
+    world.lend(&session);
+    session.settings.reducedMotion = true;
     step();
     EXPECT_EQ(camera.localPosition().x, 0.0f);
-    playerSettings() = {};
 }
 
 }  // namespace
