@@ -15,6 +15,7 @@ namespace dj {
 class SceneObject;
 class World;
 class BoxCollider;
+class Wiring;
 
 // A behaviour attached to a scene object. The World calls its steps:
 //   awake      once, when it first comes alive on an active object
@@ -73,6 +74,10 @@ class Component {
     virtual void onTriggerExit(BoxCollider& /*other*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // Names the references the scene is to set (Wiring.h), checked just
+    // before the start step; `componentName` goes into the error lines.
+    virtual const char* componentName() const { return "component"; }
+    virtual void wiring(Wiring& /*wiring*/) const {}
 
     void bindNamedCall(std::string name, std::function<void()> method);
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Wiring.h"
 #include "engine/services/AdService.h"
 #include "engine/services/NotificationService.h"
 #include "engine/services/ReviewService.h"
@@ -226,6 +227,14 @@ void World::logStepError(Component& component, const char* step, const char* wha
     log_.error(component.sceneObject().name() + "." + step + " failed: " + what);
 }
 
+void World::checkWiring(const Component& component) {
+    Wiring wiring;
+    component.wiring(wiring);
+    for (const std::string& field : wiring.missing())
+        log_.error(std::string(component.componentName()) + " on \"" + component.sceneObject().name() +
+                   "\": the scene did not set " + field);
+}
+
 // ---------------------------------------------------------------- the frame
 
 void World::runStarts() {
@@ -243,6 +252,7 @@ void World::runStarts() {
             }
             ref->started_ = true;
             ranAny = true;
+            checkWiring(*ref);
             guarded(*ref, "start", [&] { ref->start(); });
             if (ref) joinSteps(*ref);
         }

@@ -170,6 +170,7 @@ class World {
     void destroyComponentNow(Component& component);
     void processSceneLoad();
     void logStepError(Component& component, const char* step, const char* what);
+    void checkWiring(const Component& component);
 
     Clock clock_;
     Log log_;

@@ -118,4 +118,11 @@ Routine LabelsManager::DestroyObyAfterAnim(Ref<Animator> fireWorksAnim) {
     if (fireWorksAnim) world().destroy(fireWorksAnim->sceneObject(), fireWorksAnim->currentStateLength());
 }
 
+void LabelsManager::wiring(Wiring& wiring) const {
+    wiring.need("topScorePrefab", topScorePrefab)
+        .need("fireworksPrefab", fireworksPrefab)
+        .need("scoreLabel", scoreLabel)
+        .needAll("fireworksClips", fireworksClips);
+}
+
 }  // namespace dj

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/Tuning.h"
 
 namespace dj {
@@ -60,6 +61,8 @@ class LabelsManager : public Component {
     static Vec2 topScoreToPosition(std::int32_t topScore);
 
   protected:
+    const char* componentName() const override { return "LabelsManager"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
 
   private:

@@ -180,4 +180,16 @@ void UiManager::setPauseOnOff(SceneObject* button) {
         showSoundState(false);
 }
 
+void UiManager::wiring(Wiring& wiring) const {
+    wiring.need("currentScoreText", currentScoreText)
+        .need("topScoreText", topScoreText)
+        .need("totalStarsTxt", totalStarsTxt)
+        .need("soundOn", soundOn)
+        .need("soundOff", soundOff)
+        .need("pausePanel", pausePanel)
+        .need("tutorialTap", tutorialTap)
+        .need("tutorialMove", tutorialMove)
+        .need("starEarnedPrefab", starEarnedPrefab);
+}
+
 }  // namespace dj

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Tuning.h"
@@ -71,6 +72,8 @@ class UiManager : public Component {
     void SetTopScoreSubstrateWidth(int topScore);
 
   protected:
+    const char* componentName() const override { return "UiManager"; }
+    void wiring(Wiring& wiring) const override;
     void awake() override;
     void start() override;
 

@@ -138,4 +138,8 @@ void AdDefeatManager::Failed() {
     if (defeatManager) defeatManager->ResumeAndRestartGame();
 }
 
+void AdDefeatManager::wiring(Wiring& wiring) const {
+    wiring.need("adClose", adClose).need("countdownTickClip", countdownTickClip);
+}
+
 }  // namespace dj

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Button.h"
 
 namespace dj {
@@ -60,6 +61,8 @@ class AdDefeatManager : public Component {
     double offerTimeLeft() const;
 
   protected:
+    const char* componentName() const override { return "AdDefeatManager"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
 
   private:

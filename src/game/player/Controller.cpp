@@ -152,4 +152,15 @@ void Controller::onDestroy() {
     EventManager::StopListening("OnPlayerDetected", landingListener());
 }
 
+void Controller::wiring(Wiring& wiring) const {
+    wiring.need("comboJumpScorePrefab", comboJumpScorePrefab)
+        .need("comboStarsPrefab", comboStarsPrefab)
+        .need("comboFadePlatfromPrefab", comboFadePlatfromPrefab)
+        .need("timingLabelPrefab", timingLabelPrefab)
+        .needAll("comboClips", comboClips)
+        .need("uiManager", uiManager)
+        .need("adDefeatManager", adDefeatManager)
+        .need("rateMe", rateMe);
+}
+
 }  // namespace dj

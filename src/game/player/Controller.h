@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/EventListener.h"
 #include "game/core/Tuning.h"
 #include "game/player/TapTiming.h"
@@ -106,6 +107,8 @@ class Controller : public Component {
     const TapTimings& tapTimings() const { return timings_; }
 
   protected:
+    const char* componentName() const override { return "Controller"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
     void update() override;
     void fixedUpdate() override;

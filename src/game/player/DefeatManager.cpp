@@ -295,4 +295,22 @@ void DefeatManager::Failed() {
     ResumeAndRestartGame();
 }
 
+void DefeatManager::wiring(Wiring& wiring) const {
+    wiring.need("uiManager", uiManager)
+        .need("defeatScreen", defeatScreen)
+        .need("gameplayGUI", gameplayGUI)
+        .need("adBtn", adBtn)
+        .need("characterBtn", characterBtn)
+        .need("levelBtn", levelBtn)
+        .need("resumeBtn", resumeBtn)
+        .need("buyPlayBtn", buyPlayBtn)
+        .need("backToLevel", backToLevel)
+        .need("buyPlayLevelBtn", buyPlayLevelBtn)
+        .need("backToStartLevel", backToStartLevel)
+        .need("btnClickClip", btnClickClip)
+        .need("adSuccessClip", adSuccessClip)
+        .need("adDefeatScreen", adDefeatScreen)
+        .needAll("fallClips", fallClips);
+}
+
 }  // namespace dj

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Wiring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -109,6 +110,8 @@ class DefeatManager : public Component {
     void Failed();
 
   protected:
+    const char* componentName() const override { return "DefeatManager"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
 
   private:

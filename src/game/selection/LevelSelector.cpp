@@ -83,4 +83,8 @@ void LevelSelector::instantiateCharacter(const Template& character) {
     }
 }
 
+void LevelSelector::wiring(Wiring& wiring) const {
+    wiring.needAll("charactersGO", charactersGO).needAll("levelsGO", levelsGO);
+}
+
 }  // namespace dj

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 
 namespace dj {
 
@@ -45,6 +46,8 @@ class LevelSelector : public Component {
     SceneObject* characterVisual() const { return characterVisual_.get(); }
 
   protected:
+    const char* componentName() const override { return "LevelSelector"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
 
   private:

@@ -123,4 +123,16 @@ void Destroy::arrangePlatforms() {
     box->setEnabled(true);
 }
 
+void Destroy::wiring(Wiring& wiring) const {
+    wiring.need("player", player)
+        .need("platformPrefab", platformPrefab)
+        .need("springPrefab", springPrefab)
+        .need("breakPrefab", breakPrefab)
+        .need("showHidePrefab", showHidePrefab)
+        .need("movePrefab", movePrefab)
+        .needAll("enemies", enemies)
+        .needAll("powerUps", powerUps)
+        .needAll("starPickUps", starPickUps);
+}
+
 }  // namespace dj

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 
 namespace dj {
 
@@ -49,6 +50,8 @@ class Destroy : public Component {
     int lastArrangementSteps() const { return lastArrangementSteps_; }
 
   protected:
+    const char* componentName() const override { return "Destroy"; }
+    void wiring(Wiring& wiring) const override;
     void onTriggerEnter(BoxCollider& other) override;
 
   private:

@@ -71,4 +71,8 @@ void PlatformSpawner::onTriggerEnter(BoxCollider& other) {
     if (entrant.nameStartsWith("Platform") || entrant.nameStartsWith("Element_")) world().destroy(entrant);
 }
 
+void PlatformSpawner::wiring(Wiring& wiring) const {
+    wiring.needAll("platfromPrefabs", platfromPrefabs);
+}
+
 }  // namespace dj

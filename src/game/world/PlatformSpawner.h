@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Wiring.h"
 #include "game/core/Tuning.h"
 
 namespace dj {
@@ -32,6 +33,8 @@ class PlatformSpawner : public Component {
     std::vector<Template> platfromPrefabs;
 
   protected:
+    const char* componentName() const override { return "PlatformSpawner"; }
+    void wiring(Wiring& wiring) const override;
     void start() override;
     void update() override;
     void onTriggerEnter(BoxCollider& other) override;

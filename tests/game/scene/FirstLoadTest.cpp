@@ -71,7 +71,8 @@ TEST_F(FirstLoadTest, TheSavedCharacterAndWorldShowInTheFirstRun) {
         const SceneObject* player = app.findWithTag("Player");
         ASSERT_TRUE(player) << what;
         const auto onPlayer = drawnSprites(app, player);
-        EXPECT_TRUE(onPlayer.count(figure.idle) || onPlayer.count(figure.blink) || onPlayer.count(figure.jump))
+        EXPECT_TRUE(onPlayer.count(figure.idle) || onPlayer.count(figure.blink) ||
+                    onPlayer.count(figure.jump))
             << what;
         if (k > 0) {
             EXPECT_FALSE(onPlayer.count(figures.front().idle)) << what;
@@ -82,7 +83,8 @@ TEST_F(FirstLoadTest, TheSavedCharacterAndWorldShowInTheFirstRun) {
         EXPECT_TRUE(drawn.count(level.ground)) << what;
         EXPECT_TRUE(drawn.count(level.startPlatform)) << what;
         bool platformOfTheWorld = false;
-        for (const PlatformArt& platform : level.platforms) platformOfTheWorld |= drawn.count(platform.sprite) > 0;
+        for (const PlatformArt& platform : level.platforms)
+            platformOfTheWorld |= drawn.count(platform.sprite) > 0;
         EXPECT_TRUE(platformOfTheWorld) << what << ": the first drifting platform";
         if (level.name != worlds.front().name) {
             EXPECT_FALSE(drawn.count(worlds.front().startPlatform)) << what;

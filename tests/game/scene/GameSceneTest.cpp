@@ -100,6 +100,15 @@ TEST_F(GameSceneTest, IsBuildIndexZeroAndWaitsOnTheStartPlatformForTheFirstTap) 
     EXPECT_LE(std::abs(drifting(0)->position().x), 2.5f + 0.2f);
 }
 
+// The assembly sets every reference its components name, on the app's first
+// load with its loading screen and on a later one.
+TEST_F(GameSceneTest, EveryReferenceTheComponentsNeedIsSet) {
+    ASSERT_TRUE(pressPlay(world));
+    step(30);
+    EXPECT_FALSE(world.log().contains("the scene did not set", LogLevel::Error));
+    EXPECT_EQ(world.log().count(LogLevel::Error), 0);
+}
+
 TEST_F(GameSceneTest, ATimedTapLandsOnTheNextPlatform) {
     ASSERT_TRUE(pressPlay(world));
     Autoplay eye(world);
