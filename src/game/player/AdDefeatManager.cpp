@@ -7,8 +7,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
@@ -75,10 +75,9 @@ void AdDefeatManager::SuccessCoins() {
     if (uiManager && uiManager->totalStarsTxt)
         uiManager->totalStarsTxt->text =
             std::to_string(addSaturated(labelCount(uiManager->totalStarsTxt->text), kVideoStars));
-    if (DataManager::instance) {
-        auto& stars = DataManager::instance->progress.currentStars;
-        stars = addSaturated(stars, kVideoStars);
-        DataManager::instance->SaveGameProgress();
+    if (GameProgressData* progress = progressRecord()) {
+        progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
+        saveProgress();
     }
 
     SceneObject* cause = defeatManager ? defeatManager->deathCauseGO.get() : nullptr;

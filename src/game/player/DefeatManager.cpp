@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/core/DataManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/UiManager.h"
@@ -21,14 +21,6 @@
 namespace dj {
 
 namespace {
-
-GameProgressData* record() {
-    return DataManager::instance ? &DataManager::instance->progress : nullptr;
-}
-
-void save() {
-    if (DataManager::instance) DataManager::instance->SaveGameProgress();
-}
 
 void setActive(SceneObject* object, bool active) {
     if (object) object->setActive(active);
@@ -192,7 +184,7 @@ void DefeatManager::showNextCharacterHint() {
     const std::int64_t stars = starCounter ? labelCount(starCounter->text) : 0;
     const std::int64_t missing = kCharacterPrice - stars;
     const auto* selector = componentOf<LevelSelector>(player);
-    const GameProgressData* progress = record();
+    const GameProgressData* progress = progressRecord();
     if (selector && progress && selector->charactersGO.size() == progress->unlockedCharacters.size()) {
         if (auto* translator = change->getComponent<Translator>())
             translator->TextId = std::string(textid::CharacterChange);
@@ -218,10 +210,10 @@ void DefeatManager::ResumeAndRestartGame() {
         uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
     if (dailyClimb().active()) {
         endDailyRun(world(), score);
-    } else if (GameProgressData* progress = record()) {
+    } else if (GameProgressData* progress = progressRecord()) {
         if (score > progress->topScore) progress->topScore = score;
         progress->lastScore = score;
-        save();
+        saveProgress();
     }
     AdsManager::ShowBanner();
     world().reloadScene(world().activeSceneIndex());
@@ -277,9 +269,9 @@ void DefeatManager::AdBtnClicked() {
 // The star label is left alone: the reload shows the new total.
 void DefeatManager::SuccessCoins() {
     playOnce(adSuccessClip);
-    if (GameProgressData* progress = record()) {
+    if (GameProgressData* progress = progressRecord()) {
         progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
-        save();
+        saveProgress();
     }
     ResumeAndRestartGame();
 }
