@@ -14,6 +14,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardedVideo.h"
 
 namespace dj {
 
@@ -38,7 +39,7 @@ Routine AdDefeatManager::DisableAfterSeconds() {
     co_await waitRealSeconds(kOfferSeconds);
     // Hiding the screen ends this routine at its next wait; the restart still runs.
     sceneObject().setActive(false);
-    if (defeatManager) defeatManager->ResumeAndRestartGame();
+    restart();
 }
 
 double AdDefeatManager::offerTimeLeft() const {
@@ -55,18 +56,8 @@ void AdDefeatManager::DisableAdDefeatGUI() {
 
 void AdDefeatManager::AdBtnClicked() {
     DisableAdDefeatGUI();
-    Ref<AdDefeatManager> self(this);
-    const bool shown = AdsManager::ShowRewardedAd(
-        [self] {
-            if (self) self->SuccessCoins();
-        },
-        [self] {
-            if (self) self->Skip();
-        },
-        [self] {
-            if (self) self->Failed();
-        });
-    if (!shown && defeatManager) defeatManager->ResumeAndRestartGame();
+    showRewardedVideo(
+        *this, [this] { SuccessCoins(); }, [this] { restart(); });
 }
 
 void AdDefeatManager::SuccessCoins() {
@@ -127,13 +118,7 @@ Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std:
         defeatManager->genericAudioSource->playOneShot(countdownTickClip);
 }
 
-void AdDefeatManager::Skip() {
-    world().log().info("Ad skipped");
-    if (defeatManager) defeatManager->ResumeAndRestartGame();
-}
-
-void AdDefeatManager::Failed() {
-    world().log().info("Ad failed to load");
+void AdDefeatManager::restart() {
     if (defeatManager) defeatManager->ResumeAndRestartGame();
 }
 

@@ -17,6 +17,7 @@
 #include "game/replay/DailyClimb.h"
 #include "game/selection/LevelSelector.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardedVideo.h"
 
 namespace dj {
 
@@ -252,18 +253,8 @@ ClipPtr DefeatManager::getRandomFallClip() {
 // ---------------------------------------------------------------- video for stars
 
 void DefeatManager::AdBtnClicked() {
-    Ref<DefeatManager> self(this);
-    const bool shown = AdsManager::ShowRewardedAd(
-        [self] {
-            if (self) self->SuccessCoins();
-        },
-        [self] {
-            if (self) self->Skip();
-        },
-        [self] {
-            if (self) self->Failed();
-        });
-    if (!shown) ResumeAndRestartGame();
+    showRewardedVideo(
+        *this, [this] { SuccessCoins(); }, [this] { ResumeAndRestartGame(); });
 }
 
 // The star label is left alone: the reload shows the new total.
@@ -273,16 +264,6 @@ void DefeatManager::SuccessCoins() {
         progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
         saveProgress();
     }
-    ResumeAndRestartGame();
-}
-
-void DefeatManager::Skip() {
-    world().log().info("Ad skipped");
-    ResumeAndRestartGame();
-}
-
-void DefeatManager::Failed() {
-    world().log().info("Ad failed to load");
     ResumeAndRestartGame();
 }
 
