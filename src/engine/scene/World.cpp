@@ -438,6 +438,12 @@ bool World::hasScene(const std::string& name) const {
     return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; });
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const SceneEntry& s : scenes_) names.push_back(s.name);
+    return names;
+}
+
 void World::loadSceneNow(const std::string& name) {
     loadScene(name);
     processSceneLoad();

@@ -68,6 +68,7 @@ class World {
     void reloadScene(int buildIndex);         // takes effect after this frame
     void loadSceneNow(const std::string& name);
     bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;  // in build index order
     int activeSceneIndex() const { return activeScene_; }
     const std::string& activeSceneName() const;
 

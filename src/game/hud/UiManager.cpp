@@ -8,8 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
-#include "game/core/DataManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/services/AdsManager.h"
@@ -29,10 +29,6 @@ void widen(const Ref<ui::RectTransform>& rect, float factor) {
 void replaceAll(std::string& text, std::string_view what, const std::string& with) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
-}
-
-GameProgressData* record() {
-    return DataManager::instance ? &DataManager::instance->progress : nullptr;
 }
 
 // The score display grows one step for each digit threshold it passes, but
@@ -62,7 +58,7 @@ void UiManager::awake() {
 }
 
 void UiManager::start() {
-    GameProgressData* progress = record();
+    GameProgressData* progress = progressRecord();
     const int best = progress ? progress->topScore : 0;
     if (currentScoreText) currentScoreText->text = "0";
     if (topScoreText) {
@@ -112,10 +108,10 @@ void UiManager::ActivateStarAnim() {
         stars = addSaturated(labelCount(totalStarsTxt->text), 1);
         totalStarsTxt->text = std::to_string(stars);
     }
-    if (GameProgressData* progress = record()) {
+    if (GameProgressData* progress = progressRecord()) {
         progress->currentStars = addSaturated(progress->currentStars, 1);
         stars = progress->currentStars;
-        DataManager::instance->SaveGameProgress();
+        saveProgress();
     }
     world().log().debug("Bonus star at " + std::to_string(10 * (bounsStarsGrade - 1)) +
                         " points: " + std::to_string(stars) + " stars");
@@ -149,7 +145,7 @@ void UiManager::showSoundState(bool on) {
 }
 
 void UiManager::ManageSoundState() {
-    const GameProgressData* progress = record();
+    const GameProgressData* progress = progressRecord();
     showSoundState(!progress || progress->isSoundOn);
 }
 
@@ -159,9 +155,9 @@ void UiManager::setSoundOnOff(SceneObject* button) {
     button->child(1)->setActive(!button->child(1)->activeSelf());
     const bool on = button->child(0)->activeSelf();
     world().audio().setGlobalVolume(on ? 1.0f : 0.0f);
-    if (GameProgressData* progress = record()) {
+    if (GameProgressData* progress = progressRecord()) {
         progress->isSoundOn = on;
-        DataManager::instance->SaveGameProgress();
+        saveProgress();
     }
 }
 

@@ -7,13 +7,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardedVideo.h"
 
 namespace dj {
 
@@ -38,7 +39,7 @@ Routine AdDefeatManager::DisableAfterSeconds() {
     co_await waitRealSeconds(kOfferSeconds);
     // Hiding the screen ends this routine at its next wait; the restart still runs.
     sceneObject().setActive(false);
-    if (defeatManager) defeatManager->ResumeAndRestartGame();
+    restart();
 }
 
 double AdDefeatManager::offerTimeLeft() const {
@@ -55,18 +56,8 @@ void AdDefeatManager::DisableAdDefeatGUI() {
 
 void AdDefeatManager::AdBtnClicked() {
     DisableAdDefeatGUI();
-    Ref<AdDefeatManager> self(this);
-    const bool shown = AdsManager::ShowRewardedAd(
-        [self] {
-            if (self) self->SuccessCoins();
-        },
-        [self] {
-            if (self) self->Skip();
-        },
-        [self] {
-            if (self) self->Failed();
-        });
-    if (!shown && defeatManager) defeatManager->ResumeAndRestartGame();
+    showRewardedVideo(
+        *this, [this] { SuccessCoins(); }, [this] { restart(); });
 }
 
 void AdDefeatManager::SuccessCoins() {
@@ -75,10 +66,9 @@ void AdDefeatManager::SuccessCoins() {
     if (uiManager && uiManager->totalStarsTxt)
         uiManager->totalStarsTxt->text =
             std::to_string(addSaturated(labelCount(uiManager->totalStarsTxt->text), kVideoStars));
-    if (DataManager::instance) {
-        auto& stars = DataManager::instance->progress.currentStars;
-        stars = addSaturated(stars, kVideoStars);
-        DataManager::instance->SaveGameProgress();
+    if (GameProgressData* progress = progressRecord()) {
+        progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
+        saveProgress();
     }
 
     SceneObject* cause = defeatManager ? defeatManager->deathCauseGO.get() : nullptr;
@@ -128,13 +118,7 @@ Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std:
         defeatManager->genericAudioSource->playOneShot(countdownTickClip);
 }
 
-void AdDefeatManager::Skip() {
-    world().log().info("Ad skipped");
-    if (defeatManager) defeatManager->ResumeAndRestartGame();
-}
-
-void AdDefeatManager::Failed() {
-    world().log().info("Ad failed to load");
+void AdDefeatManager::restart() {
     if (defeatManager) defeatManager->ResumeAndRestartGame();
 }
 

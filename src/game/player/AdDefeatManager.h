@@ -47,8 +47,6 @@ class AdDefeatManager : public Component {
     // children); the screen itself stays, so the countdown runs on it.
     void DisableAdDefeatGUI();
     void SuccessCoins();
-    void Skip();
-    void Failed();
 
     Routine DisableAfterSeconds();
     Routine ResumeGameCoroutine();
@@ -67,6 +65,8 @@ class AdDefeatManager : public Component {
 
   private:
     SceneObject* scorePanel() const;
+    // A new run, through the defeat manager.
+    void restart();
 
     double offerStartedAt_ = 0.0;
 };

@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Raycast.h"
-#include "game/core/DataManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/SavedProgress.h"
 #include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
@@ -63,7 +63,7 @@ void Controller::update() {
 
 void Controller::startRun() {
     isStarted = true;
-    if (DataManager* data = DataManager::instance.get(); data && !data->progress.isTutorialTapShown) {
+    if (GameProgressData* progress = progressRecord(); progress && !progress->isTutorialTapShown) {
         // Without a heads-up display the hints are left alone and only the
         // flag is recorded.
         if (uiManager) {
@@ -73,8 +73,8 @@ void Controller::startRun() {
                 world().destroy(*move, 5.0f);
             }
         }
-        data->progress.isTutorialTapShown = true;
-        data->SaveGameProgress();
+        progress->isTutorialTapShown = true;
+        saveProgress();
     }
     if (rb2d) rb2d->setGravityScale(kGravityScale);
 }

@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameSession.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/UiManager.h"
@@ -18,18 +18,11 @@
 #include "game/replay/DailyClimb.h"
 #include "game/selection/LevelSelector.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RewardedVideo.h"
 
 namespace dj {
 
 namespace {
-
-GameProgressData* record() {
-    return DataManager::instance ? &DataManager::instance->progress : nullptr;
-}
-
-void save() {
-    if (DataManager::instance) DataManager::instance->SaveGameProgress();
-}
 
 void setActive(SceneObject* object, bool active) {
     if (object) object->setActive(active);
@@ -193,7 +186,7 @@ void DefeatManager::showNextCharacterHint() {
     const std::int64_t stars = starCounter ? labelCount(starCounter->text) : 0;
     const std::int64_t missing = kCharacterPrice - stars;
     const auto* selector = componentOf<LevelSelector>(player);
-    const GameProgressData* progress = record();
+    const GameProgressData* progress = progressRecord();
     if (selector && progress && selector->charactersGO.size() == progress->unlockedCharacters.size()) {
         if (auto* translator = change->getComponent<Translator>())
             translator->TextId = std::string(textid::CharacterChange);
@@ -219,10 +212,10 @@ void DefeatManager::ResumeAndRestartGame() {
         uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
     if (const GameSession* session = GameSession::of(world()); session && session->daily.active()) {
         endDailyRun(world(), score);
-    } else if (GameProgressData* progress = record()) {
+    } else if (GameProgressData* progress = progressRecord()) {
         if (score > progress->topScore) progress->topScore = score;
         progress->lastScore = score;
-        save();
+        saveProgress();
     }
     AdsManager::ShowBanner();
     world().reloadScene(world().activeSceneIndex());
@@ -261,37 +254,17 @@ ClipPtr DefeatManager::getRandomFallClip() {
 // ---------------------------------------------------------------- video for stars
 
 void DefeatManager::AdBtnClicked() {
-    Ref<DefeatManager> self(this);
-    const bool shown = AdsManager::ShowRewardedAd(
-        [self] {
-            if (self) self->SuccessCoins();
-        },
-        [self] {
-            if (self) self->Skip();
-        },
-        [self] {
-            if (self) self->Failed();
-        });
-    if (!shown) ResumeAndRestartGame();
+    showRewardedVideo(
+        *this, [this] { SuccessCoins(); }, [this] { ResumeAndRestartGame(); });
 }
 
 // The star label is left alone: the reload shows the new total.
 void DefeatManager::SuccessCoins() {
     playOnce(adSuccessClip);
-    if (GameProgressData* progress = record()) {
+    if (GameProgressData* progress = progressRecord()) {
         progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
-        save();
+        saveProgress();
     }
-    ResumeAndRestartGame();
-}
-
-void DefeatManager::Skip() {
-    world().log().info("Ad skipped");
-    ResumeAndRestartGame();
-}
-
-void DefeatManager::Failed() {
-    world().log().info("Ad failed to load");
     ResumeAndRestartGame();
 }
 

@@ -106,8 +106,6 @@ class DefeatManager : public Component {
     // restart without stars otherwise, also when none is ready.
     void AdBtnClicked();
     void SuccessCoins();
-    void Skip();
-    void Failed();
 
   protected:
     const char* componentName() const override { return "DefeatManager"; }

@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
-#include "game/core/DataManager.h"
 #include "game/core/RunTally.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/player/FallManager.h"
@@ -60,10 +60,10 @@ void PickUp::StarRegularPicked() {
         stars = addSaturated(labelCount(uiManager->totalStarsTxt->text), 1);
         uiManager->totalStarsTxt->text = std::to_string(stars);
     }
-    if (DataManager* data = DataManager::instance.get()) {
-        data->progress.currentStars = addSaturated(data->progress.currentStars, 1);
-        stars = data->progress.currentStars;
-        data->SaveGameProgress();
+    if (GameProgressData* progress = progressRecord()) {
+        progress->currentStars = addSaturated(progress->currentStars, 1);
+        stars = progress->currentStars;
+        saveProgress();
     }
     RunTally::add(world(), &RunTally::starsPicked);
     world().log().debug("Star picked: " + std::to_string(stars) + " stars");

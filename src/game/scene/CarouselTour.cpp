@@ -28,12 +28,14 @@ SceneObject* rowOf(World& world, const std::string& screen) {
 }  // namespace
 
 void CarouselTour::start() {
-    // The game waits, as it does behind the start panel.
-    world().clock().timeScale = 0.0f;
     startRoutine(tour());
 }
 
 Routine CarouselTour::tour() {
+    // The loading screen plays in game time and holds the start panel back
+    // until it ends; the game then waits behind the panel by itself. The
+    // tour's times count from the moment the opening button is live.
+    while (!world().find(button)) co_await nextFrame();
     Input& finger = world().input();
     co_await waitRealSeconds(kOpenAt);
     Vec2 at;

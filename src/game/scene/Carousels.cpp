@@ -13,8 +13,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/art/GameSounds.h"
-#include "game/core/DataManager.h"
 #include "game/core/DrawOrder.h"
+#include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
 #include "game/hud/ButtonsInteraction.h"
@@ -98,10 +98,6 @@ std::vector<Item> levelItems() {
     return items;
 }
 
-const GameProgressData* record() {
-    return DataManager::instance ? &DataManager::instance->progress : nullptr;
-}
-
 // The entry of `list` that the saved name `chosen` picks, or the first.
 template <class T>
 const T& chosenEntry(const std::vector<T>& list, const std::string& chosen) {
@@ -111,12 +107,12 @@ const T& chosenEntry(const std::vector<T>& list, const std::string& chosen) {
 }
 
 std::string chosenCharacterName() {
-    const GameProgressData* p = record();
+    const GameProgressData* p = progressRecord();
     return p ? p->currentCharacter.str() : std::string();
 }
 
 std::string chosenLevelName() {
-    const GameProgressData* p = record();
+    const GameProgressData* p = progressRecord();
     return p ? p->currentLevel.str() : std::string();
 }
 

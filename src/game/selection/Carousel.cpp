@@ -5,21 +5,13 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/EndlessScroll.h"
-#include "game/core/DataManager.h"
 #include "game/core/Saturating.h"
+#include "game/core/SavedProgress.h"
 #include "game/selection/LevelSelector.h"
 
 namespace dj {
 
 namespace {
-
-GameProgressData* record() {
-    return DataManager::instance ? &DataManager::instance->progress : nullptr;
-}
-
-void save() {
-    if (DataManager::instance) DataManager::instance->SaveGameProgress();
-}
 
 // The image on child 0 of `object`.
 ui::Image* imageOf(const SceneObject& object) {
@@ -140,12 +132,12 @@ void Carousel::checkFor(const std::string& name) {
 void Carousel::buyPlay(int price) {
     // Nothing centred yet (or ever, in a short row): nothing to buy or play.
     if (current().empty()) return;
-    GameProgressData* progress = record();
+    GameProgressData* progress = progressRecord();
     const SceneObject* buy = face(buyPlayBtn, 1);
     if (!buy || !buy->activeSelf()) {
         if (progress) {
             progress->*kind_.chosen = current();
-            save();
+            saveProgress();
         }
         playOn(genericAudioSource, btnClickClip);
         return;
@@ -157,7 +149,7 @@ void Carousel::buyPlay(int price) {
     if (progress) {
         progress->currentStars = labelCount(starCounter->text);
         (progress->*kind_.unlocked).push_back(current());
-        save();
+        saveProgress();
     }
     playOn(genericAudioSource, unlockSuccessClip);
     const std::string bought = current();
@@ -169,7 +161,7 @@ void Carousel::buyPlay(int price) {
 
 void Carousel::setTotalUnlocked() {
     if (!unlockedNum) return;
-    const GameProgressData* progress = record();
+    const GameProgressData* progress = progressRecord();
     const std::size_t unlocked = progress ? (progress->*kind_.unlocked).size() : 0;
     unlockedNum->text = std::to_string(unlocked) + "/" + std::to_string(catalogueSize());
 }
@@ -177,7 +169,7 @@ void Carousel::setTotalUnlocked() {
 // ---------------------------------------------------------------- helpers
 
 bool Carousel::isUnlocked(const std::string& name) const {
-    const GameProgressData* progress = record();
+    const GameProgressData* progress = progressRecord();
     if (!progress) return false;
     const auto& list = progress->*kind_.unlocked;
     return std::find(list.begin(), list.end(), name) != list.end();

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/World.h"
-#include "game/core/DataManager.h"
+#include "game/core/SavedProgress.h"
 
 namespace dj {
 
@@ -49,7 +49,7 @@ int LevelSelector::entryOf(const std::string& field, std::string_view name, bool
 }
 
 void LevelSelector::start() {
-    const GameProgressData* progress = DataManager::instance ? &DataManager::instance->progress : nullptr;
+    const GameProgressData* progress = progressRecord();
     if (!levelsGO.empty() && levelsGO[0]) levelsGO[0]->setActive(false);
 
     if (!charactersGO.empty()) {

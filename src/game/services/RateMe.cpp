@@ -6,21 +6,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/services/ReviewService.h"
-#include "game/core/DataManager.h"
+#include "game/core/SavedProgress.h"
 #include "game/services/AdsManager.h"
 
 namespace dj {
 
 const std::string RateMe::storeURL = DRIFTJUMP_STORE_URL;
 
-namespace {
-void save() {
-    if (DataManager::instance) DataManager::instance->SaveGameProgress();
-}
-}  // namespace
-
 void RateMe::start() {
-    progress = DataManager::instance ? &DataManager::instance->progress : nullptr;
+    progress = progressRecord();
     if (!progress) return;
     if (progress->rateMeCount >= 5) {
         world().destroy(sceneObject());
@@ -90,7 +84,7 @@ void RateMe::manageSmile(int selected) {
 void RateMe::submitRating() {
     if (progress) {
         progress->rateMeCount = 5;
-        save();
+        saveProgress();
     }
     if (currSelectedIndex > 3) {
         // The request completes after the panel has closed, maybe after the
@@ -109,7 +103,7 @@ void RateMe::submitRating() {
 void RateMe::rateLater() {
     if (progress) {
         progress->rateMeCount = progress->rateMeCount + 1;
-        save();
+        saveProgress();
     }
     closePrompt();
 }

@@ -8,7 +8,9 @@
 namespace dj {
 
 namespace {
-BoxCollider* solidBox(SceneObject& object) {
+// The box a platform is placed by: its collision box whether enabled or not
+// (the arrangement turns it off while it looks for room), else its first box.
+BoxCollider* placingBox(SceneObject& object) {
     for (auto* box : object.getComponents<BoxCollider>())
         if (!box->isTrigger()) return box;
     return object.getComponent<BoxCollider>();
@@ -109,7 +111,7 @@ void Destroy::arrangePlatforms() {
     lastArrangementSteps_ = 0;
     if (spawnedPlatformsList.empty()) return;
     SceneObject& newest = *spawnedPlatformsList.back();
-    BoxCollider* box = solidBox(newest);
+    BoxCollider* box = placingBox(newest);
     if (!box) return;
     Random& random = world().random();
     box->setEnabled(false);

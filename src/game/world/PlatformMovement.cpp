@@ -10,16 +10,9 @@
 #include "game/core/EventManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
+#include "game/world/SolidBox.h"
 
 namespace dj {
-
-namespace {
-const BoxCollider* solidBox(const SceneObject& object) {
-    for (const auto* box : object.getComponents<BoxCollider>())
-        if (!box->isTrigger() && box->isActiveAndEnabled()) return box;
-    return nullptr;
-}
-}  // namespace
 
 float PlatformMovement::drawSpeed(Random& random, float aspectRatio, float referenceAspectRatio) {
     return random.range(5.5f, 7.5f) * (aspectRatio / referenceAspectRatio);

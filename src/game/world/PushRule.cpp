@@ -4,16 +4,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/player/Launch.h"
+#include "game/world/SolidBox.h"
 
 namespace dj {
-
-namespace {
-const BoxCollider* solidBox(const SceneObject& object) {
-    for (const auto* box : object.getComponents<BoxCollider>())
-        if (!box->isTrigger() && box->isActiveAndEnabled()) return box;
-    return nullptr;
-}
-}  // namespace
 
 bool pushUp(SceneObject& other, const SceneObject& surface, float force) {
     auto* body = other.getComponent<RigidBody>();

@@ -37,7 +37,8 @@ TEST_F(WiringTest, EachReferenceLeftEmptyIsOneErrorLineAndTheStartStillRuns) {
     EXPECT_TRUE(complete.started);
     EXPECT_TRUE(partial.started);
     EXPECT_EQ(world.log().count(LogLevel::Error), 2);
-    EXPECT_TRUE(world.log().contains("Wired on \"Partial\": the scene did not set blueprint", LogLevel::Error));
+    EXPECT_TRUE(
+        world.log().contains("Wired on \"Partial\": the scene did not set blueprint", LogLevel::Error));
     EXPECT_TRUE(world.log().contains("Wired on \"Partial\": the scene did not set choices", LogLevel::Error));
     step();
     EXPECT_EQ(world.log().count(LogLevel::Error), 2) << "checked once, at the start";
