@@ -31,7 +31,7 @@ bool copied(const fs::directory_entry& entry) {
     return "/" + name != kBestRunFile;
 }
 
-nrbf::Status write(const std::string& path, const Recording& recording) {
+Status write(const std::string& path, const Recording& recording) {
     const auto bytes = encodeRecording(recording);
     return nrbf::saveAtomically(path, bytes);
 }

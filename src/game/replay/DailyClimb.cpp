@@ -92,7 +92,7 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
     std::string text;
     for (const auto& [day, best] : days_) text += day + " " + std::to_string(best) + "\n";
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    const nrbf::Status saved = nrbf::saveAtomically(path_, {data, text.size()});
+    const Status saved = nrbf::saveAtomically(path_, {data, text.size()});
     if (!saved && error) *error = "cannot write " + path_ + ": " + saved.error();
     return true;
 }
