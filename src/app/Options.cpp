@@ -184,7 +184,7 @@ const OptionRule kRules[] = {
          p.options.fixedDt = dt;
          return true;
      }},
-    {{.name = "--seed", .placeholder = "N", .help = "seed of the random generator"},
+    {{.name = "--seed", .placeholder = "N", .help = "seed of the random generator", .inPageQuery = true},
      "a whole number from 0 to 2^64 - 1",
      [](Parsing& p, const std::string& v) {
          if (!parseSeed(v, p.options.seed)) return false;
@@ -202,10 +202,11 @@ const OptionRule kRules[] = {
     {{.name = "--lang",
       .placeholder = "CODE",
       .help = "language instead of the system's: a translation's code\n"
-              "(cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)"},
+              "(cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)",
+      .inPageQuery = true},
      "",
      keepText<&Options::language>},
-    {{.name = "--scene", .placeholder = "NAME", .help = "scene to start with"},
+    {{.name = "--scene", .placeholder = "NAME", .help = "scene to start with", .inPageQuery = true},
      "",
      keepText<&Options::scene>},
     {{.name = "--taps",
@@ -256,29 +257,36 @@ const OptionRule kRules[] = {
      keepText<&Options::fontsDir>},
     {{.name = "--autoplay",
       .help = "a bot plays whole sessions: it presses play, jumps, and at the\n"
-              "continue offer takes the video when one is ready"},
+              "continue offer takes the video when one is ready",
+      .inPageQuery = true},
      "",
      turnOn<&Options::autoplay>},
     {{.name = "--autoplay-miss",
       .placeholder = "P",
       .help = "share of the bot's taps mistimed on purpose, so that the jump\n"
-              "meets the platform, 0 to 1 (default 0)"},
+              "meets the platform, 0 to 1 (default 0)",
+      .inPageQuery = true},
      "a share from 0 to 1",
      [](Parsing& p, const std::string& v) { return numberIn(v, 0, 1, p.options.autoplayMiss); }},
     {{.name = "--autoplay-jitter",
       .placeholder = "MS",
       .help = "each of its taps off by a normal error of this standard\n"
-              "deviation in milliseconds (default 0; seeded from --seed)"},
+              "deviation in milliseconds (default 0; seeded from --seed)",
+      .inPageQuery = true},
      "milliseconds from 0 to 10000",
      [](Parsing& p, const std::string& v) { return numberIn(v, 0, 10000, p.options.autoplayJitterMs); }},
     {{.name = "--runs",
       .placeholder = "N",
       .help = "stop once N runs have ended (a run ends when the scene reloads\n"
               "for the next; a revival continues it); with --frames,\n"
-              "whichever comes first; without, no frame limit"},
+              "whichever comes first; without, no frame limit",
+      .inPageQuery = true},
      "a whole number from 1",
      [](Parsing& p, const std::string& v) { return wholeNumber(v, 1, 1e9, p.options.runs); }},
-    {{.name = "--ads", .placeholder = "MODE", .help = "local ads: ok, never (never ready), fail or skip"},
+    {{.name = "--ads",
+      .placeholder = "MODE",
+      .help = "local ads: ok, never (never ready), fail or skip",
+      .inPageQuery = true},
      "ok, never, fail or skip",
      [](Parsing& p, const std::string& v) {
          p.options.adsMode = v;
@@ -286,15 +294,19 @@ const OptionRule kRules[] = {
      }},
     {{.name = "--ads-ready-after",
       .placeholder = "S",
-      .help = "seconds until the ads are ready (default 1.5)"},
+      .help = "seconds until the ads are ready (default 1.5)",
+      .inPageQuery = true},
      "seconds, 0 or more",
      [](Parsing& p, const std::string& v) { return numberIn(v, 0, kNoLimit, p.options.adsReadyAfter); }},
-    {{.name = "--verbose", .help = "also log the debug lines (landings, bonus stars, hits, falls)"},
+    {{.name = "--verbose",
+      .help = "also log the debug lines (landings, bonus stars, hits, falls)",
+      .inPageQuery = true},
      "",
      turnOn<&Options::verbose>},
     {{.name = "--review",
       .placeholder = "MODE",
-      .help = "local in-app review: ok, or error (the request fails)"},
+      .help = "local in-app review: ok, or error (the request fails)",
+      .inPageQuery = true},
      "ok or error",
      [](Parsing& p, const std::string& v) {
          p.options.reviewMode = v;
@@ -392,6 +404,22 @@ Result<Options> parseArguments(const std::vector<std::string>& arguments) {
         o.taps = std::move(taps).value();
     }
     return std::move(parsing.options);
+}
+
+std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& parameters) {
+    std::vector<std::string> arguments;
+    for (const std::string& parameter : parameters) {
+        const auto eq = parameter.find('=');
+        const std::string name = "--" + parameter.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : parameter.substr(eq + 1);
+        const OptionRule* rule = findRule(name);
+        if (!rule || !rule->option.inPageQuery || name != rule->option.name) continue;
+        if (!rule->option.placeholder.empty())
+            arguments.insert(arguments.end(), {name, value});
+        else if (value != "0" && value != "false")
+            arguments.push_back(name);
+    }
+    return arguments;
 }
 
 }  // namespace dj

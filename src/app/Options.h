@@ -65,6 +65,7 @@ struct CommandLineOption {
     std::string_view shortName{};    // "-h" for --help; mostly empty
     std::string_view placeholder{};  // its value in --help, "N"; empty for a switch
     std::string_view help{};         // what it does; '\n' starts another line
+    bool inPageQuery = false;        // the web page's query may give it too
 };
 
 // Every option, in the order --help lists them.
@@ -75,6 +76,11 @@ Result<Options> parseOptions(int argc, char** argv);
 // The same for the arguments after the program's name.
 Result<Options> parseArguments(const std::vector<std::string>& arguments);
 std::string usage();
+
+// The web page's query, each parameter "name=value", as command-line
+// arguments: a switch is on unless its value is 0 or false, an option with a
+// value takes it. Parameters that are not options of the page are left out.
+std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& parameters);
 
 // Taps from "10,20,30", "2.5s,4s" (seconds at the frame time) or a file of
 // such entries (one or more per line, '#' starts a comment). An entry may end

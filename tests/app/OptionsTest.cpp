@@ -194,6 +194,22 @@ TEST(Options, ABadValueIsRefusedWithWhatWasExpected) {
     }
 }
 
+// The page's query names options without their dashes; it reaches only the
+// options meant for the page, and a switch is off at 0 or false.
+TEST(Options, ThePageQueryBecomesTheOptionsItMayGive) {
+    struct Case {
+        std::vector<std::string> query;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {{"autoplay=1", "autoplay-miss=0.2", "seed=3", "lang=de"},
+         {"--autoplay", "--autoplay-miss", "0.2", "--seed", "3", "--lang", "de"}},
+        {{"autoplay=0", "verbose=false", "verbose=yes"}, {"--verbose"}},
+        {{"frames=5", "data-dir=/x", "help=1", "h=1", "utm_source=mail", "runs"}, {"--runs", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(argumentsFromQuery(c.query), c.args);
+}
+
 ScriptedTap middle(double frame) {
     return {frame, std::nullopt, ""};
 }

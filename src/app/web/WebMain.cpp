@@ -8,9 +8,11 @@
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/FrameLoop.h"
@@ -184,7 +186,8 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_element(const char* name) {
 
 int main(int argc, char** argv) {
     using namespace dj;
-    auto parsed = parseOptions(argc, argv);
+    // The page passes its query's parameters, "name=value" each.
+    auto parsed = parseArguments(argumentsFromQuery({argv + std::min(argc, 1), argv + argc}));
     Options options;
     if (parsed)
         options = std::move(parsed).value();
