@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/Result.h"
 
 namespace dj {
 
@@ -26,7 +27,7 @@ PlayerSettings& playerSettings();
 // line (an unknown name, another value, a name twice) makes the file
 // unreadable.
 std::string encodeSettings(const PlayerSettings& settings);
-std::optional<PlayerSettings> decodeSettings(std::string_view text);
+Result<PlayerSettings> decodeSettings(std::string_view text);
 
 // Reads the settings file at `path` into playerSettings(). Without a file the
 // defaults stand; a file that cannot be read is set aside under a new name
