@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto file = dj::parseNotificationFile(text);
     if (!file) return 0;
-    const std::string written = dj::formatNotificationFile(*file);
+    const std::string written = dj::formatNotificationFile(file.value());
     const auto again = dj::parseNotificationFile(written);
-    require(again.has_value());
-    require(*again == *file);
-    require(dj::formatNotificationFile(*again) == written);
+    require(again.ok());
+    require(again.value() == file.value());
+    require(dj::formatNotificationFile(again.value()) == written);
     return 0;
 }

@@ -10,57 +10,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace dj {
-
-std::string usage() {
-    return "usage: driftjump [options]\n"
-           "  --headless          run without a window\n"
-           "  --frames N          stop after N frames\n"
-           "  --fixed-dt S        frame time in seconds (default 1/60)\n"
-           "  --seed N            seed of the random generator\n"
-           "  --data-dir DIR      folder of the save files (or DRIFTJUMP_DATA_DIR)\n"
-           "  --assets DIR        folder of the packaged resources (or DRIFTJUMP_ASSETS)\n"
-           "  --lang CODE         language instead of the system's: a translation's code\n"
-           "                      (cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)\n"
-           "  --scene NAME        scene to start with\n"
-           "  --taps LIST|FILE    scripted taps: frame numbers, or seconds with 's' (10,2.5s), each\n"
-           "                      in the middle, at @X,Y on the 1080x1920 canvas from its top left\n"
-           "                      (90@540,1500), or on a UI element @NAME; resumeBtn, adBtn,\n"
-           "                      characterBtn and levelBtn are the start panel's buttons\n"
-           "                      (3s@resumeBtn,4s: play at 3 s, a tap in the middle at 4 s)\n"
-           "  --summary           print one line of JSON about the session at exit: frames,\n"
-           "                      landings, runs, defeats, defeatsBy (fall, side, below, enemy),\n"
-           "                      revivals, restarts, topScore, lastScore, scores, starsGained\n"
-           "                      and more\n"
-           "  --window WxH        window size in pixels (default 540x960; also the headless size)\n"
-           "  --fullscreen        start in full screen (F11 switches)\n"
-           "  --no-vsync          do not wait for the display; --fps caps the rate instead\n"
-           "  --fps N             frame-rate cap without vsync (default 60)\n"
-           "  --screenshot PATH   write the last frame (with --frames N: frame N) as a PNG\n"
-           "  --fonts DIR         folder of the font files (or DRIFTJUMP_FONTS)\n"
-           "  --autoplay          a bot plays whole sessions: it presses play, jumps, and at the\n"
-           "                      continue offer takes the video when one is ready\n"
-           "  --autoplay-miss P   share of the bot's taps mistimed on purpose, so that the jump\n"
-           "                      meets the platform, 0 to 1 (default 0)\n"
-           "  --autoplay-jitter MS  each of its taps off by a normal error of this standard\n"
-           "                      deviation in milliseconds (default 0; seeded from --seed)\n"
-           "  --runs N            stop once N runs have ended (a run ends when the scene reloads\n"
-           "                      for the next; a revival continues it); with --frames,\n"
-           "                      whichever comes first; without, no frame limit\n"
-           "  --ads MODE          local ads: ok, never (never ready), fail or skip\n"
-           "  --ads-ready-after S seconds until the ads are ready (default 1.5)\n"
-           "  --verbose           also log the debug lines (landings, bonus stars, hits, falls)\n"
-           "  --review MODE       local in-app review: ok, or error (the request fails)\n"
-           "  --rate-me           open the rate prompt at the start, whatever the progress says\n"
-           "  --record FILE       write the session's recording (seed, frame times, inputs) at its end\n"
-           "  --replay FILE       play a recording back, in a window or headless; with --summary\n"
-           "                      it ends on the recorded run's score and hash\n"
-           "  --daily             today's climb: the same platforms for everyone on a date\n"
-           "  --date YYYY-MM-DD   the daily climb's date instead of today's\n"
-           "  --help, --version\n";
-}
 
 namespace {
 // A finite decimal number, all of `text`: no NaN, no infinity, nothing out
@@ -119,8 +72,7 @@ bool isElementName(const std::string& text) {
 }
 }  // namespace
 
-std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
-                                                  std::string& error) {
+Result<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt) {
     std::string source = text;
     if (std::ifstream file(text); file) {
         std::ostringstream all;
@@ -143,182 +95,331 @@ std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, doubl
             const std::string where = word.substr(at + 1);
             double x = 0, y = 0;
             if (parseTapNumber(where, x)) {
-                if (i + 1 >= words.size() || !parseTapNumber(words[i + 1], y)) {
-                    error = "bad tap '" + word + "': a point is X,Y on the 1080x1920 canvas";
-                    return std::nullopt;
-                }
+                if (i + 1 >= words.size() || !parseTapNumber(words[i + 1], y))
+                    return Failure{"bad tap '" + word + "': a point is X,Y on the 1080x1920 canvas"};
                 ++i;
-                if (x < 0 || x > 1080 || y < 0 || y > 1920) {
-                    error = "bad tap '" + word + "," + words[i] + "': X must be 0 to 1080, Y 0 to 1920";
-                    return std::nullopt;
-                }
+                if (x < 0 || x > 1080 || y < 0 || y > 1920)
+                    return Failure{"bad tap '" + word + "," + words[i] +
+                                   "': X must be 0 to 1080, Y 0 to 1920"};
                 tap.at = Vec2{static_cast<float>(x), static_cast<float>(y)};
             } else if (isElementName(where)) {
                 tap.element = where;
             } else {
-                error = "bad tap '" + word +
-                        "': after @ comes X,Y on the 1080x1920 canvas or a UI element's name";
-                return std::nullopt;
+                return Failure{"bad tap '" + word +
+                               "': after @ comes X,Y on the 1080x1920 canvas or a UI element's name"};
             }
         }
         const bool seconds = !when.empty() && when.back() == 's';
         if (seconds) when.pop_back();
         double value = 0;
-        if (!parseTapNumber(when, value)) {
-            error = "bad tap '" + word + "' (expected a frame number or seconds such as 2.5s)";
-            return std::nullopt;
-        }
+        if (!parseTapNumber(when, value))
+            return Failure{"bad tap '" + word + "' (expected a frame number or seconds such as 2.5s)"};
         tap.frame = seconds ? value / fixedDt : value;
         taps.push_back(tap);
     }
     return taps;
 }
 
-std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
-    Options o;
+namespace {
+// What the arguments have given so far; the taps wait for --fixed-dt, which
+// may come after them.
+struct Parsing {
+    Options options;
     std::string taps;
+};
+
+// How an option's value lands in the options. False: the value is bad.
+using Take = bool (*)(Parsing&, const std::string& value);
+
+// One row of the command line: the option as --help shows it, what a bad
+// value is told it should be, and how its value is taken (a switch's is
+// empty).
+struct OptionRule {
+    CommandLineOption option;
+    std::string_view expected;
+    Take take;
+};
+
+template <bool Options::*field>
+bool turnOn(Parsing& p, const std::string&) {
+    p.options.*field = true;
+    return true;
+}
+
+template <std::string Options::*field>
+bool keepText(Parsing& p, const std::string& value) {
+    p.options.*field = value;
+    return true;
+}
+
+// A number of `text` from `low` to `high`; `out` stays as it was unless it is one.
+bool numberIn(const std::string& text, double low, double high, double& out) {
+    double number = 0;
+    if (!parseNumber(text, number) || number < low || number > high) return false;
+    out = number;
+    return true;
+}
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// A whole number from `low` to `high`, written in any decimal form ("1e15").
+bool wholeNumber(const std::string& text, double low, double high, long& out) {
+    double number = 0;
+    if (!numberIn(text, low, high, number) || number != std::floor(number)) return false;
+    out = static_cast<long>(number);
+    return true;
+}
+
+// The options in the order --help lists them.
+const OptionRule kRules[] = {
+    {{.name = "--headless", .help = "run without a window"}, "", turnOn<&Options::headless>},
+    {{.name = "--frames", .placeholder = "N", .help = "stop after N frames"},
+     "a whole number from 0 to 10^15",
+     [](Parsing& p, const std::string& v) { return wholeNumber(v, 0, kMaxFrames, p.options.frames); }},
+    {{.name = "--fixed-dt", .placeholder = "S", .help = "frame time in seconds (default 1/60)"},
+     "seconds above 0, at most 1",
+     [](Parsing& p, const std::string& v) {
+         double dt = 0;
+         if (!numberIn(v, 0, kMaxFixedDt, dt) || dt == 0) return false;
+         p.options.fixedDt = dt;
+         return true;
+     }},
+    {{.name = "--seed", .placeholder = "N", .help = "seed of the random generator", .inPageQuery = true},
+     "a whole number from 0 to 2^64 - 1",
+     [](Parsing& p, const std::string& v) {
+         if (!parseSeed(v, p.options.seed)) return false;
+         p.options.seedGiven = true;
+         return true;
+     }},
+    {{.name = "--data-dir", .placeholder = "DIR", .help = "folder of the save files (or DRIFTJUMP_DATA_DIR)"},
+     "",
+     keepText<&Options::dataDir>},
+    {{.name = "--assets",
+      .placeholder = "DIR",
+      .help = "folder of the packaged resources (or DRIFTJUMP_ASSETS)"},
+     "",
+     keepText<&Options::assetsDir>},
+    {{.name = "--lang",
+      .placeholder = "CODE",
+      .help = "language instead of the system's: a translation's code\n"
+              "(cz, sw, no), a locale (sv, sv_SE.UTF-8) or a name (Swedish)",
+      .inPageQuery = true},
+     "",
+     keepText<&Options::language>},
+    {{.name = "--scene", .placeholder = "NAME", .help = "scene to start with", .inPageQuery = true},
+     "",
+     keepText<&Options::scene>},
+    {{.name = "--taps",
+      .placeholder = "LIST|FILE",
+      .help = "scripted taps: frame numbers, or seconds with 's' (10,2.5s), each\n"
+              "in the middle, at @X,Y on the 1080x1920 canvas from its top left\n"
+              "(90@540,1500), or on a UI element @NAME; resumeBtn, adBtn,\n"
+              "characterBtn and levelBtn are the start panel's buttons\n"
+              "(3s@resumeBtn,4s: play at 3 s, a tap in the middle at 4 s)"},
+     "",
+     [](Parsing& p, const std::string& v) {
+         p.taps = v;
+         return true;
+     }},
+    {{.name = "--summary",
+      .help = "print one line of JSON about the session at exit: frames,\n"
+              "landings, runs, defeats, defeatsBy (fall, side, below, enemy),\n"
+              "revivals, restarts, topScore, lastScore, scores, starsGained\n"
+              "and more"},
+     "",
+     turnOn<&Options::summary>},
+    {{.name = "--window",
+      .placeholder = "WxH",
+      .help = "window size in pixels (default 540x960; also the headless size)"},
+     "WxH, such as 540x960",
+     [](Parsing& p, const std::string& v) {
+         return parseSize(v, p.options.windowWidth, p.options.windowHeight);
+     }},
+    {{.name = "--fullscreen", .help = "start in full screen (F11 switches)"},
+     "",
+     turnOn<&Options::fullscreen>},
+    {{.name = "--no-vsync", .help = "do not wait for the display; --fps caps the rate instead"},
+     "",
+     [](Parsing& p, const std::string&) {
+         p.options.vsync = false;
+         return true;
+     }},
+    {{.name = "--fps", .placeholder = "N", .help = "frame-rate cap without vsync (default 60)"},
+     "frames per second, at least 1",
+     [](Parsing& p, const std::string& v) { return numberIn(v, 1, kNoLimit, p.options.fpsCap); }},
+    {{.name = "--screenshot",
+      .placeholder = "PATH",
+      .help = "write the last frame (with --frames N: frame N) as a PNG"},
+     "",
+     keepText<&Options::screenshot>},
+    {{.name = "--fonts", .placeholder = "DIR", .help = "folder of the font files (or DRIFTJUMP_FONTS)"},
+     "",
+     keepText<&Options::fontsDir>},
+    {{.name = "--autoplay",
+      .help = "a bot plays whole sessions: it presses play, jumps, and at the\n"
+              "continue offer takes the video when one is ready",
+      .inPageQuery = true},
+     "",
+     turnOn<&Options::autoplay>},
+    {{.name = "--autoplay-miss",
+      .placeholder = "P",
+      .help = "share of the bot's taps mistimed on purpose, so that the jump\n"
+              "meets the platform, 0 to 1 (default 0)",
+      .inPageQuery = true},
+     "a share from 0 to 1",
+     [](Parsing& p, const std::string& v) { return numberIn(v, 0, 1, p.options.autoplayMiss); }},
+    {{.name = "--autoplay-jitter",
+      .placeholder = "MS",
+      .help = "each of its taps off by a normal error of this standard\n"
+              "deviation in milliseconds (default 0; seeded from --seed)",
+      .inPageQuery = true},
+     "milliseconds from 0 to 10000",
+     [](Parsing& p, const std::string& v) { return numberIn(v, 0, 10000, p.options.autoplayJitterMs); }},
+    {{.name = "--runs",
+      .placeholder = "N",
+      .help = "stop once N runs have ended (a run ends when the scene reloads\n"
+              "for the next; a revival continues it); with --frames,\n"
+              "whichever comes first; without, no frame limit",
+      .inPageQuery = true},
+     "a whole number from 1",
+     [](Parsing& p, const std::string& v) { return wholeNumber(v, 1, 1e9, p.options.runs); }},
+    {{.name = "--ads",
+      .placeholder = "MODE",
+      .help = "local ads: ok, never (never ready), fail or skip",
+      .inPageQuery = true},
+     "ok, never, fail or skip",
+     [](Parsing& p, const std::string& v) {
+         p.options.adsMode = v;
+         return LocalAdSettings::parseMode(v).has_value();
+     }},
+    {{.name = "--ads-ready-after",
+      .placeholder = "S",
+      .help = "seconds until the ads are ready (default 1.5)",
+      .inPageQuery = true},
+     "seconds, 0 or more",
+     [](Parsing& p, const std::string& v) { return numberIn(v, 0, kNoLimit, p.options.adsReadyAfter); }},
+    {{.name = "--verbose",
+      .help = "also log the debug lines (landings, bonus stars, hits, falls)",
+      .inPageQuery = true},
+     "",
+     turnOn<&Options::verbose>},
+    {{.name = "--review",
+      .placeholder = "MODE",
+      .help = "local in-app review: ok, or error (the request fails)",
+      .inPageQuery = true},
+     "ok or error",
+     [](Parsing& p, const std::string& v) {
+         p.options.reviewMode = v;
+         return LocalReviewSettings::parseMode(v).has_value();
+     }},
+    {{.name = "--rate-me", .help = "open the rate prompt at the start, whatever the progress says"},
+     "",
+     turnOn<&Options::rateMe>},
+    {{.name = "--record",
+      .placeholder = "FILE",
+      .help = "write the session's recording (seed, frame times, inputs) at its end"},
+     "",
+     keepText<&Options::record>},
+    {{.name = "--replay",
+      .placeholder = "FILE",
+      .help = "play a recording back, in a window or headless; with --summary\n"
+              "it ends on the recorded run's score and hash"},
+     "",
+     keepText<&Options::replay>},
+    {{.name = "--daily", .help = "today's climb: the same platforms for everyone on a date"},
+     "",
+     turnOn<&Options::daily>},
+    {{.name = "--date", .placeholder = "YYYY-MM-DD", .help = "the daily climb's date instead of today's"},
+     "a day as YYYY-MM-DD",
+     [](Parsing& p, const std::string& v) {
+         p.options.date = v;
+         return parseDailyDate(v).has_value();
+     }},
+    {{.name = "--help", .shortName = "-h", .help = "print this text"}, "", turnOn<&Options::help>},
+    {{.name = "--version", .help = "print the version and the folder of the resources"},
+     "",
+     turnOn<&Options::version>},
+};
+
+const OptionRule* findRule(std::string_view arg) {
+    for (const OptionRule& rule : kRules)
+        if (arg == rule.option.name || (!rule.option.shortName.empty() && arg == rule.option.shortName))
+            return &rule;
+    return nullptr;
+}
+
+// Where the help of every option begins on its line.
+constexpr std::size_t kHelpColumn = 22;
+}  // namespace
+
+std::vector<CommandLineOption> commandLineOptions() {
+    std::vector<CommandLineOption> options;
+    for (const OptionRule& rule : kRules) options.push_back(rule.option);
+    return options;
+}
+
+std::string usage() {
+    std::string text = "usage: driftjump [options]\n";
+    for (const OptionRule& rule : kRules) {
+        const CommandLineOption& o = rule.option;
+        std::string line = "  " + std::string(o.name);
+        if (!o.shortName.empty()) line += ", " + std::string(o.shortName);
+        if (!o.placeholder.empty()) line += " " + std::string(o.placeholder);
+        // A long name and value push the help two spaces past them.
+        line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : "  ";
+        std::string_view help = o.help;
+        for (auto end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+            line += std::string(help.substr(0, end)) + "\n" + std::string(kHelpColumn, ' ');
+            help.remove_prefix(end + 1);
+        }
+        text += line + std::string(help) + "\n";
+    }
+    return text;
+}
+
+Result<Options> parseOptions(int argc, char** argv) {
+    return parseArguments({argv + std::min(argc, 1), argv + argc});
+}
+
+Result<Options> parseArguments(const std::vector<std::string>& arguments) {
+    Parsing parsing;
+    Options& o = parsing.options;
     if (const char* dir = std::getenv("DRIFTJUMP_DATA_DIR")) o.dataDir = dir;
     if (const char* dir = std::getenv("DRIFTJUMP_ASSETS")) o.assetsDir = dir;
     if (const char* dir = std::getenv("DRIFTJUMP_FONTS")) o.fontsDir = dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        double number = 0;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--summary") {
-            o.summary = true;
-        } else if (arg == "--verbose") {
-            o.verbose = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--frames") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, number) || number < 0 || number > kMaxFrames ||
-                number != std::floor(number)) {
-                error = "bad value for --frames: " + v + " (expected a whole number from 0 to 10^15)";
-                return std::nullopt;
-            }
-            o.frames = static_cast<long>(number);
-        } else if (arg == "--fixed-dt") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, number) || number <= 0 || number > kMaxFixedDt) {
-                error = "bad value for --fixed-dt: " + v + " (expected seconds above 0, at most 1)";
-                return std::nullopt;
-            }
-            o.fixedDt = number;
-        } else if (arg == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!parseSeed(v, o.seed)) {
-                error = "bad value for --seed: " + v + " (expected a whole number from 0 to 2^64 - 1)";
-                return std::nullopt;
-            }
-            o.seedGiven = true;
-        } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-        } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) return std::nullopt;
-        } else if (arg == "--lang") {
-            if (!value(o.language)) return std::nullopt;
-        } else if (arg == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (arg == "--taps") {
-            if (!value(taps)) return std::nullopt;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--no-vsync") {
-            o.vsync = false;
-        } else if (arg == "--window") {
-            if (!value(v)) return std::nullopt;
-            if (!parseSize(v, o.windowWidth, o.windowHeight)) {
-                error = "bad value for --window: " + v + " (expected WxH, such as 540x960)";
-                return std::nullopt;
-            }
-        } else if (arg == "--fps") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.fpsCap) || o.fpsCap < 1) {
-                error = "bad value for --fps: " + v;
-                return std::nullopt;
-            }
-        } else if (arg == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (arg == "--fonts") {
-            if (!value(o.fontsDir)) return std::nullopt;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--autoplay-miss") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.autoplayMiss) || !(o.autoplayMiss >= 0 && o.autoplayMiss <= 1)) {
-                error = "bad value for --autoplay-miss: " + v + " (expected a share from 0 to 1)";
-                return std::nullopt;
-            }
-        } else if (arg == "--autoplay-jitter") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.autoplayJitterMs) ||
-                !(o.autoplayJitterMs >= 0 && o.autoplayJitterMs <= 10000)) {
-                error = "bad value for --autoplay-jitter: " + v + " (expected milliseconds from 0 to 10000)";
-                return std::nullopt;
-            }
-        } else if (arg == "--runs") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, number) || number < 1 || number > 1e9 || number != std::floor(number)) {
-                error = "bad value for --runs: " + v + " (expected a whole number from 1)";
-                return std::nullopt;
-            }
-            o.runs = static_cast<long>(number);
-        } else if (arg == "--ads") {
-            if (!value(o.adsMode)) return std::nullopt;
-            if (!LocalAdSettings::parseMode(o.adsMode)) {
-                error = "bad value for --ads: " + o.adsMode + " (expected ok, never, fail or skip)";
-                return std::nullopt;
-            }
-        } else if (arg == "--review") {
-            if (!value(o.reviewMode)) return std::nullopt;
-            if (!LocalReviewSettings::parseMode(o.reviewMode)) {
-                error = "bad value for --review: " + o.reviewMode + " (expected ok or error)";
-                return std::nullopt;
-            }
-        } else if (arg == "--record") {
-            if (!value(o.record)) return std::nullopt;
-        } else if (arg == "--replay") {
-            if (!value(o.replay)) return std::nullopt;
-        } else if (arg == "--daily") {
-            o.daily = true;
-        } else if (arg == "--date") {
-            if (!value(o.date)) return std::nullopt;
-            if (!parseDailyDate(o.date)) {
-                error = "bad value for --date: " + o.date + " (expected a day as YYYY-MM-DD)";
-                return std::nullopt;
-            }
-        } else if (arg == "--rate-me") {
-            o.rateMe = true;
-        } else if (arg == "--ads-ready-after") {
-            if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.adsReadyAfter) || o.adsReadyAfter < 0) {
-                error = "bad value for --ads-ready-after: " + v;
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const OptionRule* rule = findRule(arg);
+        if (!rule) return Failure{"unknown option " + arg};
+        const bool takesValue = !rule->option.placeholder.empty();
+        if (takesValue && i + 1 >= arguments.size()) return Failure{arg + " needs a value"};
+        const std::string value = takesValue ? arguments[++i] : "";
+        if (!rule->take(parsing, value))
+            return Failure{"bad value for " + arg + ": " + value + " (expected " +
+                           std::string(rule->expected) + ")"};
     }
-    if (!taps.empty()) {
-        auto script = parseTaps(taps, o.fixedDt, error);
-        if (!script) return std::nullopt;
-        o.taps = *script;
+    if (!parsing.taps.empty()) {
+        auto taps = parseTaps(parsing.taps, o.fixedDt);
+        if (!taps) return Failure{taps.error()};
+        o.taps = std::move(taps).value();
     }
-    return o;
+    return std::move(parsing.options);
+}
+
+std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& parameters) {
+    std::vector<std::string> arguments;
+    for (const std::string& parameter : parameters) {
+        const auto eq = parameter.find('=');
+        const std::string name = "--" + parameter.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : parameter.substr(eq + 1);
+        const OptionRule* rule = findRule(name);
+        if (!rule || !rule->option.inPageQuery || name != rule->option.name) continue;
+        if (!rule->option.placeholder.empty())
+            arguments.insert(arguments.end(), {name, value});
+        else if (value != "0" && value != "false")
+            arguments.push_back(name);
+    }
+    return arguments;
 }
 
 }  // namespace dj

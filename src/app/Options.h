@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/core/Math.h"
 
 namespace dj {
@@ -54,18 +56,37 @@ struct Options {
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.
     bool verbose = false;
+    bool operator==(const Options&) const = default;
 };
 
-// Parses argv; on a bad argument returns nothing and fills `error`.
-std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// An option as --help lists it.
+struct CommandLineOption {
+    std::string_view name{};         // "--frames"
+    std::string_view shortName{};    // "-h" for --help; mostly empty
+    std::string_view placeholder{};  // its value in --help, "N"; empty for a switch
+    std::string_view help{};         // what it does; '\n' starts another line
+    bool inPageQuery = false;        // the web page's query may give it too
+};
+
+// Every option, in the order --help lists them.
+std::vector<CommandLineOption> commandLineOptions();
+
+// Parses argv, or says which argument is bad and why.
+Result<Options> parseOptions(int argc, char** argv);
+// The same for the arguments after the program's name.
+Result<Options> parseArguments(const std::vector<std::string>& arguments);
 std::string usage();
+
+// The web page's query, each parameter "name=value", as command-line
+// arguments: a switch is on unless its value is 0 or false, an option with a
+// value takes it. Parameters that are not options of the page are left out.
+std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& parameters);
 
 // Taps from "10,20,30", "2.5s,4s" (seconds at the frame time) or a file of
 // such entries (one or more per line, '#' starts a comment). An entry may end
 // in "@X,Y", a point of the reference canvas ("90@540,1500"), or in "@NAME",
 // a UI element ("3s@resumeBtn"); otherwise it lands in the middle. Commas and
 // white space both separate entries; "@X," always takes the next one as Y.
-std::optional<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt,
-                                                  std::string& error);
+Result<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt);
 
 }  // namespace dj

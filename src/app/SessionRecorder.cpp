@@ -32,7 +32,7 @@ bool copied(const fs::directory_entry& entry) {
     return "/" + name != kBestRunFile;
 }
 
-nrbf::Status write(const std::string& path, const Recording& recording) {
+Status write(const std::string& path, const Recording& recording) {
     const auto bytes = encodeRecording(recording);
     return nrbf::saveAtomically(path, bytes);
 }
@@ -123,17 +123,17 @@ bool ReplaySource::load(const std::string& path, std::string& error) {
         error = "cannot read " + path + ": " + bytes.error();
         return false;
     }
-    auto recording = decodeRecording(bytes.value(), error);
+    auto recording = decodeRecording(bytes.value());
     if (!recording) {
-        error = path + ": " + error;
+        error = path + ": " + recording.error();
         return false;
     }
-    if (recording->build != recordingBuild()) {
-        error = path + " was recorded by build " + recording->build + ", and this is build " +
+    if (recording.value().build != recordingBuild()) {
+        error = path + " was recorded by build " + recording.value().build + ", and this is build " +
                 recordingBuild() + ": it may not play the same here, so it is not played";
         return false;
     }
-    recording_ = std::move(*recording);
+    recording_ = std::move(recording).value();
     // A folder of its own, so that the replay reads what the recorded session
     // read and writes nothing of the player's.
     std::string pattern = (fs::temp_directory_path() / "driftjump-replay-XXXXXX").string();

@@ -4,19 +4,19 @@
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = dj::parseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "driftjump: %s\n%s", error.c_str(), dj::usage().c_str());
+    const auto parsed = dj::parseOptions(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr, "driftjump: %s\n%s", parsed.error().c_str(), dj::usage().c_str());
         return 2;
     }
-    if (options->help) {
+    const dj::Options& options = parsed.value();
+    if (options.help) {
         std::printf("%s", dj::usage().c_str());
         return 0;
     }
-    if (options->version) {
-        std::printf("driftjump %s\nassets: %s\n", DRIFTJUMP_VERSION, dj::assetsFolder(*options).c_str());
+    if (options.version) {
+        std::printf("driftjump %s\nassets: %s\n", DRIFTJUMP_VERSION, dj::assetsFolder(options).c_str());
         return 0;
     }
-    return dj::runApp(*options);
+    return dj::runApp(options);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/Result.h"
 #include "nrbf/ObjectGraph.h"
-#include "nrbf/Result.h"
 
 namespace dj::nrbf {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "nrbf/DataVersion.h"
 #include "nrbf/GameProgressData.h"
 #include "nrbf/ObjectGraph.h"
-#include "nrbf/Result.h"
 
 namespace dj::nrbf {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "nrbf/FileSystem.h"
-#include "nrbf/Result.h"
 
 namespace dj::nrbf {
 

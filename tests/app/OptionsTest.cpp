@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace dj {
 namespace {
 
-std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
-    args.insert(args.begin(), "driftjump");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    return parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+// The options of `args`, or nothing with the reason in `error`.
+std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
+    auto parsed = parseArguments(args);
+    if (!parsed) {
+        error = parsed.error();
+        return std::nullopt;
+    }
+    return std::move(parsed).value();
 }
 
 TEST(Options, WindowAndPresentationOptions) {
@@ -109,6 +113,101 @@ TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
     EXPECT_EQ(parse({}, error)->fontsDir, "/env/fonts");
     EXPECT_EQ(parse({"--fonts", "/cli"}, error)->fontsDir, "/cli");
     unsetenv("DRIFTJUMP_FONTS");
+}
+
+// Each option of the table shows in --help and, given a good value, changes
+// what the options say; one without its value is refused by name.
+TEST(Options, EveryOptionOfTheTableIsInTheHelpAndIsParsed) {
+    const std::map<std::string_view, std::string> goodValue = {
+        {"--frames", "5"},
+        {"--fixed-dt", "0.5"},
+        {"--seed", "0"},
+        {"--data-dir", "/d"},
+        {"--assets", "/a"},
+        {"--lang", "de"},
+        {"--scene", "Gallery"},
+        {"--taps", "10"},
+        {"--window", "720x1280"},
+        {"--fps", "30"},
+        {"--screenshot", "a.png"},
+        {"--fonts", "/f"},
+        {"--autoplay-miss", "0.5"},
+        {"--autoplay-jitter", "30"},
+        {"--runs", "3"},
+        {"--ads", "never"},
+        {"--ads-ready-after", "2"},
+        {"--review", "error"},
+        {"--record", "r.bin"},
+        {"--replay", "r.bin"},
+        {"--date", "2024-02-29"},
+    };
+    const std::string help = usage();
+    std::string error;
+    const Options defaults = parse({}, error).value();
+    for (const CommandLineOption& option : commandLineOptions()) {
+        const std::string name(option.name);
+        EXPECT_NE(help.find("  " + name + (option.shortName.empty() ? "" : ", ")), std::string::npos) << name;
+        std::vector<std::string> args = {name};
+        if (!option.placeholder.empty()) {
+            ASSERT_TRUE(goodValue.contains(option.name)) << name << " needs a good value in this test";
+            args.push_back(goodValue.at(option.name));
+            EXPECT_FALSE(parse({name}, error)) << name;
+            EXPECT_EQ(error, name + " needs a value");
+        }
+        const auto parsed = parse(args, error);
+        ASSERT_TRUE(parsed) << name << ": " << error;
+        EXPECT_NE(*parsed, defaults) << name << " changed nothing";
+        if (!option.shortName.empty()) {
+            EXPECT_EQ(parse({std::string(option.shortName)}, error), parsed);
+        }
+    }
+    EXPECT_FALSE(parse({"--bogus"}, error));
+    EXPECT_EQ(error, "unknown option --bogus");
+}
+
+TEST(Options, ABadValueIsRefusedWithWhatWasExpected) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "2.5"}, "bad value for --frames: 2.5 (expected a whole number from 0 to 10^15)"},
+        {{"--fixed-dt", "0"}, "bad value for --fixed-dt: 0 (expected seconds above 0, at most 1)"},
+        {{"--seed", "-1"}, "bad value for --seed: -1 (expected a whole number from 0 to 2^64 - 1)"},
+        {{"--window", "540"}, "bad value for --window: 540 (expected WxH, such as 540x960)"},
+        {{"--fps", "0.5"}, "bad value for --fps: 0.5 (expected frames per second, at least 1)"},
+        {{"--autoplay-miss", "2"}, "bad value for --autoplay-miss: 2 (expected a share from 0 to 1)"},
+        {{"--autoplay-jitter", "-1"},
+         "bad value for --autoplay-jitter: -1 (expected milliseconds from 0 to 10000)"},
+        {{"--runs", "0"}, "bad value for --runs: 0 (expected a whole number from 1)"},
+        {{"--ads", "sometimes"}, "bad value for --ads: sometimes (expected ok, never, fail or skip)"},
+        {{"--ads-ready-after", "-1"}, "bad value for --ads-ready-after: -1 (expected seconds, 0 or more)"},
+        {{"--review", "never"}, "bad value for --review: never (expected ok or error)"},
+        {{"--date", "2023-02-29"}, "bad value for --date: 2023-02-29 (expected a day as YYYY-MM-DD)"},
+        {{"--taps", "3@540"}, "bad tap '3@540': a point is X,Y on the 1080x1920 canvas"},
+        {{"--headless", "--fps"}, "--fps needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// The page's query names options without their dashes; it reaches only the
+// options meant for the page, and a switch is off at 0 or false.
+TEST(Options, ThePageQueryBecomesTheOptionsItMayGive) {
+    struct Case {
+        std::vector<std::string> query;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {{"autoplay=1", "autoplay-miss=0.2", "seed=3", "lang=de"},
+         {"--autoplay", "--autoplay-miss", "0.2", "--seed", "3", "--lang", "de"}},
+        {{"autoplay=0", "verbose=false", "verbose=yes"}, {"--verbose"}},
+        {{"frames=5", "data-dir=/x", "help=1", "h=1", "utm_source=mail", "runs"}, {"--runs", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(argumentsFromQuery(c.query), c.args);
 }
 
 ScriptedTap middle(double frame) {

@@ -84,8 +84,7 @@ TEST_F(ReplayTest, ARecordingThatMayNotPlayTheSameIsRefused) {
     record.record = (dataDir / "r.djr").string();
     ASSERT_EQ(run(record, "hash").first, 0);
     auto bytes = nrbf::readFile(record.record).value();
-    std::string error;
-    Recording other = *decodeRecording(bytes, error);
+    Recording other = decodeRecording(bytes).value();
     other.build = "0.0.1+000000000000";
     const auto otherBytes = encodeRecording(other);
     std::ofstream(dataDir / "other.djr", std::ios::binary)

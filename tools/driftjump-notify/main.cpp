@@ -23,13 +23,12 @@ int list(const std::string& dir) {
     if (!in) return 0;  // nothing was ever scheduled there
     std::ostringstream text;
     text << in.rdbuf();
-    std::string why;
-    const auto file = dj::parseNotificationFile(text.str(), &why);
+    const auto file = dj::parseNotificationFile(text.str());
     if (!file) {
-        std::fprintf(stderr, "driftjump-notify: %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "driftjump-notify: %s: %s\n", path.c_str(), file.error().c_str());
         return 1;
     }
-    for (const auto& n : file->notifications) {
+    for (const auto& n : file.value().notifications) {
         if (n.state != dj::StoredNotification::State::Scheduled) continue;
         std::string title = n.notification.title;
         for (char& c : title)

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace dj;
 using namespace dj::nrbf;
 
 constexpr const char* kUsage =

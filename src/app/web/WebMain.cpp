@@ -8,9 +8,11 @@
 #include <emscripten/html5.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "app/FrameLoop.h"
@@ -184,18 +186,19 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_element(const char* name) {
 
 int main(int argc, char** argv) {
     using namespace dj;
-    std::string error;
-    auto options = parseOptions(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "driftjump: %s\n", error.c_str());
-        options.emplace();
-    }
+    // The page passes its query's parameters, "name=value" each.
+    auto parsed = parseArguments(argumentsFromQuery({argv + std::min(argc, 1), argv + argc}));
+    Options options;
+    if (parsed)
+        options = std::move(parsed).value();
+    else
+        std::fprintf(stderr, "driftjump: %s\n", parsed.error().c_str());
     // The page's own files: the assets and fonts packed into driftjump.data.
-    options->assetsDir = "/assets";
-    options->fontsDir = "/fonts";
-    options->headless = false;
-    windowSizeFromCanvas(*options);
-    host = new WebHost(std::move(*options));
+    options.assetsDir = "/assets";
+    options.fontsDir = "/fonts";
+    options.headless = false;
+    windowSizeFromCanvas(options);
+    host = new WebHost(std::move(options));
     // The folder the desktop's device saves in (SDL's preference folder),
     // kept in IndexedDB.
     std::string folder = "/libsdl/Driftjump/Driftjump/";

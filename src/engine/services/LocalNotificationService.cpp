@@ -21,11 +21,10 @@ void LocalNotificationService::load() {
     const auto bytes = nrbf::readFile(path());
     if (bytes) {
         const std::string text(bytes.value().begin(), bytes.value().end());
-        std::string why;
-        if (auto file = parseNotificationFile(text, &why)) {
-            state_ = std::move(*file);
+        if (auto file = parseNotificationFile(text)) {
+            state_ = std::move(file).value();
         } else {
-            lastError_ = path() + ": " + why;
+            lastError_ = path() + ": " + file.error();
             const auto moved = nrbf::setAsideUnreadable(path());
             if (moved) setAsidePath_ = moved.value();
             save();

@@ -238,15 +238,11 @@ std::string formatNotificationFile(const NotificationFile& file) {
     return out;
 }
 
-std::optional<NotificationFile> parseNotificationFile(std::string_view text, std::string* error) {
-    auto fail = [&](std::string why) -> std::optional<NotificationFile> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
-    if (text.empty() || text.back() != '\n') return fail("the file does not end with a complete line");
+Result<NotificationFile> parseNotificationFile(std::string_view text) {
+    if (text.empty() || text.back() != '\n') return Failure{"the file does not end with a complete line"};
     text.remove_suffix(1);
     const auto lines = split(text, '\n');
-    if (lines[0] != kHeader) return fail("not a notification file of this version");
+    if (lines[0] != kHeader) return Failure{"not a notification file of this version"};
     NotificationFile file;
     bool sawNextId = false;
     std::set<int> ids;
@@ -256,23 +252,24 @@ std::optional<NotificationFile> parseNotificationFile(std::string_view text, std
         const auto fields = split(lines[i], '\t');
         if (fields[0] == "next-id" && fields.size() == 2 && !sawNextId) {
             const auto next = number<int>(fields[1]);
-            if (!next || *next <= 0) return fail(where + ": bad next identifier");
+            if (!next || *next <= 0) return Failure{where + ": bad next identifier"};
             file.nextId = *next;
             sawNextId = true;
         } else if (fields[0] == "channel") {
             auto channel = parseChannel(fields);
-            if (!channel || !channelIds.insert(channel->id).second) return fail(where + ": bad channel");
+            if (!channel || !channelIds.insert(channel->id).second) return Failure{where + ": bad channel"};
             file.channels.push_back(std::move(*channel));
         } else if (fields[0] == "notification") {
             auto stored = parseNotification(fields);
-            if (!stored || !ids.insert(stored->id).second) return fail(where + ": bad notification");
+            if (!stored || !ids.insert(stored->id).second) return Failure{where + ": bad notification"};
             file.notifications.push_back(std::move(*stored));
         } else {
-            return fail(where + ": unknown line");
+            return Failure{where + ": unknown line"};
         }
     }
-    if (!sawNextId) return fail("no next identifier");
-    if (!ids.empty() && *ids.rbegin() >= file.nextId) return fail("an identifier is not below the next one");
+    if (!sawNextId) return Failure{"no next identifier"};
+    if (!ids.empty() && *ids.rbegin() >= file.nextId)
+        return Failure{"an identifier is not below the next one"};
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/services/NotificationService.h"
 
 namespace dj {
@@ -33,7 +34,7 @@ struct NotificationFile {
 // notification, fields separated by tabs; tabs, line breaks and backslashes
 // inside a field are written as \t, \n and \\.
 std::string formatNotificationFile(const NotificationFile& file);
-// Nothing, with the reason in `error`, unless the text is such a file throughout.
-std::optional<NotificationFile> parseNotificationFile(std::string_view text, std::string* error = nullptr);
+// The file, or the reason the text is not such a file throughout.
+Result<NotificationFile> parseNotificationFile(std::string_view text);
 
 }  // namespace dj

@@ -38,7 +38,8 @@ std::string encodeSettings(const PlayerSettings& settings) {
     return text;
 }
 
-std::optional<PlayerSettings> decodeSettings(std::string_view text) {
+Result<PlayerSettings> decodeSettings(std::string_view text) {
+    const Failure notSettings{"not a settings file"};
     PlayerSettings settings;
     std::array<bool, kFields.size()> seen{};
     while (!text.empty()) {
@@ -47,13 +48,13 @@ std::optional<PlayerSettings> decodeSettings(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         const auto eq = line.find('=');
-        if (eq == std::string_view::npos) return std::nullopt;
+        if (eq == std::string_view::npos) return notSettings;
         const std::string_view name = trimmed(line.substr(0, eq));
         const std::string_view value = trimmed(line.substr(eq + 1));
-        if (value != "0" && value != "1") return std::nullopt;
+        if (value != "0" && value != "1") return notSettings;
         std::size_t i = 0;
         while (i < kFields.size() && kFields[i].first != name) ++i;
-        if (i == kFields.size() || seen[i]) return std::nullopt;
+        if (i == kFields.size() || seen[i]) return notSettings;
         seen[i] = true;
         settings.*kFields[i].second = value == "1";
     }
@@ -70,10 +71,10 @@ std::string loadPlayerSettings(const std::string& path, PlayerSettings& into) {
         problem = bytes.error();
     } else if (auto settings = decodeSettings(
                    {reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()})) {
-        into = *settings;
+        into = settings.value();
         return {};
     } else {
-        problem = "not a settings file";
+        problem = settings.error();
     }
     const auto aside = nrbf::setAsideUnreadable(path);
     return "settings file unreadable (" + problem + "), the defaults stand; " +

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/Result.h"
 
 namespace dj {
 
@@ -23,7 +24,7 @@ struct PlayerSettings {
 // line (an unknown name, another value, a name twice) makes the file
 // unreadable.
 std::string encodeSettings(const PlayerSettings& settings);
-std::optional<PlayerSettings> decodeSettings(std::string_view text);
+Result<PlayerSettings> decodeSettings(std::string_view text);
 
 // Reads the settings file at `path` into `settings`. Without a file the
 // defaults stand; a file that cannot be read is set aside under a new name

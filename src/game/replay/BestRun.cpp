@@ -13,8 +13,11 @@ std::optional<Recording> loadBestRun(const std::string& path, std::string* note)
         return std::nullopt;
     auto bytes = nrbf::readFile(path);
     std::string error = bytes ? "" : bytes.error();
-    if (bytes)
-        if (auto recording = decodeRecording(bytes.value(), error)) return recording;
+    if (bytes) {
+        auto recording = decodeRecording(bytes.value());
+        if (recording) return std::move(recording).value();
+        error = recording.error();
+    }
     const auto moved = nrbf::setAsideUnreadable(path);
     if (note)
         *note = "the best run's recording cannot be read (" + error + "); " +

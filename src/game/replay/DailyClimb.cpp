@@ -49,30 +49,36 @@ std::uint64_t dailySeed(const std::string& date) {
 
 DailyBests::DailyBests(std::string dataFolder) : path_(std::move(dataFolder) + kFileName) {}
 
-void DailyBests::load(std::string* note) {
-    days_.clear();
-    auto bytes = nrbf::readFile(path_);
-    if (!bytes) return;  // none yet
-    std::istringstream in(std::string(bytes.value().begin(), bytes.value().end()));
-    bool readable = true;
+Result<std::map<std::string, int>> parseDailyBests(const std::string& text) {
+    std::map<std::string, int> days;
+    std::istringstream in(text);
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         if (line.empty()) continue;
         std::istringstream fields(line);
         std::string date, rest;
         long score = -1;
         if (!(fields >> date >> score) || (fields >> rest) || !parseDailyDate(date) || score < 0 ||
-            score > 2147483647L) {
-            readable = false;
-            break;
-        }
-        days_[date] = static_cast<int>(score);
+            score > 2147483647L)
+            return Failure{"line " + std::to_string(number) + " is not a day and a score"};
+        days[date] = static_cast<int>(score);
     }
-    if (readable) return;
+    return days;
+}
+
+void DailyBests::load(std::string* note) {
     days_.clear();
+    auto bytes = nrbf::readFile(path_);
+    if (!bytes) return;  // none yet
+    auto days = parseDailyBests(std::string(bytes.value().begin(), bytes.value().end()));
+    if (days) {
+        days_ = std::move(days).value();
+        return;
+    }
     const auto moved = nrbf::setAsideUnreadable(path_);
-    if (note)
-        *note = moved ? "the daily bests could not be read; set aside as " + moved.value()
-                      : "the daily bests could not be read, nor set aside";
+    const std::string problem = "the daily bests could not be read (" + days.error() + ")";
+    if (note) *note = moved ? problem + "; set aside as " + moved.value() : problem + ", nor set aside";
 }
 
 int DailyBests::best(const std::string& date) const {
@@ -88,7 +94,7 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
     std::string text;
     for (const auto& [day, best] : days_) text += day + " " + std::to_string(best) + "\n";
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    const nrbf::Status saved = nrbf::saveAtomically(path_, {data, text.size()});
+    const Status saved = nrbf::saveAtomically(path_, {data, text.size()});
     if (!saved && error) *error = "cannot write " + path_ + ": " + saved.error();
     return true;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Result.h"
+
 namespace dj {
 
 class World;
@@ -26,6 +28,10 @@ std::optional<std::string> parseDailyDate(const std::string& text);
 std::string localDate();
 // The seed of a day's platforms.
 std::uint64_t dailySeed(const std::string& date);
+
+// The days and their bests of the text of "DailyBest.txt", or the first line
+// that is not "YYYY-MM-DD score".
+Result<std::map<std::string, int>> parseDailyBests(const std::string& text);
 
 // The best score of each day that was climbed, kept in "DailyBest.txt" of
 // the data folder, a line "YYYY-MM-DD score" a day. A file that cannot be

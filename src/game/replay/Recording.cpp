@@ -184,18 +184,14 @@ std::vector<std::uint8_t> encodeRecording(const Recording& r) {
     return w.out;
 }
 
-std::optional<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) {
-        error = "not a Driftjump recording";
-        return std::nullopt;
-    }
+Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return Failure{"not a Driftjump recording"};
     Reader in(bytes);
     for (int i = 0; i < 4; ++i) in.byte();
-    if (const auto layout = in.fixed(4); layout != kLayout) {
-        error = "a recording of layout " + std::to_string(layout) + "; this build reads layout " +
-                std::to_string(kLayout);
-        return std::nullopt;
-    }
+    if (const auto layout = in.fixed(4); layout != kLayout)
+        return Failure{"a recording of layout " + std::to_string(layout) + "; this build reads layout " +
+                       std::to_string(kLayout)};
     Recording r;
     r.build = in.text();
     r.seed = in.fixed(8);
@@ -238,10 +234,8 @@ std::optional<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes,
         y += in.signedVarint();
         r.ghost.points.push_back({static_cast<float>(x) / kGhostUnit, static_cast<float>(y) / kGhostUnit});
     }
-    if (!in.ok || !in.atEnd()) {
-        error = in.ok ? "a recording with bytes after its end" : "a recording cut short or damaged";
-        return std::nullopt;
-    }
+    if (!in.ok || !in.atEnd())
+        return Failure{in.ok ? "a recording with bytes after its end" : "a recording cut short or damaged"};
     return r;
 }
 

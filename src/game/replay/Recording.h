@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Result.h"
 #include "engine/core/Math.h"
 
 namespace dj {
@@ -73,9 +74,9 @@ struct Recording {
 std::string recordingBuild();
 
 std::vector<std::uint8_t> encodeRecording(const Recording& recording);
-// Nothing, with `error` said in words, for bytes that are no recording or
-// are cut short. The build is not checked here.
-std::optional<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes, std::string& error);
+// The recording, or what is wrong with bytes that are no recording or are
+// cut short. The build is not checked here.
+Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes);
 
 // The frame time every windowed frame is rounded to a whole number of, so
 // that their runs stay few: 1/600 s, with the rounding carried over so that

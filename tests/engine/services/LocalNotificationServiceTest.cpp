@@ -262,10 +262,9 @@ NotificationFile sample() {
 TEST(NotificationFile, EveryFieldReadsBackAsWritten) {
     const NotificationFile file = sample();
     const std::string text = formatNotificationFile(file);
-    std::string error;
-    const auto back = parseNotificationFile(text, &error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(*back, file);
+    const auto back = parseNotificationFile(text);
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(back.value(), file);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << "one line per channel and notification";
 }
 
@@ -299,9 +298,9 @@ TEST(NotificationFile, DamagedFilesAreRefused) {
         {"a bad colour", replaced("#33669980", "#3366998")},
     };
     for (const auto& [what, text] : cases) {
-        std::string error;
-        EXPECT_FALSE(parseNotificationFile(text, &error)) << what;
-        EXPECT_FALSE(error.empty()) << what;
+        const auto parsed = parseNotificationFile(text);
+        ASSERT_FALSE(parsed) << what;
+        EXPECT_FALSE(parsed.error().empty()) << what;
     }
 }
 

@@ -21,13 +21,13 @@ TEST(PlayerSettingsText, EachSettingComesBackAndOnlyCleanLinesAreRead) {
           &PlayerSettings::ghost, &PlayerSettings::timingLabel}) {
         PlayerSettings s;
         s.*field = !(s.*field);
-        EXPECT_EQ(decodeSettings(encodeSettings(s)), s);
+        EXPECT_EQ(decodeSettings(encodeSettings(s)).value(), s);
     }
     // Left out: the default; spaces and a Windows line end are no harm.
     PlayerSettings larger;
     larger.largerText = true;
-    EXPECT_EQ(decodeSettings(""), PlayerSettings{});
-    EXPECT_EQ(decodeSettings("# mine\r\n larger_text = 1 \r\n\n"), larger);
+    EXPECT_EQ(decodeSettings("").value(), PlayerSettings{});
+    EXPECT_EQ(decodeSettings("# mine\r\n larger_text = 1 \r\n\n").value(), larger);
     for (const char* bad : {"larger_text=yes", "larger_text", "bigger_text=1", "larger_text=1\nlarger_text=0",
                             "=1", "larger_text=10", "\x89PNG\r\n"})
         EXPECT_FALSE(decodeSettings(bad)) << bad;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "game/core/GameSession.h"
 #include "game/replay/DailyClimb.h"
@@ -46,14 +48,20 @@ TEST_F(DailyBestsTest, KeepsEachDaysBestAcrossLoads) {
 
 TEST_F(DailyBestsTest, AFileThatCannotBeReadIsSetAside) {
     const auto path = dataDir / "DailyBest.txt";
-    for (const char* content :
-         {"2025-03-04 forty\n", "2025-02-30 4\n", "2025-03-04 -1\n", "\x01\x02garbage"}) {
+    const std::vector<std::pair<const char*, const char*>> files = {
+        {"2025-03-04 forty\n", "(line 1 "},
+        {"2025-03-04 4\n2025-02-30 4\n", "(line 2 "},
+        {"2025-03-04 -1\n", "(line 1 "},
+        {"\x01\x02garbage", "(line 1 "},
+    };
+    for (const auto& [content, badLine] : files) {
         std::ofstream(path, std::ios::binary) << content;
         DailyBests bests(dataDir.string());
         std::string note;
         bests.load(&note);
         EXPECT_TRUE(bests.days().empty()) << content;
         EXPECT_NE(note.find("set aside"), std::string::npos) << content;
+        EXPECT_NE(note.find(badLine), std::string::npos) << note;
         EXPECT_FALSE(std::filesystem::exists(path)) << content;
         EXPECT_TRUE(bests.offer("2025-03-04", 3));
         std::filesystem::remove(path);

@@ -32,29 +32,29 @@ Recording sample() {
 TEST(Recording, ComesBackWholeFromItsBytes) {
     const Recording r = sample();
     ASSERT_EQ(r.frameTimes.size(), 2u) << "equal frame times share one run";
-    std::string error;
-    const auto back = decodeRecording(encodeRecording(r), error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(*back, r);
+    const auto back = decodeRecording(encodeRecording(r));
+    ASSERT_TRUE(back) << back.error();
+    EXPECT_EQ(back.value(), r);
 }
 
 // Every cut of a good file, and a byte more, is refused with a reason.
 TEST(Recording, RefusesEveryCutAndAnythingAfterItsEnd) {
     const auto bytes = encodeRecording(sample());
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        std::string error;
-        EXPECT_FALSE(decodeRecording({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)}, error))
-            << n;
-        EXPECT_FALSE(error.empty()) << n;
+        const auto cut = decodeRecording({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)});
+        EXPECT_FALSE(cut) << n;
+        if (!cut) {
+            EXPECT_FALSE(cut.error().empty()) << n;
+        }
     }
     auto longer = bytes;
     longer.push_back(0);
-    std::string error;
-    EXPECT_FALSE(decodeRecording(longer, error));
+    EXPECT_FALSE(decodeRecording(longer));
     auto otherLayout = bytes;
     otherLayout[4] = 99;
-    EXPECT_FALSE(decodeRecording(otherLayout, error));
-    EXPECT_NE(error.find("layout"), std::string::npos) << error;
+    const auto other = decodeRecording(otherLayout);
+    ASSERT_FALSE(other);
+    EXPECT_NE(other.error().find("layout"), std::string::npos) << other.error();
 }
 
 TEST(GhostTrack, PassesThroughItsSamplesAndStaysAtItsEnd) {

@@ -4,15 +4,16 @@
 #include <utility>
 #include <variant>
 
-namespace dj::nrbf {
+namespace dj {
 
 // The error side of a Result: one message that says what went wrong and where.
 struct Failure {
     std::string message;
 };
 
-// Either a value or a Failure. Nothing in this library throws to its callers;
-// every operation that can fail returns one of these.
+// Either a value or a Failure. Every layer reads outside input (files, the
+// command line) through functions that return one of these, and none of
+// them throws to its callers.
 template <class T>
 class Result {
   public:
@@ -38,4 +39,4 @@ class Result {
 struct Done {};
 using Status = Result<Done>;
 
-}  // namespace dj::nrbf
+}  // namespace dj
