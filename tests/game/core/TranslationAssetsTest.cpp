@@ -193,25 +193,77 @@ TEST(TranslationAssets, FilesAreCleanUtf8InScriptsTheFontsDraw) {
     }
 }
 
-TEST(TranslationAssets, EveryTextFitsItsLabelOnTheReferenceScreen) {
+// The widest number of `digits` digits in the title font: each digit its widest one.
+std::string widestNumber(Measure& measure, int digits, float pixels) {
+    char widest = '0';
+    for (char d = '1'; d <= '9'; ++d)
+        if (measure.width(std::string(1, d), pixels) > measure.width(std::string(1, widest), pixels))
+            widest = d;
+    return std::string(static_cast<std::size_t>(digits), widest);
+}
+
+// Scores are sized for five digits; a tap's offset and the spread of a run's
+// taps are under a second (the nearest perfect moment is at most half a drift
+// to and fro away), so three.
+constexpr int kScoreDigits = 5;
+constexpr int kMillisecondDigits = 3;
+
+void fill(std::string& text, const std::string& with) {
+    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, with);
+}
+
+const TextBox& boxOf(std::string_view id) {
+    const auto key = std::find_if(kTranslationKeys.begin(), kTranslationKeys.end(),
+                                  [&](const auto& k) { return k.id == id; });
+    return key->box;
+}
+
+// The text of `key` as the game shows it at its widest: each "%s" filled
+// with the largest number it takes, or with the wider of the filled texts
+// that go into it.
+std::string assembled(const std::map<std::string, std::string>& file, std::string_view key,
+                      Measure& measure) {
+    const float pixels = boxOf(key).fontPixels;
+    std::string text = file.at(std::string(key));
+    if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest) {
+        fill(text, widestNumber(measure, kScoreDigits, pixels));
+    } else if (key == textid::TimingEarly || key == textid::TimingLate) {
+        fill(text, widestNumber(measure, kMillisecondDigits, pixels));
+    } else if (key == textid::TimingAverage) {
+        std::string side;
+        for (const auto inner : {textid::TimingEarly, textid::TimingLate}) {
+            std::string candidate = file.at(std::string(inner));
+            fill(candidate, widestNumber(measure, kMillisecondDigits, pixels));
+            if (side.empty() || measure.width(candidate, pixels) > measure.width(side, pixels))
+                side = candidate;
+        }
+        fill(text, side);
+        fill(text, widestNumber(measure, kMillisecondDigits, pixels));
+    }
+    return text;
+}
+
+TEST(TranslationAssets, EveryTextFitsItsLabelAtFullSizeAsTheGameAssemblesIt) {
     ASSERT_GE(kReferenceScreen.x, 1080.0f);
     Measure measure;
     for (const auto& file : files()) {
-        for (const auto& entry : file.entries) {
-            const auto key = std::find_if(kTranslationKeys.begin(), kTranslationKeys.end(),
-                                          [&](const auto& k) { return k.id == entry.key; });
-            if (key == kTranslationKeys.end()) continue;
-            std::string text = entry.text;
-            if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, "99999");
-            const TextBox box = key->box;
+        std::map<std::string, std::string> table;
+        for (const auto& entry : file.entries) table.emplace(entry.key, entry.text);
+        for (const auto& key : kTranslationKeys) {
+            if (!table.contains(std::string(key.id))) continue;
+            const std::string text = assembled(table, key.id, measure);
+            EXPECT_EQ(text.find("%s"), std::string::npos) << file.code << ": " << key.id << " has a %s left";
+            const TextBox box = key.box;
             const auto lines = ui::breakLines(
                 text, box.width, [&](std::string_view line) { return measure.width(line, box.fontPixels); });
-            float widest = 0.0f;
+            // A one-line label does not wrap: its text is as wide as it is whole.
+            float widest = box.lines == 1 ? measure.width(text, box.fontPixels) : 0.0f;
             for (const auto& line : lines) widest = std::max(widest, measure.width(line, box.fontPixels));
             EXPECT_LE(static_cast<int>(lines.size()), box.lines)
-                << file.code << ": " << entry.key << " takes " << lines.size() << " lines by "
-                << measure.name();
-            EXPECT_LE(widest, box.width) << file.code << ": " << entry.key << " by " << measure.name();
+                << file.code << ": " << key.id << " takes " << lines.size() << " lines by " << measure.name()
+                << ": " << text;
+            EXPECT_LE(widest, box.width) << file.code << ": " << key.id << " by " << measure.name() << " is "
+                                         << widest / box.width << " of its box: " << text;
         }
     }
 }
