@@ -193,6 +193,23 @@ TEST(TranslationAssets, FilesAreCleanUtf8InScriptsTheFontsDraw) {
     }
 }
 
+// French sets a no-break space before ":", "?", "!" and ";". An ASCII one
+// would let the wrapping put the mark at the start of a line.
+TEST(TranslationAssets, FrenchMarksKeepANoBreakSpaceBeforeThem) {
+    const auto french =
+        std::find_if(files().begin(), files().end(), [](const auto& f) { return f.code == "fr"; });
+    ASSERT_NE(french, files().end());
+    const std::string noBreak = "\u00a0";
+    for (const auto& entry : french->entries) {
+        for (std::size_t at = entry.text.find_first_of(":?!;"); at != std::string::npos;
+             at = entry.text.find_first_of(":?!;", at + 1)) {
+            const bool spaced =
+                at >= noBreak.size() && entry.text.compare(at - noBreak.size(), noBreak.size(), noBreak) == 0;
+            EXPECT_TRUE(spaced) << "fr: " << entry.key << ": " << entry.text;
+        }
+    }
+}
+
 // The widest number of `digits` digits in the title font: each digit its widest one.
 std::string widestNumber(Measure& measure, int digits, float pixels) {
     char widest = '0';
