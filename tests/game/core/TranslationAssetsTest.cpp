@@ -210,6 +210,123 @@ TEST(TranslationAssets, FrenchMarksKeepANoBreakSpaceBeforeThem) {
     }
 }
 
+// A few of the commonest short words of each language: articles,
+// prepositions, pronouns, "and", "no". A text of four words or more holds
+// one of its file's, which a text in another language seldom does.
+const std::map<std::string, std::set<std::string>>& commonWords() {
+    static const std::map<std::string, std::set<std::string>> words{
+        {"cz", {"a",  "v",   "na", "se",  "je",  "to",    "z",    "do",   "o",   "s",
+                "k",  "pro", "tě", "ti",  "tvé", "tvá",   "tvůj", "tvou", "nám", "ne",
+                "už", "jak", "za", "než", "tím", "žádné", "této", "moc"}},
+        {"de", {"der",    "die", "das", "und", "zu",  "zum", "zur", "du",   "dein",  "deine", "deiner",
+                "deines", "für", "mit", "auf", "im",  "in",  "ein", "eine", "kein",  "keine", "uns",
+                "wie",    "ist", "es",  "den", "dem", "des", "am",  "beim", "diese", "dir"}},
+        {"el",
+         {"το",  "τα",  "η",   "ο",     "να",  "για", "και", "σε",  "στην", "στο", "στη", "από",  "με", "του",
+          "της", "των", "μας", "χωρίς", "θες", "σου", "δεν", "ένα", "μια",  "τον", "την", "τους", "πιο"}},
+        {"en", {"the", "a",   "an",   "to",   "of",  "and", "your", "you", "it", "is",  "in",
+                "on",  "for", "with", "what", "how", "can", "us",   "we",  "no", "not", "than"}},
+        {"es", {"el", "la", "los", "las", "de", "del", "y",   "a",   "para", "con", "tu",  "te",
+                "en", "un", "una", "que", "no", "más", "por", "sin", "nos",  "lo",  "esta"}},
+        {"fi",
+         {"ja", "on", "ei", "se", "että", "kuin", "sinun", "meitä", "tätä", "tämän", "nyt", "yhä", "kun",
+          "tai", "haluatko", "voit", "kuinka"}},
+        {"fr", {"le",  "la",   "les",  "de",  "des",  "du", "et",  "à",     "pour",
+                "un",  "une",  "ta",   "ton", "tes",  "tu", "te",  "en",    "au",
+                "aux", "sans", "plus", "que", "nous", "ça", "sur", "cette", "jusqu'où"}},
+        {"it", {"il", "lo", "la",    "le",  "i",   "gli", "di",     "del",    "della",
+                "e",  "a",  "per",   "con", "tua", "tuo", "un",     "una",    "che",
+                "ti", "ci", "sulla", "sul", "in",  "più", "niente", "questa", "dell'ultima"}},
+        {"nl", {"de", "het", "een",  "en",  "om",   "te", "op",  "van",  "je",   "jouw", "in",
+                "is", "met", "voor", "dit", "deze", "er", "ons", "geen", "naar", "dan"}},
+        {"no", {"og", "å",   "for", "på", "en",  "et",  "av",   "til",   "din", "ditt",  "du",
+                "i",  "med", "som", "er", "fra", "oss", "ikke", "ingen", "enn", "denne", "hvor"}},
+        {"pl", {"i",  "w",   "na", "z",     "do",     "aby", "się", "nie", "ci",  "nam",
+                "to", "ten", "tę", "twoje", "twojej", "dla", "o",   "bez", "jak", "niż"}},
+        {"pt", {"o",   "a",  "os", "as", "de",  "do",  "da",   "e",   "para", "com",  "um",  "uma",
+                "que", "no", "na", "em", "sua", "seu", "você", "nos", "sem",  "esta", "isso"}},
+        {"ru", {"и",    "в",     "на",  "не",  "с",  "по",  "для", "что", "это",  "ты",
+                "тебя", "чтобы", "без", "нам", "мы", "как", "к",   "чем", "этот", "твои"}},
+        {"sw", {"och", "att", "en",   "ett",  "av",    "på",   "för", "med", "till", "din", "ditt", "du", "i",
+                "som", "är",  "inte", "inga", "ingen", "från", "oss", "den", "här",  "det", "än",   "hur"}},
+        {"tr",
+         {"ve", "bir", "bu", "için", "da", "de", "ile", "mi", "mı", "misin", "daha", "en", "çok", "sen",
+          "bize", "seni", "ne", "yok", "az"}},
+        {"uk", {"і",   "й",   "в",   "у",  "на", "не", "з",   "для", "що",   "це",  "ти",
+                "щоб", "без", "нам", "ми", "як", "до", "ніж", "цей", "твої", "тебе"}},
+    };
+    return words;
+}
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Upper case to lower in the scripts the files use.
+char32_t lower(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    // Latin Extended-A: pairs of upper then lower case, starting on even code
+    // points but for the runs from U+0139 to U+0148 and U+0179 to U+017E.
+    const bool oddRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149 && (c % 2 == 1) == oddRun) return c + 1;
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    return c;
+}
+
+bool letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '-' ||
+           (c >= 0xC0 && c <= 0x4FF && c != 0xD7 && c != 0xF7);
+}
+
+// The words of a text, in lower case; "%s" and numbers are no words.
+std::vector<std::string> words(std::string_view text) {
+    std::u32string cps;
+    decodeUtf8(text, cps);
+    std::vector<std::string> out;
+    std::string word;
+    for (std::size_t i = 0; i <= cps.size(); ++i) {
+        const bool placeholder = i + 1 < cps.size() && cps[i] == '%' && cps[i + 1] == 's';
+        if (i < cps.size() && letter(cps[i]) && !placeholder) {
+            word += utf8(lower(cps[i]));
+            continue;
+        }
+        if (!word.empty() && word != "ms" && word != "мс") out.push_back(word);
+        word.clear();
+        if (placeholder) ++i;
+    }
+    return out;
+}
+
+TEST(TranslationAssets, EveryTextOfFourWordsOrMoreHoldsACommonWordOfItsLanguage) {
+    for (const auto& file : files()) {
+        const auto common = commonWords().find(file.code);
+        ASSERT_NE(common, commonWords().end()) << "no common words for " << file.code;
+        for (const auto& entry : file.entries) {
+            const auto found = words(entry.text);
+            if (found.size() < 4) continue;
+            const bool known = std::any_of(found.begin(), found.end(),
+                                           [&](const std::string& w) { return common->second.contains(w); });
+            EXPECT_TRUE(known) << file.code << ": " << entry.key
+                               << " may not be in its language: " << entry.text;
+        }
+    }
+}
+
 // The widest number of `digits` digits in the title font: each digit its widest one.
 std::string widestNumber(Measure& measure, int digits, float pixels) {
     char widest = '0';
