@@ -125,14 +125,14 @@ class Measure {
         settings.fonts = std::move(fonts);
         renderer_ = SdlRenderBackend::offscreen(64, 64, std::move(settings));
     }
-    float width(std::string_view line, float pixels) {
+    float width(std::string_view line, float pixels, const char* font = "title") {
         if (!renderer_) return estimateEm(line) * pixels;
         TextStyle style;
-        style.font = "title";
+        style.font = font;
         style.pixelSize = pixels;
         return renderer_->measureText(line, style).x;
     }
-    const char* name() const { return renderer_ ? "the title font" : "the estimate"; }
+    const char* name() const { return renderer_ ? "the game's fonts" : "the estimate"; }
 
   private:
     std::unique_ptr<SdlRenderBackend> renderer_;
@@ -217,7 +217,7 @@ const std::map<std::string, std::set<std::string>>& commonWords() {
     static const std::map<std::string, std::set<std::string>> words{
         {"cz", {"a",  "v",   "na", "se",  "je",  "to",    "z",    "do",   "o",   "s",
                 "k",  "pro", "tě", "ti",  "tvé", "tvá",   "tvůj", "tvou", "nám", "ne",
-                "už", "jak", "za", "než", "tím", "žádné", "této", "moc"}},
+                "už", "jak", "za", "než", "tím", "žádné", "této", "moc",  "co"}},
         {"de", {"der",    "die", "das", "und", "zu",  "zum", "zur", "du",   "dein",  "deine", "deiner",
                 "deines", "für", "mit", "auf", "im",  "in",  "ein", "eine", "kein",  "keine", "uns",
                 "wie",    "ist", "es",  "den", "dem", "des", "am",  "beim", "diese", "dir"}},
@@ -230,19 +230,19 @@ const std::map<std::string, std::set<std::string>>& commonWords() {
                 "en", "un", "una", "que", "no", "más", "por", "sin", "nos",  "lo",  "esta"}},
         {"fi",
          {"ja", "on", "ei", "se", "että", "kuin", "sinun", "meitä", "tätä", "tämän", "nyt", "yhä", "kun",
-          "tai", "haluatko", "voit", "kuinka"}},
+          "tai", "haluatko", "voit", "kuinka", "mitä"}},
         {"fr", {"le",  "la",   "les",  "de",  "des",  "du", "et",  "à",     "pour",
                 "un",  "une",  "ta",   "ton", "tes",  "tu", "te",  "en",    "au",
                 "aux", "sans", "plus", "que", "nous", "ça", "sur", "cette", "jusqu'où"}},
-        {"it", {"il", "lo", "la",    "le",  "i",   "gli", "di",     "del",    "della",
-                "e",  "a",  "per",   "con", "tua", "tuo", "un",     "una",    "che",
-                "ti", "ci", "sulla", "sul", "in",  "più", "niente", "questa", "dell'ultima"}},
+        {"it", {"il",    "lo",  "la",  "le",  "i",      "gli",    "di",          "del",  "della", "e",
+                "a",     "per", "con", "tua", "tuo",    "un",     "una",         "che",  "ti",    "ci",
+                "sulla", "sul", "in",  "più", "niente", "questa", "dell'ultima", "cosa", "agli",  "ne"}},
         {"nl", {"de", "het", "een",  "en",  "om",   "te", "op",  "van",  "je",   "jouw", "in",
                 "is", "met", "voor", "dit", "deze", "er", "ons", "geen", "naar", "dan"}},
         {"no", {"og", "å",   "for", "på", "en",  "et",  "av",   "til",   "din", "ditt",  "du",
                 "i",  "med", "som", "er", "fra", "oss", "ikke", "ingen", "enn", "denne", "hvor"}},
-        {"pl", {"i",  "w",   "na", "z",     "do",     "aby", "się", "nie", "ci",  "nam",
-                "to", "ten", "tę", "twoje", "twojej", "dla", "o",   "bez", "jak", "niż"}},
+        {"pl", {"i",   "w",  "na",    "z",      "do",  "aby", "się", "nie", "ci",  "nam", "to",
+                "ten", "tę", "twoje", "twojej", "dla", "o",   "bez", "jak", "niż", "co"}},
         {"pt", {"o",   "a",  "os", "as", "de",  "do",  "da",   "e",   "para", "com",  "um",  "uma",
                 "que", "no", "na", "em", "sua", "seu", "você", "nos", "sem",  "esta", "isso"}},
         {"ru", {"и",    "в",     "на",  "не",  "с",  "по",  "для", "что", "это",  "ты",
@@ -338,9 +338,11 @@ std::string widestNumber(Measure& measure, int digits, float pixels) {
 
 // Scores are sized for five digits; a tap's offset and the spread of a run's
 // taps are under a second (the nearest perfect moment is at most half a drift
-// to and fro away), so three.
+// to and fro away), so three; an advertisement's video counts down whole
+// seconds from under a minute.
 constexpr int kScoreDigits = 5;
 constexpr int kMillisecondDigits = 3;
+constexpr int kSecondDigits = 2;
 
 void fill(std::string& text, const std::string& with) {
     if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, with);
@@ -353,8 +355,8 @@ const TextBox& boxOf(std::string_view id) {
 }
 
 // The text of `key` as the game shows it at its widest: each "%s" filled
-// with the largest number it takes, or with the wider of the filled texts
-// that go into it.
+// with the largest number it takes, or with the widest of the texts that go
+// into it.
 std::string assembled(const std::map<std::string, std::string>& file, std::string_view key,
                       Measure& measure) {
     const float pixels = boxOf(key).fontPixels;
@@ -363,6 +365,10 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
         fill(text, widestNumber(measure, kScoreDigits, pixels));
     } else if (key == textid::TimingEarly || key == textid::TimingLate) {
         fill(text, widestNumber(measure, kMillisecondDigits, pixels));
+    } else if (key == textid::AdRewardIn || key == textid::AdEndsIn) {
+        fill(text, widestNumber(measure, kSecondDigits, pixels));
+    } else if (key == textid::AdBannerTitle) {
+        fill(text, file.at(std::string(textid::GameTitle)));
     } else if (key == textid::TimingAverage) {
         std::string side;
         for (const auto inner : {textid::TimingEarly, textid::TimingLate}) {
@@ -388,11 +394,13 @@ TEST(TranslationAssets, EveryTextFitsItsLabelAtFullSizeAsTheGameAssemblesIt) {
             const std::string text = assembled(table, key.id, measure);
             EXPECT_EQ(text.find("%s"), std::string::npos) << file.code << ": " << key.id << " has a %s left";
             const TextBox box = key.box;
-            const auto lines = ui::breakLines(
-                text, box.width, [&](std::string_view line) { return measure.width(line, box.fontPixels); });
+            const auto lines = ui::breakLines(text, box.width, [&](std::string_view line) {
+                return measure.width(line, box.fontPixels, box.font);
+            });
             // A one-line label does not wrap: its text is as wide as it is whole.
-            float widest = box.lines == 1 ? measure.width(text, box.fontPixels) : 0.0f;
-            for (const auto& line : lines) widest = std::max(widest, measure.width(line, box.fontPixels));
+            float widest = box.lines == 1 ? measure.width(text, box.fontPixels, box.font) : 0.0f;
+            for (const auto& line : lines)
+                widest = std::max(widest, measure.width(line, box.fontPixels, box.font));
             EXPECT_LE(static_cast<int>(lines.size()), box.lines)
                 << file.code << ": " << key.id << " takes " << lines.size() << " lines by " << measure.name()
                 << ": " << text;
