@@ -251,6 +251,9 @@ int AppSession::start() {
     world.screen().setSize(replaying ? replay.recording().screen : p.target->size());
     if (p.recorder) p.recorder->setScreen(p.target->size());
     world.loadSceneNow(scene);
+    // The desktop's advertisement and review sheet speak the game's language.
+    p.houseAd.texts = HouseAdTexts::from(world);
+    p.reviewSheet.texts = ReviewSheetTexts::from(world);
     phases.done("scene " + scene);
     // A window draws every frame: all the art the scene can ask for is made on
     // the side while the first frames (the loading screen) are shown. Headless,

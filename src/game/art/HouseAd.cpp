@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/services/PortraitLayout.h"
+#include "game/art/FittedText.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
 
 namespace dj {
 namespace {
@@ -44,14 +47,6 @@ void drawPlatform(RenderBackend& target, Vec2 center, Vec2 size) {
         size.y * 0.18f, kMintTop);
 }
 
-// Text on one line, made smaller if it would be wider than `maxWidth`.
-void fittedText(RenderBackend& target, const std::string& text, Vec2 anchor, TextStyle style,
-                float maxWidth) {
-    const float width = target.measureText(text, style).x;
-    if (width > maxWidth && width > 0.0f) style.pixelSize *= maxWidth / width;
-    target.drawText(text, anchor, style);
-}
-
 TextStyle style(const char* font, float pixels, Color color, TextAlign align = TextAlign::Center) {
     TextStyle s;
     s.font = font;
@@ -61,7 +56,21 @@ TextStyle style(const char* font, float pixels, Color color, TextAlign align = T
     return s;
 }
 
+std::string filled(std::string text, const std::string& with) {
+    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, with);
+    return text;
+}
+
 }  // namespace
+
+HouseAdTexts HouseAdTexts::from(World& world) {
+    const auto text = [&](std::string_view key) { return TranslatorManager::Text(world, key); };
+    return {text(textid::AdPlay),         filled(text(textid::AdBannerTitle), text(textid::GameTitle)),
+            text(textid::AdBannerBody),   text(textid::AdBadge),
+            text(textid::AdVideoTagline), text(textid::AdPlayFree),
+            text(textid::AdRewardIn),     text(textid::AdEndsIn),
+            text(textid::AdSkip)};
+}
 
 void HouseAd::drawBanner(RenderBackend& target, const PixelRect& rect, double time) {
     const float h = rect.h;
@@ -76,18 +85,22 @@ void HouseAd::drawBanner(RenderBackend& target, const PixelRect& rect, double ti
 
     const PixelRect button{rect.x + rect.w - h * 1.45f, rect.y + h * 0.25f, h * 1.3f, h * 0.5f};
     target.fillRoundedRect(button, button.h * 0.5f, kGold);
-    fittedText(target, "PLAY", button.center(), style("title", h * 0.26f, kNight), button.w * 0.8f);
+    fittedText(target, texts.play, button.center(), style("title", h * 0.26f, kNight), button.w * 0.8f);
 
     const float left = rect.x + h * 1.12f;
     const float room = button.x - left - h * 0.15f;
-    fittedText(target, "Driftjump \u2014 jump higher!", {left, rect.y + h * 0.36f},
+    fittedText(target, texts.bannerTitle, {left, rect.y + h * 0.36f},
                style("title", h * 0.27f, Color::rgb(0xFFFFFF), TextAlign::Left), room);
-    fittedText(target, "Free to play. Tap to try it!", {left, rect.y + h * 0.7f},
+    fittedText(target, texts.bannerBody, {left, rect.y + h * 0.7f},
                style("body", h * 0.2f, Color::rgb(0xB9C0FF), TextAlign::Left), room);
 
-    const PixelRect badge{rect.x + h * 0.06f, rect.y + h * 0.06f, h * 0.3f, h * 0.2f};
+    // The badge grows with its word, up to the width of the hero's stand.
+    const TextStyle badgeStyle = style("body", h * 0.14f, kNight);
+    const float badgeWidth =
+        std::clamp(target.measureText(texts.badge, badgeStyle).x + h * 0.12f, h * 0.3f, h * 1.1f);
+    const PixelRect badge{rect.x + h * 0.06f, rect.y + h * 0.06f, badgeWidth, h * 0.2f};
     target.fillRoundedRect(badge, h * 0.05f, Color::rgb(0xFFFFFF, 0.85f));
-    target.drawText("Ad", badge.center(), style("body", h * 0.14f, kNight));
+    fittedText(target, texts.badge, badge.center(), badgeStyle, badgeWidth - h * 0.06f);
 }
 
 void HouseAd::drawVideo(RenderBackend& target, double elapsed, double length, double remaining, bool rewarded,
@@ -128,22 +141,23 @@ void HouseAd::drawVideo(RenderBackend& target, double elapsed, double length, do
     title.outline = unit * 0.008f;
     title.outlineColor = kNight;
     target.drawText("Driftjump", {w * 0.5f, h * 0.2f}, title);
-    target.drawText("Time the tap. Jump higher!", {w * 0.5f, h * 0.27f},
-                    style("body", unit * 0.05f, Color::rgb(0xFFFFFF)));
+    fittedText(target, texts.tagline, {w * 0.5f, h * 0.27f},
+               style("body", unit * 0.05f, Color::rgb(0xFFFFFF)), unit * 0.9f);
 
     const PixelRect cta = PixelRect::centered({w * 0.5f, h * 0.91f}, {unit * 0.62f, unit * 0.13f});
     target.fillRoundedRect(cta, cta.h * 0.5f, kGold);
-    target.drawText("PLAY FREE", cta.center(), style("title", unit * 0.06f, kNight));
+    fittedText(target, texts.playFree, cta.center(), style("title", unit * 0.06f, kNight), cta.w * 0.85f);
 
     const int seconds = static_cast<int>(std::ceil(remaining - 1e-9));
-    const std::string countdown = (rewarded ? "Reward in " : "Ad \u00b7 ") + std::to_string(seconds);
-    const PixelRect pill{unit * 0.04f, skip.y, unit * 0.34f, skip.h};
+    const std::string countdown = filled(rewarded ? texts.rewardIn : texts.endsIn, std::to_string(seconds));
+    // Wide enough for the longest wording, short of the skip button.
+    const PixelRect pill{unit * 0.04f, skip.y, unit * 0.5f, skip.h};
     target.fillRoundedRect(pill, pill.h * 0.5f, Color::rgb(0x000000, 0.45f));
     fittedText(target, countdown, pill.center(), style("body", unit * 0.042f, Color::rgb(0xFFFFFF)),
                pill.w * 0.85f);
 
     target.fillRoundedRect(skip, skip.h * 0.5f, Color::rgb(0xFFFFFF, 0.92f));
-    target.drawText("Skip \u203a", skip.center(), style("title", unit * 0.045f, kNight));
+    fittedText(target, texts.skip, skip.center(), style("title", unit * 0.045f, kNight), skip.w * 0.92f);
 
     const float bar = std::max(4.0f, unit * 0.012f);
     const float done = length > 0.0 ? static_cast<float>(std::clamp(elapsed / length, 0.0, 1.0)) : 1.0f;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "game/art/FittedText.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
+
 namespace dj {
 namespace {
 
@@ -36,6 +40,13 @@ TextStyle style(const char* font, float pixels, Color color, TextAlign align = T
 
 }  // namespace
 
+ReviewSheetTexts ReviewSheetTexts::from(World& world) {
+    return {TranslatorManager::Text(world, textid::ReviewRateApp),
+            TranslatorManager::Text(world, textid::ReviewTellOthers),
+            TranslatorManager::Text(world, textid::ReviewNotNow),
+            TranslatorManager::Text(world, textid::ReviewSubmit)};
+}
+
 void ReviewSheet::drawSheet(RenderBackend& target, const ReviewSheetView& v) {
     if (!target.hasArt("review/star_on")) {
         target.defineSvg("review/star_on", starSvg("#01875f"));
@@ -60,10 +71,10 @@ void ReviewSheet::drawSheet(RenderBackend& target, const ReviewSheetView& v) {
     target.drawSprite("icons/app_icon_small", iconRect);
     const float textX = iconRect.x + icon + unit * 0.04f;
     target.drawText("Driftjump", {textX, iconRect.y + icon * 0.32f}, style("body", unit * 0.05f, kInk));
-    target.drawText("Rate this app", {textX, iconRect.y + icon * 0.74f},
-                    style("body", unit * 0.036f, kMuted));
-    target.drawText("Tell others what you think", {card.center().x, card.y + unit * 0.31f},
-                    style("body", unit * 0.036f, kMuted, TextAlign::Center));
+    fittedText(target, texts.rateApp, {textX, iconRect.y + icon * 0.74f},
+               style("body", unit * 0.036f, kMuted), card.x + card.w - unit * 0.07f - textX);
+    fittedText(target, texts.tellOthers, {card.center().x, card.y + unit * 0.31f},
+               style("body", unit * 0.036f, kMuted, TextAlign::Center), unit * 0.86f);
 
     for (std::size_t i = 0; i < v.stars.size(); ++i) {
         const bool on = static_cast<int>(i) < v.rating;
@@ -71,12 +82,14 @@ void ReviewSheet::drawSheet(RenderBackend& target, const ReviewSheetView& v) {
     }
 
     const float pill = v.submit.h * 0.5f;
-    target.drawText("Not now", v.notNow.center(), style("body", unit * 0.04f, kAccent, TextAlign::Center));
+    fittedText(target, texts.notNow, v.notNow.center(),
+               style("body", unit * 0.04f, kAccent, TextAlign::Center), v.notNow.w * 0.9f);
     const bool usable = v.rating > 0;
     target.fillRoundedRect(v.submit, pill, usable ? kAccent : Color::rgb(0x1f1f1f, 0.12f));
-    target.drawText("Submit", v.submit.center(),
-                    style("body", unit * 0.04f, usable ? Color::rgb(0xffffff) : Color::rgb(0x1f1f1f, 0.38f),
-                          TextAlign::Center));
+    fittedText(target, texts.submit, v.submit.center(),
+               style("body", unit * 0.04f, usable ? Color::rgb(0xffffff) : Color::rgb(0x1f1f1f, 0.38f),
+                     TextAlign::Center),
+               v.submit.w * 0.9f);
 }
 
 }  // namespace dj

@@ -73,15 +73,34 @@ inline constexpr std::string_view SettingLeftHanded = "setting_left_handed";
 inline constexpr std::string_view SettingGhost = "setting_ghost";
 inline constexpr std::string_view SettingTimingLabel = "setting_timing_label";
 inline constexpr std::string_view SettingsDone = "settings_done";
+// The reminders' channel, as a phone's notification settings list it
+inline constexpr std::string_view NotificationChannelName = "notification_channel_name";
+inline constexpr std::string_view NotificationChannelDescription = "notification_channel_description";
+// The desktop's house advertisement: its banner, then its video
+inline constexpr std::string_view AdPlay = "ad_play";                 // the banner's button
+inline constexpr std::string_view AdBannerTitle = "ad_banner_title";  // "%s" is the game's name
+inline constexpr std::string_view AdBannerBody = "ad_banner_body";
+inline constexpr std::string_view AdBadge = "ad_badge";  // marks the banner as an advertisement
+inline constexpr std::string_view AdVideoTagline = "ad_video_tagline";
+inline constexpr std::string_view AdPlayFree = "ad_play_free";  // the video's button
+inline constexpr std::string_view AdRewardIn = "ad_reward_in";  // "%s" is the seconds to the reward
+inline constexpr std::string_view AdEndsIn = "ad_ends_in";      // "%s" is the seconds to the video's end
+inline constexpr std::string_view AdSkip = "ad_skip";
+// The desktop's review sheet
+inline constexpr std::string_view ReviewRateApp = "review_rate_app";  // under the game's name
+inline constexpr std::string_view ReviewTellOthers = "review_tell_others";
+inline constexpr std::string_view ReviewNotNow = "review_not_now";
+inline constexpr std::string_view ReviewSubmit = "review_submit";
 }  // namespace textid
 
 // The box a text has to fit, in pixels of the reference screen (1080 x 1920):
-// its width, the font's em height and the most lines it may wrap to. Labels
+// its width, the font's em height, the most lines it may wrap to and the font. Labels
 // are laid out at least this large; the translations are written to fit them.
 struct TextBox {
     float width;
     float fontPixels;
     int lines;
+    const char* font = "title";
 };
 
 struct TranslationKey {
@@ -155,6 +174,25 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::SettingGhost, {640, 46, 2}},
     TranslationKey{textid::SettingTimingLabel, {640, 46, 2}},
     TranslationKey{textid::SettingsDone, {440, 56, 1}},
+    TranslationKey{textid::NotificationChannelName, {960, 42, 1}},
+    TranslationKey{textid::NotificationChannelDescription, {960, 38, 2}},
+    // The house advertisement's, in pixels of a 1080 x 1920 screen. Its texts
+    // shrink to their room: the font here is the smallest they may take, four
+    // fifths of the drawn one.
+    TranslationKey{textid::AdPlay, {161, 32, 1}},
+    TranslationKey{textid::AdBannerTitle, {571, 34, 1}},
+    TranslationKey{textid::AdBannerBody, {571, 25, 1, "body"}},
+    TranslationKey{textid::AdBadge, {160, 17, 1, "body"}},
+    TranslationKey{textid::AdVideoTagline, {972, 43, 1, "body"}},
+    TranslationKey{textid::AdPlayFree, {569, 52, 1}},
+    TranslationKey{textid::AdRewardIn, {459, 36, 1, "body"}},
+    TranslationKey{textid::AdEndsIn, {459, 36, 1, "body"}},
+    TranslationKey{textid::AdSkip, {238, 39, 1}},
+    // The review sheet's, on a sheet 1080 wide.
+    TranslationKey{textid::ReviewRateApp, {720, 39, 1, "body"}},
+    TranslationKey{textid::ReviewTellOthers, {920, 39, 1, "body"}},
+    TranslationKey{textid::ReviewNotNow, {330, 43, 1, "body"}},
+    TranslationKey{textid::ReviewSubmit, {330, 43, 1, "body"}},
 };
 
 }  // namespace dj

@@ -26,11 +26,12 @@ constexpr std::array<Variant, 3> kVariants{{
 
 }  // namespace
 
-NotificationChannel NotificationManager::reminderChannel() {
+NotificationChannel NotificationManager::reminderChannel(World& world) {
     NotificationChannel channel;
     channel.id = channelId;
-    channel.name = "Notifications Channel";
-    channel.description = "Reminder notifications";
+    // A phone lists the channel in its notification settings, in the player's language.
+    channel.name = TranslatorManager::Text(world, textid::NotificationChannelName);
+    channel.description = TranslatorManager::Text(world, textid::NotificationChannelDescription);
     channel.importance = NotificationImportance::Default;
     channel.canBypassDnd = false;
     channel.canShowBadge = false;
@@ -48,7 +49,7 @@ void NotificationManager::start() {
 void NotificationManager::HandleAndroidNotif() {
     NotificationService& service = world().notifications();
     service.cancelAllDisplayed();
-    service.registerChannel(reminderChannel());
+    service.registerChannel(reminderChannel(world()));
     const Notification reminder = getRandomAndroidNotif();
     const int id = service.sendNotification(reminder, channelId);
     if (service.checkStatus(id) == NotificationStatus::Scheduled) {

@@ -18,7 +18,7 @@ class NotificationManager : public Component {
     static constexpr int kReminderHours = 24;
 
     // The reminder channel, as it is registered at every start.
-    static NotificationChannel reminderChannel();
+    static NotificationChannel reminderChannel(World& world);
 
     void HandleAndroidNotif();
     // One of the three reminders, drawn at random, due 24 hours from now.

@@ -15,6 +15,11 @@ TEST(HouseAd, TheBannerStaysInsideItsStrip) {
         RecordingRenderer screen(static_cast<int>(size.x), static_cast<int>(size.y));
         const PixelRect strip = LocalAdService::bannerRect(screen.size(), BannerPosition::BottomCenter);
         HouseAd art;
+        // Long words, as some languages have them.
+        art.texts.play = "SPIELEN";
+        art.texts.bannerTitle = "Driftjump \u2014 hyppää ylemmäs!";
+        art.texts.bannerBody = "Kostenlos. Tippe und probier es aus!";
+        art.texts.badge = "Advertentie";
         for (const double time : {0.0, 0.7, 3.1}) {
             screen.beginFrame({});
             art.drawBanner(screen, strip, time);
@@ -33,7 +38,9 @@ TEST(HouseAd, TheBannerStaysInsideItsStrip) {
 TEST(HouseAd, AVideoCoversTheWholeScreenWithItsCountdown) {
     RecordingRenderer screen(1080, 1920);
     screen.beginFrame({});
-    HouseAd().drawVideo(screen, 1.0, 5.0, 4.0, true, LocalAdService::skipRect(screen.size()));
+    HouseAd art;
+    art.texts.rewardIn = "Reward in %s";
+    art.drawVideo(screen, 1.0, 5.0, 4.0, true, LocalAdService::skipRect(screen.size()));
     // Full-width fills, each starting where the one above ends, down to the bottom.
     float covered = 0.0f;
     for (const auto& fill : screen.callsOf("fill"))
