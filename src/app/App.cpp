@@ -242,6 +242,8 @@ int AppSession::start() {
     phases.done("renderer");
 
     installUiOverlay(p.renderer);
+    // The app's texts are the session's, whatever scene is shown.
+    world.lend(&p.game.translations);
     registerAllScenes(world, p.game);
     const std::string scene = options.scene.empty() ? defaultScene(world) : options.scene;
     if (!world.hasScene(scene)) {
