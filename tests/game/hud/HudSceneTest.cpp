@@ -11,6 +11,9 @@
 #include "game/core/GameSession.h"
 #include "game/player/FallManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RateMe.h"
+#include "nrbf/ProgressCodec.h"
+#include "nrbf/SaveFile.h"
 #include "support/GameSceneFixture.h"
 
 namespace dj::testing {
@@ -169,6 +172,38 @@ TEST_F(HudBannerTest, EverySceneStartAsksForTheBannerThroughTheOneAdsManager) {
     EXPECT_TRUE(ads.bannerShown()) << "the new scene's display asked again";
     EXPECT_EQ(world.findComponents<AdsManager>().size(), 1u);
     EXPECT_EQ(ads.initialiseCount(), 1);
+}
+
+// A rate prompt that opens as the app starts (two characters unlocked, never
+// asked) comes out of the loading screen after the display: the banner that
+// the display asks for stays hidden while the prompt is open.
+class RatePromptAtStart : public EngineFixture {
+  protected:
+    GameSession session;
+};
+
+TEST_F(RatePromptAtStart, KeepsTheBannerHiddenOnceTheLoadingScreenEnds) {
+    GameProgressData record;
+    record.unlockedCharacters = {"Character_1", "Character_2"};
+    record.rateMeCount = 0;
+    ASSERT_TRUE(nrbf::replaceFile((dataDir / "GameProgress.dat").string(), nrbf::encodeProgress(record)));
+    LocalAdSettings quick;
+    quick.readyAfter = 0.0;
+    LocalAdService ads(AdsManager::localPlacements(), quick);
+    world.setAds(&ads);
+    registerGameScenes(world, session);
+    world.loadSceneNow("GameScene");
+    int open = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        ads.tick(1.0 / 60.0);
+        world.frame(1.0 / 60.0);
+        const RateMe* prompt = world.findComponent<RateMe>();
+        if (!prompt || !prompt->isOpen()) continue;
+        ++open;
+        EXPECT_FALSE(ads.bannerShown()) << "frame " << frame;
+    }
+    EXPECT_GT(open, 60) << "the prompt opened after the loading screen and stayed open";
+    TearDown();  // the world goes before the ad service it uses
 }
 
 }  // namespace
