@@ -37,6 +37,17 @@ TEST(LayerIncludes, NoSdlOutsideTheBackendsAndTheApp) {
     }
 }
 
+// The game's subsystems are what the assembly of the scene puts together, so
+// none of them reaches into the assembly.
+TEST(LayerIncludes, TheGamesSubsystemsIncludeNothingOfTheSceneAssembly) {
+    const std::regex scene(R"(^\s*#\s*include\s*"game/scene/)");
+    const fs::path game = fs::path(DRIFTJUMP_SOURCE_DIR) / "src" / "game";
+    for (const auto& entry : fs::directory_iterator(game)) {
+        if (!entry.is_directory() || entry.path().filename() == "scene") continue;
+        EXPECT_EQ(offendingLines(entry.path(), scene), std::vector<std::string>{}) << entry.path();
+    }
+}
+
 TEST(LayerIncludes, NoRelativeIncludesAcrossFolders) {
     const std::regex relative(R"(^\s*#\s*include\s*"\.\./)");
     EXPECT_EQ(offendingLines(fs::path(DRIFTJUMP_SOURCE_DIR) / "src", relative), std::vector<std::string>{});
