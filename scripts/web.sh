@@ -15,6 +15,7 @@
 # moves it). A fresh clone on the same machine reuses it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/apt.sh
 root=$PWD
 command=${1:-build}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -26,8 +27,8 @@ missing() {
   done
   if ((${#wanted[@]})); then
     echo "web: installing ${wanted[*]}"
-    [[ -n $(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -print -quit 2>/dev/null) ]] || apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${wanted[@]}" >/dev/null
+    [[ -n $(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -print -quit 2>/dev/null) ]] || apt_get update -q
+    apt_get install -y -q "${wanted[@]}" >/dev/null
   fi
 }
 
@@ -54,7 +55,7 @@ add_deb_src() {
     sed -n -E 's/^deb (.*debian\.org.*)$/deb-src \1/p' "$file"
   done >"$out.tmp"
   mv "$out.tmp" "$out.list"
-  apt-get update -q >/dev/null
+  apt_get update -q >/dev/null
 }
 
 toolchain() {

@@ -7,10 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Look.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace dj {
 
-class SceneObject;
 class SpriteRenderer;
 class TextMesh;
 namespace ui {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "RecordingBuild.h"  // DRIFTJUMP_RECORDING_BUILD, generated at every build
+
 namespace dj {
 
 namespace {
