@@ -5,6 +5,7 @@
 
 #include "app/FramePacer.h"
 #include "app/TapPlaces.h"
+#include "app/UiTreeFile.h"
 #include "backends/sdl/SdlEvents.h"
 #include "backends/sdl/SdlSurface.h"
 #include "engine/audio/AudioBackend.h"
@@ -66,12 +67,15 @@ bool FrameLoop::stopSignalled() {
 }
 
 void FrameLoop::draw(World& world) {
-    const bool shotDue = !options_.screenshot.empty() && options_.frames >= 0 &&
-                         world.clock().frameCount == static_cast<std::uint64_t>(options_.frames);
-    if (!drawEveryFrame_ && !shotDue) return;
+    const bool lastFrame =
+        options_.frames >= 0 && world.clock().frameCount == static_cast<std::uint64_t>(options_.frames);
+    const bool shotDue = !options_.screenshot.empty() && lastFrame;
+    const bool treeDue = !options_.uiTree.empty() && lastFrame && !treeWritten_;
+    if (!drawEveryFrame_ && !shotDue && !treeDue) return;
     target_.beginFrame(SceneRenderer::clearColor(world_));
     renderer_.draw(world, target_);
     drawServices();
+    if (treeDue) writeUiTree();
     // Read back before it is shown, written once the frame is over.
     if (shotDue && !shotWritten_) {
         shot_ = target_.capture();
@@ -202,7 +206,16 @@ bool FrameLoop::finish() {
         shotWritten_ = true;
         target_.endFrame();
     }
+    if (!options_.uiTree.empty() && !treeWritten_) writeUiTree();
     return shotOk_;
+}
+
+void FrameLoop::writeUiTree() {
+    treeWritten_ = true;
+    if (!writeGameUiTree(world_, target_, options_.uiTree)) {
+        world_.log().error("cannot write " + options_.uiTree);
+        shotOk_ = false;
+    }
 }
 
 bool FrameLoop::runHeadless() {

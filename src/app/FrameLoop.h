@@ -24,7 +24,8 @@ class LocalNotificationService;
 // Windowed: real time, SDL events as input, paused while minimised or
 // unfocused. Headless: the fixed frame time, drawing only the frame that is
 // saved, until --frames or --runs ends it. Either way scripted taps land on
-// their frames and --screenshot saves the last frame, and SIGINT or SIGTERM
+// their frames, --screenshot saves the last frame and --ui-tree what it
+// shows of the UI, and SIGINT or SIGTERM
 // ends the run after the frame under way, as the end of its frames would
 // (while a loop runs, it holds both).
 class FrameLoop {
@@ -101,6 +102,7 @@ class FrameLoop {
     void step(double delta);
     void writeShot();
     bool finish();
+    void writeUiTree();
 
     World& world_;
     RenderBackend& target_;
@@ -122,6 +124,7 @@ class FrameLoop {
     bool shotWritten_ = false;  // the frame for the screenshot was read back
     bool shotPending_ = false;  // and is to be written
     bool shotOk_ = true;
+    bool treeWritten_ = false;   // --ui-tree's file
     double lastFrameAt_ = -1.0;  // frameAt()'s last frame; negative: none since a pause
     std::unique_ptr<SignalWatch> signals_;
     Image shot_;

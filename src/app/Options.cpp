@@ -252,6 +252,12 @@ const OptionRule kRules[] = {
       .help = "write the last frame (with --frames N: frame N) as a PNG"},
      "",
      keepText<&Options::screenshot>},
+    {{.name = "--ui-tree",
+      .placeholder = "FILE",
+      .help = "write the texts, controls and labels that frame shows, and\n"
+              "the player, with their places, as JSON"},
+     "",
+     keepText<&Options::uiTree>},
     {{.name = "--fonts", .placeholder = "DIR", .help = "folder of the font files (or DRIFTJUMP_FONTS)"},
      "",
      keepText<&Options::fontsDir>},

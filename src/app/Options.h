@@ -39,6 +39,7 @@ struct Options {
     bool vsync = true;
     double fpsCap = 60.0;           // frames per second when vsync is off
     std::string screenshot;         // PNG of the last frame (frame --frames)
+    std::string uiTree;             // JSON of what that frame shows of the UI
     std::string fontsDir;           // replaces the fonts' installed folders
     bool autoplay = false;          // a bot plays, through the same input as a finger
     double autoplayMiss = 0.0;      // share of the bot's taps it mistimes on purpose

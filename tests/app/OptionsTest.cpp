@@ -119,26 +119,13 @@ TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
 // what the options say; one without its value is refused by name.
 TEST(Options, EveryOptionOfTheTableIsInTheHelpAndIsParsed) {
     const std::map<std::string_view, std::string> goodValue = {
-        {"--frames", "5"},
-        {"--fixed-dt", "0.5"},
-        {"--seed", "0"},
-        {"--data-dir", "/d"},
-        {"--assets", "/a"},
-        {"--lang", "de"},
-        {"--scene", "Gallery"},
-        {"--taps", "10"},
-        {"--window", "720x1280"},
-        {"--fps", "30"},
-        {"--screenshot", "a.png"},
-        {"--fonts", "/f"},
-        {"--autoplay-miss", "0.5"},
-        {"--autoplay-jitter", "30"},
-        {"--runs", "3"},
-        {"--ads", "never"},
-        {"--ads-ready-after", "2"},
-        {"--review", "error"},
-        {"--record", "r.bin"},
-        {"--replay", "r.bin"},
+        {"--frames", "5"},        {"--fixed-dt", "0.5"},      {"--seed", "0"},
+        {"--data-dir", "/d"},     {"--assets", "/a"},         {"--lang", "de"},
+        {"--scene", "Gallery"},   {"--taps", "10"},           {"--window", "720x1280"},
+        {"--fps", "30"},          {"--screenshot", "a.png"},  {"--ui-tree", "a.json"},
+        {"--fonts", "/f"},        {"--autoplay-miss", "0.5"}, {"--autoplay-jitter", "30"},
+        {"--runs", "3"},          {"--ads", "never"},         {"--ads-ready-after", "2"},
+        {"--review", "error"},    {"--record", "r.bin"},      {"--replay", "r.bin"},
         {"--date", "2024-02-29"},
     };
     const std::string help = usage();

@@ -77,7 +77,7 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
                 target.drawSprite(item.sprite->sprite, rect, style);
                 ++lastDrawCount_;
             }
-            if (item.text) drawText(*item.text, target, *camera, targetSize, pixelsPerUnit);
+            if (item.text) drawText(*item.text, target, *camera, targetSize);
         }
     }
     if (drawOverlay) drawOverlay(world, target);
@@ -108,16 +108,18 @@ bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& came
     return true;
 }
 
-void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const Camera& camera,
-                             Vec2 targetSize, float pixelsPerUnit) {
+bool SceneRenderer::placeText(const TextMesh& text, const Camera& camera, Vec2 targetSize, TextStyle& style,
+                              Vec2& anchor) {
     const SceneObject& object = text.sceneObject();
     const Look& look = text.look;
+    const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera.orthographicSize, 1e-4f));
     // The look's scale scales the drawn block, as it does a sprite.
     const float pixels = text.characterSize * std::abs(object.lossyScale().y) * pixelsPerUnit;
     const Vec2 lookScale{std::abs(look.scale.x), std::abs(look.scale.y)};
     const float alpha = text.color.a * look.tint.a * look.alpha;
-    if (pixels * lookScale.y < 1.0f || pixels < 1.0f || alpha < kUnseenAlpha) return;
-    TextStyle style;
+    if (text.text.empty() || pixels * lookScale.y < 1.0f || pixels < 1.0f || alpha < kUnseenAlpha)
+        return false;
+    style = TextStyle{};
     style.font = text.font;
     style.pixelSize = pixels;
     style.scale = lookScale;
@@ -128,7 +130,16 @@ void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const 
         style.outline = std::max(1.0f, std::round(pixels * 0.08f));
         style.outlineColor = Color{0.1f, 0.07f, 0.18f, 0.9f * alpha};
     }
-    target.drawText(text.text, worldToWindow(camera, object.position() + look.offset, targetSize), style);
+    anchor = worldToWindow(camera, object.position() + look.offset, targetSize);
+    return true;
+}
+
+void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const Camera& camera,
+                             Vec2 targetSize) {
+    TextStyle style;
+    Vec2 anchor;
+    if (!placeText(text, camera, targetSize, style, anchor)) return;
+    target.drawText(text.text, anchor, style);
     ++lastDrawCount_;
 }
 

@@ -37,17 +37,21 @@ class SceneRenderer {
     // Number of drawings (sprites and texts) in the last draw, after culling.
     int lastDrawCount() const { return lastDrawCount_; }
 
+    // Where and how a sprite or a world text is drawn on a target of
+    // `targetSize` by `camera`; false: nowhere (too small, unseen, or for a
+    // sprite off the target).
+    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
+                            float pixelsPerUnit, PixelRect& rect, DrawStyle& style);
+    static bool placeText(const TextMesh& text, const Camera& camera, Vec2 targetSize, TextStyle& style,
+                          Vec2& anchor);
+
   private:
     struct Item {
         int order;
         const SpriteRenderer* sprite;
         const TextMesh* text;
     };
-    // Where the sprite is drawn, and how; false: nowhere on the target.
-    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
-                            float pixelsPerUnit, PixelRect& rect, DrawStyle& style);
-    void drawText(const TextMesh& text, RenderBackend& target, const Camera& camera, Vec2 targetSize,
-                  float pixelsPerUnit);
+    void drawText(const TextMesh& text, RenderBackend& target, const Camera& camera, Vec2 targetSize);
 
     std::vector<Item> items_;
     std::vector<ArtSize> missing_;

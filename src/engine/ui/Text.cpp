@@ -45,20 +45,23 @@ Vec2 Text::preferredSize(RenderBackend* measurer) const {
     return measureText(measurer, text, styleAt(fontSize, 1.0f));
 }
 
-void Text::draw(RenderBackend& target, const UiDrawState& state) const {
+Text::Drawn Text::drawn(RenderBackend& measurer, const UiDrawState& state) const {
     const Color tint = multiply(color, state.tint);
     const float ppu = state.pixelsPerUnit;
-    if (text.empty() || tint.a <= 0.0f || ppu <= 0.0f) return;
+    if (text.empty() || tint.a <= 0.0f || ppu <= 0.0f) return {};
     CacheKey key{text, font, fontSize, minFontSize, state.rect.w / ppu, state.rect.h / ppu,
-                 ppu,  wrap, &target};
+                 ppu,  wrap, &measurer};
     if (!(key == cacheKey_)) {
-        cached_ = layoutIn(&target, key.width, key.height, ppu);
+        cached_ = layoutIn(&measurer, key.width, key.height, ppu);
         cacheKey_ = std::move(key);
     }
     const Layout& laid = cached_;
-    if (laid.fontSize * ppu < 1.0f) return;
+    if (laid.fontSize * ppu < 1.0f) return {};
 
-    TextStyle style = styleAt(laid.fontSize, ppu);
+    Drawn out;
+    out.text = joinLines(laid.lines);
+    TextStyle& style = out.style;
+    style = styleAt(laid.fontSize, ppu);
     style.color = tint;
     if (outline > 0.0f) {
         style.outline = std::max(1.0f, outline * ppu);
@@ -71,13 +74,21 @@ void Text::draw(RenderBackend& target, const UiDrawState& state) const {
         style.shadowColor.a *= tint.a;
     }
     const PixelRect& r = state.rect;
-    const float blockHeight = laid.size.y * ppu;
+    const Vec2 block = laid.size * ppu;
     Vec2 anchor{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    if (alignment == TextAlign::Left) anchor.x = r.x;
-    if (alignment == TextAlign::Right) anchor.x = r.x + r.w;
-    if (verticalAlignment == VerticalAlign::Top) anchor.y = r.y + blockHeight * 0.5f;
-    if (verticalAlignment == VerticalAlign::Bottom) anchor.y = r.y + r.h - blockHeight * 0.5f;
-    target.drawText(joinLines(laid.lines), anchor, style);
+    float left = anchor.x - block.x * 0.5f;
+    if (alignment == TextAlign::Left) left = anchor.x = r.x;
+    if (alignment == TextAlign::Right) left = (anchor.x = r.x + r.w) - block.x;
+    if (verticalAlignment == VerticalAlign::Top) anchor.y = r.y + block.y * 0.5f;
+    if (verticalAlignment == VerticalAlign::Bottom) anchor.y = r.y + r.h - block.y * 0.5f;
+    out.anchor = anchor;
+    out.block = {left, anchor.y - block.y * 0.5f, block.x, block.y};
+    return out;
+}
+
+void Text::draw(RenderBackend& target, const UiDrawState& state) const {
+    const Drawn d = drawn(target, state);
+    if (!d.text.empty()) target.drawText(d.text, d.anchor, d.style);
 }
 
 }  // namespace dj::ui

@@ -39,6 +39,17 @@ class Text : public Graphic {
     // Size of the text on one line per '\n', at fontSize.
     Vec2 preferredSize(RenderBackend* measurer = nullptr) const;
 
+    // The text as it is drawn in `state`: its lines, style and anchor, and
+    // the block its glyphs fill, in target pixels. Empty text when nothing is
+    // drawn (no text, fully transparent, or smaller than a pixel).
+    struct Drawn {
+        std::string text;
+        TextStyle style;
+        Vec2 anchor;
+        PixelRect block;
+    };
+    Drawn drawn(RenderBackend& measurer, const UiDrawState& state) const;
+
     void draw(RenderBackend& target, const UiDrawState& state) const override;
 
   private:

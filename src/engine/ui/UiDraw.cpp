@@ -1,5 +1,6 @@
 #include "engine/ui/UiDraw.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -31,10 +32,20 @@ struct Tinted {
     Color tint;
 };
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Walks one canvas's tree as it is drawn: onto `target`, or, without one,
+// telling `seen` what would be drawn.
 struct Painter {
-    RenderBackend& target;
+    RenderBackend* target;
+    const std::function<void(const SeenGraphic&)>* seen;
     CanvasSpace space;
-    std::vector<Tinted> tints;  // of button target graphics, innermost last
+    std::vector<Tinted> tints;         // of button target graphics, innermost last
+    std::vector<PixelRect> clipStack;  // the screen, then each mask's cut of the one before
 
     Color tintOf(const Graphic& graphic) const {
         for (auto it = tints.rbegin(); it != tints.rend(); ++it)
@@ -55,28 +66,49 @@ struct Painter {
         }
         const auto* mask = object.getComponent<RectMask>();
         const bool clips = mask && mask->enabled();
-        if (clips) target.pushClip(rect);
+        if (clips) {
+            if (target) target->pushClip(rect);
+            clipStack.push_back(intersect(clipStack.back(), rect));
+        }
 
         const float pixelsPerUnit = space.scale * placement.scale.y * visual.scale;
-        for (const Graphic* graphic : object.getComponents<Graphic>())
-            if (graphic->enabled()) graphic->draw(target, {rect, pixelsPerUnit, tintOf(*graphic)});
+        for (const Graphic* graphic : object.getComponents<Graphic>()) {
+            if (!graphic->enabled()) continue;
+            const UiDrawState state{rect, pixelsPerUnit, tintOf(*graphic)};
+            if (target)
+                graphic->draw(*target, state);
+            else
+                (*seen)({object, *graphic, state, clipStack.back()});
+        }
         for (const SceneObject* child : object.children())
             draw(*child, RectTransform::placeIn(placement, *child), visual);
 
-        if (clips) target.popClip();
+        if (clips) {
+            if (target) target->popClip();
+            clipStack.pop_back();
+        }
         tints.resize(tintDepth);
     }
 };
+
+void paint(World& world, RenderBackend* target, const std::function<void(const SeenGraphic&)>* seen) {
+    const Vec2 screen = world.screen().size();
+    for (Canvas* canvas : Canvas::backToFront(world)) {
+        Painter painter{target, seen, canvas->space(), {}, {{0.0f, 0.0f, screen.x, screen.y}}};
+        const SceneObject& root = canvas->sceneObject();
+        painter.draw(root, RectTransform::placementOf(root), {});
+    }
+}
 
 }  // namespace
 
 void drawUi(World& world, RenderBackend& target) {
     world.screen().setSize(target.size());
-    for (Canvas* canvas : Canvas::backToFront(world)) {
-        Painter painter{target, canvas->space(), {}};
-        const SceneObject& root = canvas->sceneObject();
-        painter.draw(root, RectTransform::placementOf(root), {});
-    }
+    paint(world, &target, nullptr);
+}
+
+void visitUi(World& world, const std::function<void(const SeenGraphic&)>& seen) {
+    paint(world, nullptr, &seen);
 }
 
 }  // namespace dj::ui

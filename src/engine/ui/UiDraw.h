@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/ui/Graphic.h"
+
 namespace dj {
 class World;
 class RenderBackend;
+class SceneObject;
 }  // namespace dj
 
 namespace dj::ui {
@@ -14,5 +19,16 @@ namespace dj::ui {
 // SceneRenderer's overlay hook is the place to call it:
 //     sceneRenderer.drawOverlay = [](World& w, RenderBackend& b) { ui::drawUi(w, b); };
 void drawUi(World& world, RenderBackend& target);
+
+// What drawUi would draw on the world's screen, in the same order, told to
+// `seen` in place of drawing: each graphic with its state, and the clip the
+// masks above it set (the whole screen without one).
+struct SeenGraphic {
+    const SceneObject& object;
+    const Graphic& graphic;
+    UiDrawState state;
+    PixelRect clip;
+};
+void visitUi(World& world, const std::function<void(const SeenGraphic&)>& seen);
 
 }  // namespace dj::ui

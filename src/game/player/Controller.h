@@ -124,6 +124,7 @@ class Controller : public Component {
     EventListener landingListener() { return EventListener::of<&Controller::OnPlayerDetected>(*this); }
 
     void activateComboEffect();
+    Vec2 comboLabelPlace(const SceneObject& label, Vec2 platform) const;
     void readjustLabelYposition();
     void destroyLabels();
     ClipPtr getRandomComboClip();
@@ -139,6 +140,10 @@ class Controller : public Component {
 
     int perfectLandings_ = 0;
     TapTimings timings_;
+    // The labels of the last landing, replaced by the next one's: a label
+    // that rises where the next landing shows its own would cover it.
+    Ref<SceneObject> comboLabel_, timingLabel_;
+    void clearLandingLabels();
     bool timedJump_ = false;  // a tap's jump, not yet landed
     int throwsAtJump_ = 0;    // the Launch throws when it was tapped
     int bestCombo_ = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RandomPick.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/World.h"
 #include "game/core/DataManager.h"
@@ -16,6 +17,7 @@
 #include "game/hud/LabelsManager.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
+#include "game/player/LabelPlaces.h"
 #include "game/player/Launch.h"
 #include "game/world/LevelElementSpawner.h"
 #include "game/world/PlatformMovement.h"
@@ -35,6 +37,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     const float x = obj->position().x;
     const float around = lastJumpedPlatform ? lastJumpedPlatform->position().x : 0.0f;
     const bool perfect = IsBetween(x, around - kPerfectReach, around + kPerfectReach);
+    clearLandingLabels();
     timeLanding(*obj, around);
     if (perfect) {
         ++counterPerfectJump;
@@ -86,8 +89,7 @@ void Controller::timeLanding(SceneObject& platform, float target) {
 
 void Controller::showTimingLabel(const SceneObject& platform, double offset) {
     if (!timingLabelPrefab) return;
-    const Vec2 p = platform.position();
-    SceneObject& label = world().instantiate(timingLabelPrefab, {p.x - 1.6f, p.y + 0.75f});
+    SceneObject& label = world().instantiate(timingLabelPrefab, labelplaces::timing(platform.position()));
     if (auto* mesh = label.getComponent<TextMesh>()) {
         const TimingText t = timingText(offset);
         std::string text =
@@ -97,6 +99,14 @@ void Controller::showTimingLabel(const SceneObject& platform, double offset) {
         mesh->text = std::move(text);
     }
     world().destroy(label, kTimingLabelLife);
+    timingLabel_ = label;
+}
+
+void Controller::clearLandingLabels() {
+    for (Ref<SceneObject>* old : {&comboLabel_, &timingLabel_}) {
+        if (*old) world().destroy(**old);
+        *old = {};
+    }
 }
 
 void Controller::activateComboEffect() {
@@ -107,9 +117,9 @@ void Controller::activateComboEffect() {
             mesh->text = "+" + std::to_string(counterPerfectJump);
             mesh->sortingOrder = order::kComboLabel;
         }
-        const Vec2 p = landed->position();
-        label.setPosition({p.x + 1.0f, p.y + 0.8f});
+        label.setPosition(comboLabelPlace(label, landed->position()));
         world().destroy(label, kComboLabelLife);
+        comboLabel_ = label;
     }
     // No platform flash for a player who asked for fewer flashes.
     if (comboFadePlatfromPrefab && !settingsOf(world()).reducedMotion)
@@ -117,6 +127,23 @@ void Controller::activateComboEffect() {
             if (platform)
                 world().destroy(world().instantiate(comboFadePlatfromPrefab, platform->position()), 1.0f);
     if (audioSource) audioSource->playOneShot(getRandomComboClip());
+}
+
+// Beside the character, on the side of the view with room for the label at
+// its widest (the title font's digits are under 0.6 em; the pop swells it by
+// a quarter).
+Vec2 Controller::comboLabelPlace(const SceneObject& label, Vec2 platform) const {
+    const auto* mesh = label.getComponent<TextMesh>();
+    const float em = mesh ? mesh->characterSize : 0.0f;
+    const float characters = mesh ? static_cast<float>(mesh->text.size()) : 0.0f;
+    const float halfWidth = (characters * 0.6f + 0.16f) * em * 1.25f * 0.5f;
+    float left = platform.x - 100.0f, right = platform.x + 100.0f;
+    if (const SceneObject* cameraObject = world().findWithTag("MainCamera"))
+        if (const auto* camera = cameraObject->getComponent<Camera>()) {
+            left = camera->viewRect().min.x + 0.1f;
+            right = camera->viewRect().max.x - 0.1f;
+        }
+    return labelplaces::combo(platform, halfWidth, left, right);
 }
 
 ClipPtr Controller::getRandomComboClip() {

@@ -27,14 +27,18 @@ using ui::RectTransform;
 constexpr const art::ScreenPalette& kColors = art::kScreens;
 
 // In reference canvas units, around the middle of the screen; the cards stay
-// clear of the ad banner along the bottom 155 units.
-constexpr float kCountdownY = 120.0f;
-constexpr Vec2 kCountdownDisc{440.0f, 440.0f};
-constexpr Vec2 kCountdownNumber{960.0f, 380.0f};
-constexpr float kCountdownFont = 300.0f;
+// clear of the ad banner along the bottom 155 units. The countdown's disc
+// stands at the left of the revived character, who waits above the middle
+// (120 to 160 units to either side of it on every shape), under the
+// messages, and away from the right, where the combo label of the landing
+// after its "GO!" goes.
+constexpr Vec2 kCountdownAt{-330.0f, 320.0f};
+constexpr Vec2 kCountdownDisc{240.0f, 240.0f};
+constexpr Vec2 kCountdownNumber{300.0f, 200.0f};
+constexpr float kCountdownFont = 170.0f;
 
 constexpr Vec2 kOfferCard{920.0f, 1100.0f};
-constexpr float kOfferCardY = 60.0f;
+constexpr float kOfferCardY = -60.0f;   // under the messages of the run
 constexpr float kOfferTitleY = 440.0f;  // from the card's middle
 constexpr float kOfferQuestionY = 285.0f;
 constexpr float kWatchY = -20.0f;
@@ -73,7 +77,7 @@ void animateCountdown(SceneObject& countdown) {
 
 SceneObject& countdown(World& world, SceneObject& canvas) {
     RectTransform& disc = uikit::place(world, "ContinueCountdown", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                       {0.0f, kCountdownY}, kCountdownDisc);
+                                       kCountdownAt, kCountdownDisc);
     uikit::panel(disc, art::kPalette.bestPanel, kCountdownDisc.x * 0.5f);
     RectTransform& number = uikit::place(world, "Number", &disc.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                          {0.0f, 8.0f}, kCountdownNumber);

@@ -24,6 +24,11 @@ namespace {
 
 using looks::key;
 
+// The world's labels grow with larger text, as the display's do.
+float textScale(const World& world) {
+    return settingsOf(world).largerText ? 1.25f : 1.0f;
+}
+
 // The one state of an effect, played once; its looks give its length.
 void playOnce(SceneObject& object, const char* state, std::vector<LookTrack> looks) {
     object.addComponent<Animator>().addState(looks::once(state, std::move(looks)));
@@ -34,12 +39,13 @@ Template comboLabel() {
                 auto& mesh = label.addComponent<TextMesh>();
                 mesh.text = "+2";
                 mesh.color = art::kPalette.gold;
-                mesh.characterSize = 0.8f;
+                mesh.characterSize = 0.65f * textScale(label.world());
                 mesh.font = art::kTitleFont;
                 mesh.sortingOrder = order::kComboLabel;
                 // Solid for a moment, then fading; the per-frame drift of the
                 // component would carry it off the screen in half a second,
-                // so the look gives it a gentle rise instead.
+                // so the look gives it a gentle rise instead, straight up
+                // beside the character (Controller places it).
                 auto& fade = label.addComponent<ComboScoreAnimation>();
                 fade.timeOutSec = 0.4f;
                 fade.durationSec = Controller::kComboLabelLife;
@@ -48,10 +54,10 @@ Template comboLabel() {
                 playOnce(label, "Pop",
                          {{"",
                            {{key(0.0f, {0.0f, -0.1f}, 0.3f, 1.0f, Ease::OutBack),
-                             key(0.22f, {0.05f, 0.12f}, 1.25f, 1.0f, Ease::OutQuad),
-                             key(0.4f, {0.1f, 0.22f}, 1.0f, 1.0f, Ease::Linear),
-                             key(0.75f, {0.22f, 0.45f}, 1.0f, 1.0f, Ease::InQuad),
-                             key(1.1f, {0.32f, 0.62f}, 0.92f, 0.0f, Ease::OutQuad)}}}});
+                             key(0.22f, {0.0f, 0.12f}, 1.25f, 1.0f, Ease::OutQuad),
+                             key(0.4f, {0.0f, 0.22f}, 1.0f, 1.0f, Ease::Linear),
+                             key(0.75f, {0.0f, 0.45f}, 1.0f, 1.0f, Ease::InQuad),
+                             key(1.1f, {0.0f, 0.62f}, 0.92f, 0.0f, Ease::OutQuad)}}}});
                 // Beside a platform near the edge, it moves in as far as it must.
                 label.addComponent<StayInView>();
             }};
@@ -112,11 +118,13 @@ Template timingLabel() {
     return {"TimingLabel", [](SceneObject& label) {
                 auto& mesh = label.addComponent<TextMesh>();
                 mesh.color = art::kPalette.ink;
-                mesh.characterSize = 0.4f;
+                mesh.characterSize = 0.4f * textScale(label.world());
                 mesh.font = art::kTitleFont;
                 mesh.sortingOrder = order::kComboLabel;
                 const float life = Controller::kTimingLabelLife;
-                const Vec2 rise = settingsOf(label.world()).reducedMotion ? Vec2{} : Vec2{0.0f, 0.3f};
+                // Under the platform landed on (Controller places it): a short
+                // rise keeps it clear of the platform's drawing.
+                const Vec2 rise = settingsOf(label.world()).reducedMotion ? Vec2{} : Vec2{0.0f, 0.12f};
                 playOnce(label, "Show",
                          {{"",
                            {{key(0.0f, {}, 1.0f, 0.0f, Ease::OutQuad),

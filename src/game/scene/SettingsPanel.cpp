@@ -20,8 +20,8 @@ using ui::RectTransform;
 constexpr const art::ScreenPalette& kColors = art::kScreens;
 
 // In reference canvas units.
-constexpr Vec2 kOpenButton{250.0f, 88.0f};
-constexpr Vec2 kOpenAt{40.0f, -224.0f};  // from the top left: under the star counter
+constexpr Vec2 kOpenButton{330.0f, 88.0f};  // room for the longest word at a readable size
+constexpr Vec2 kOpenAt{40.0f, -224.0f};     // from the top left: under the star counter
 constexpr Vec2 kCard{940.0f, 1280.0f};
 constexpr float kRowHeight = 150.0f;
 constexpr float kFirstRowY = 330.0f;  // from the card's middle
@@ -113,6 +113,7 @@ SceneObject& buildSettingsPanel(World& world, GameSession& session, SceneObject&
         uikit::translated(world, "Text", open.sceneObject(), textid::Settings, {0.0f, 2.0f},
                           {kOpenButton.x - 30.0f, kOpenButton.y - 16.0f}, 40.0f, art::kPalette.ink);
     openText.wrap = false;
+    openText.minFontSize = 30.0f;
     if (session.settings.leftHanded) mirror(&open.sceneObject());
 
     RectTransform& screen = RectTransform::create(world, "SettingsPanel", &canvas);

@@ -22,7 +22,7 @@ constexpr const art::ScreenPalette& kColors = art::kScreens;
 // the view, its figure some 120 either way of that: the play button stands
 // clear above it and the video button over the ground below it, clear of the
 // ad banner's 155 at the bottom.
-constexpr float kTitleFromTop = 330.0f;
+constexpr float kTitleFromTop = 372.0f;  // under the settings button
 constexpr Vec2 kTitle{960.0f, 200.0f};
 constexpr float kPlayY = 130.0f;  // from the middle
 constexpr Vec2 kPlay{600.0f, 180.0f};

@@ -88,9 +88,10 @@ inline constexpr std::array<EnemyShape, 3> kEnemyShapes{{
     {{1.35f, 0.9f}, 3.0f},  // the saucer cruises
 }};
 
-// A score marker: a dashed line across any view, its caption at the left.
+// A score marker: a dashed line across any view, its caption at the left,
+// inside the narrowest view (9:21, 4.3 units wide) as the camera sways.
 inline constexpr Vec2 kMarkerLineSprite{9.0f, 0.36f};
-inline constexpr Vec2 kMarkerCaptionAt{-2.55f, 0.32f};
+inline constexpr Vec2 kMarkerCaptionAt{-1.75f, 0.32f};
 inline constexpr float kMarkerCaptionSize = 0.34f;
 inline constexpr Vec2 kFireworkSprite{3.2f, 3.2f};
 

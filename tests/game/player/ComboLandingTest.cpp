@@ -78,7 +78,8 @@ TEST_F(ComboLandingTest, OrdinaryPerfectPerfectOrdinaryPerfectScoresOneTwoThreeO
     EXPECT_EQ(points, (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(controller().topScore, 9.0f);
     EXPECT_EQ(hud().currentScoreText->text, "9");
-    EXPECT_EQ(labels(), (std::vector<std::string>{"+2", "+3", "+2"}));
+    // Each landing's labels replace the last one's: only the last combo's is left.
+    EXPECT_EQ(labels(), (std::vector<std::string>{"+2"}));
     EXPECT_EQ(comboSounds(), 3);
     EXPECT_EQ(controller().counterPerfectJump, 2);
 
@@ -98,8 +99,10 @@ TEST_F(ComboLandingTest, AFirstLandingNearTheMiddleIsAComboWithAllItsEffects) {
     ASSERT_EQ(label.size(), 1u);
     EXPECT_EQ(label[0]->getComponent<TextMesh>()->text, "+2");
     EXPECT_EQ(label[0]->getComponent<TextMesh>()->sortingOrder, 11);
-    EXPECT_FLOAT_EQ(label[0]->position().x, 1.25f);
-    EXPECT_FLOAT_EQ(label[0]->position().y, 2.8f);
+    // Beside the character (its drawing 0.625 either way of the platform's
+    // middle), the label's half width (about 0.5) clear of it, at its height.
+    EXPECT_GT(label[0]->position().x - 0.5f, 0.25f + 0.625f);
+    EXPECT_NEAR(label[0]->position().y, 2.0f + 0.79f, 0.01f);
     const auto stars = clones("ComboStars");
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_FLOAT_EQ(stars[0]->position().x, player.x);
@@ -134,25 +137,25 @@ TEST_F(ComboLandingTest, TheComboLabelStaysInTheViewOnEveryScreenShape) {
                 land(x, y);
                 controller().counterPerfectJump = combo - 1;
                 ASSERT_EQ(land(x, y), combo);
+                // Each landing's label replaces the last one's: it is drawn
+                // from its first frame until it has faded out.
+                SceneRenderer renderer;
+                for (int frame = 1; frame < 66; frame += 5) {
+                    step(frame == 1 ? 1 : 5);
+                    WideTextRenderer target(static_cast<int>(screen.x), static_cast<int>(screen.y));
+                    target.beginFrame({});
+                    renderer.draw(world, target);
+                    int labels = 0;
+                    for (const auto& text : target.callsOf("text")) {
+                        if (!text.name.starts_with("+") || text.name == "+1") continue;
+                        ++labels;
+                        EXPECT_GE(text.rect.x, 0.0f) << text.name << " at " << aspect << ", frame " << frame;
+                        EXPECT_LE(text.rect.x + text.rect.w, screen.x)
+                            << text.name << " at " << aspect << ", frame " << frame;
+                    }
+                    EXPECT_GT(labels, 0) << aspect << ", frame " << frame;
+                }
             }
-        }
-        ASSERT_GE(clones("ComboLabel").size(), 6u);
-        SceneRenderer renderer;
-        // Drawn from the first frame until the labels have faded out.
-        for (int frame = 1; frame < 66; frame += 5) {
-            step(frame == 1 ? 1 : 5);
-            WideTextRenderer target(static_cast<int>(screen.x), static_cast<int>(screen.y));
-            target.beginFrame({});
-            renderer.draw(world, target);
-            int labels = 0;
-            for (const auto& text : target.callsOf("text")) {
-                if (!text.name.starts_with("+") || text.name == "+1") continue;
-                ++labels;
-                EXPECT_GE(text.rect.x, 0.0f) << text.name << " at " << aspect << ", frame " << frame;
-                EXPECT_LE(text.rect.x + text.rect.w, screen.x)
-                    << text.name << " at " << aspect << ", frame " << frame;
-            }
-            EXPECT_GT(labels, 0) << aspect << ", frame " << frame;
         }
     }
 }

@@ -164,8 +164,8 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     EXPECT_EQ(countdownText(), "3");
     EXPECT_FALSE(defeat().IsDead());
     const PixelRect number = ui::RectTransform::of(countdown()).screenRect();
-    EXPECT_NEAR(number.center().x, 270.0f, 1.0f) << "in the middle";
-    EXPECT_GE(number.w, 540.0f * 0.35f) << "large";
+    EXPECT_LT(number.center().x, 270.0f - 60.0f) << "beside the character, left of the middle";
+    EXPECT_GE(number.w, 540.0f * 0.2f) << "large";
     wait(1.0);
     EXPECT_EQ(countdownText(), "2");
     wait(1.0);
