@@ -30,9 +30,10 @@ void Launch::start() {
     belowView_ = world().findComponent<BelowView>();
 }
 
-void Launch::begin() {
+void Launch::begin(bool powerUp) {
     if (!box_) start();
     ++throws_;
+    powerUp_ = powerUp;
     risen_ = false;
     waited_ = 0;
     thrownFrom_ = box_ ? box_->bounds().min.y : sceneObject().position().y;
@@ -52,6 +53,10 @@ void Launch::protect(bool on) {
     if (jetPackFlying()) return;
     fallManager_->IsPowerUpActive(false);
     fallManager_->OnObjectNumCanged(fallManager_->OnObjectNumCanged());
+}
+
+bool Launch::sparesFromEnemies() const {
+    return jetPackFlying() || (protecting_ && powerUp_);
 }
 
 bool Launch::jetPackFlying() const {
