@@ -30,10 +30,9 @@ void Launch::start() {
     belowView_ = world().findComponent<BelowView>();
 }
 
-void Launch::begin(bool powerUp) {
+void Launch::begin() {
     if (!box_) start();
     ++throws_;
-    powerUp_ = powerUp;
     risen_ = false;
     waited_ = 0;
     thrownFrom_ = box_ ? box_->bounds().min.y : sceneObject().position().y;
@@ -53,10 +52,6 @@ void Launch::protect(bool on) {
     if (jetPackFlying()) return;
     fallManager_->IsPowerUpActive(false);
     fallManager_->OnObjectNumCanged(fallManager_->OnObjectNumCanged());
-}
-
-bool Launch::sparesFromEnemies() const {
-    return jetPackFlying() || (protecting_ && powerUp_);
 }
 
 bool Launch::jetPackFlying() const {

@@ -22,14 +22,12 @@ class BelowView;
 // the first platform whose top it meets from above with room around it; it
 // is solid again from that landing on. Pick-ups still meet it.
 //
-// Until that landing the fall detector spares the player, as a jetpack
-// flight does (FallManager.IsPowerUpActive), unless it comes back
+// Until that landing the fall detector and enemies spare the player, as a
+// jetpack flight does (FallManager.IsPowerUpActive), unless it comes back
 // down past the bottom of the view it last stood in (BelowView's edge; a
 // step under where it was thrown from in a scene without one), below which
 // nothing is left to land on: from there it falls like any missed jump.
-// When the protection ends, the fall check runs once. Enemies spare the
-// player only through a power-up: a jetpack flight or a spring's throw, not
-// the bounce of a typed platform. A defeat
+// When the protection ends, the fall check runs once. A defeat
 // during a throw lets the figure fall away through everything; a revival
 // ends the throw.
 class Launch : public Component {
@@ -45,13 +43,10 @@ class Launch : public Component {
     static constexpr float kStep = tuning::kStep;
 
     // A throw begins: from the next physics step on, the player passes.
-    // `powerUp`: a spring's or the jetpack's, which enemies also respect.
-    void begin(bool powerUp = false);
+    void begin();
     bool launched() const { return passing_; }
     // The throw still spares the player from falls and enemies.
     bool protects() const { return protecting_; }
-    // Enemies leave the player alone: a jetpack flight or a power-up's throw.
-    bool sparesFromEnemies() const;
     int throws() const { return throws_; }
 
   protected:
@@ -75,7 +70,6 @@ class Launch : public Component {
     float thrownFrom_ = 0.0f;  // the feet's height at the throw
     bool passing_ = false;
     bool protecting_ = false;
-    bool powerUp_ = false;
     bool wasDead_ = false;
     bool risen_ = false;
     int waited_ = 0;

@@ -5,7 +5,6 @@
 #include "game/core/RunTally.h"
 #include "game/player/DefeatManager.h"
 #include "game/player/FallManager.h"
-#include "game/player/Launch.h"
 
 namespace dj {
 
@@ -43,13 +42,7 @@ void EnemyManager::Move() {
 
 void EnemyManager::onTriggerEnter(BoxCollider& other) {
     if (other.sceneObject().tag() != "Player") return;
-    // A player with a Launch tells a power-up from a mere bounce; without one
-    // the fall detector's flag is all there is.
-    if (const auto* launch = other.sceneObject().getComponent<Launch>()) {
-        if (launch->sparesFromEnemies()) return;
-    } else if (fallManager && fallManager->IsPowerUpActive()) {
-        return;
-    }
+    if (fallManager && fallManager->IsPowerUpActive()) return;
     world().log().debug("Enemy hit by " + sceneObject().name());
     if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), "None");
 }

@@ -8,14 +8,14 @@
 
 namespace dj {
 
-bool pushUp(SceneObject& other, const SceneObject& surface, float force, bool powerUp) {
+bool pushUp(SceneObject& other, const SceneObject& surface, float force) {
     auto* body = other.getComponent<RigidBody>();
     if (!body || body->velocity().y > kRising) return false;
     const BoxCollider* own = solidBox(surface);
     const BoxCollider* theirs = solidBox(other);
     if (own && theirs && theirs->bounds().min.y < own->bounds().center().y) return false;
     body->addForce({0.0f, force});
-    if (auto* launch = other.getComponent<Launch>()) launch->begin(powerUp);
+    if (auto* launch = other.getComponent<Launch>()) launch->begin();
     return true;
 }
 

@@ -10,9 +10,9 @@ class SceneObject;
 // after the step that made it, by which time a body that rose into the
 // surface from below or the side has been stopped, so a body whose bottom
 // lies below the middle of `surface`'s box was rising into it and gets no
-// push either. A body that carries a Launch is told it was thrown; a spring's
-// throw (`powerUp`) also spares it from enemies. True when the push was given.
-bool pushUp(SceneObject& other, const SceneObject& surface, float force, bool powerUp = false);
+// push either. A body that carries a Launch is told it was thrown. True when
+// the push was given.
+bool pushUp(SceneObject& other, const SceneObject& surface, float force);
 
 // Rising: faster upward than this, in units a second. The physics leaves a
 // body that has just come to rest on a box a hair's breadth either side of

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/player/DefeatManager.h"
 #include "game/player/FallManager.h"
-#include "game/player/Launch.h"
 #include "game/scene/Enemies.h"
 #include "game/world/ElementMoveManager.h"
 #include "game/world/EnemyManager.h"
@@ -91,25 +90,6 @@ TEST_F(EnemyTest, AnEnemyEndsTheRunAtATouchUnlessAPowerUpProtects) {
     ASSERT_EQ(causes.size(), 1u);
     EXPECT_EQ(causes[0], &enemy);
     EXPECT_EQ(directions[0], "None");
-}
-
-// A spring's throw is a power-up that enemies respect; the bounce of a
-// typed platform protects from falls only.
-TEST_F(EnemyTest, OnlyASpringsThrowNotABounceSparesThePlayerFromAnEnemy) {
-    Controller& c = player(0.0f);
-    auto& launch = c.sceneObject().addComponent<Launch>();
-    SceneObject& enemy = world.instantiate(enemies[1], {0.0f, -1e4f});
-    step();
-    defeat->ResumeGame();
-    for (const bool spring : {true, false}) {
-        enemy.setPosition({20.0f, 0.0f});
-        step(2);
-        launch.begin(spring);
-        enemy.setPosition(c.sceneObject().position());
-        step();
-        EXPECT_TRUE(fall->IsPowerUpActive()) << "either throw spares from falls";
-        EXPECT_EQ(causes.size(), spring ? 0u : 1u) << (spring ? "spring" : "bounce");
-    }
 }
 
 // Half of the decorations sway up and down (half of those up first), half
