@@ -17,6 +17,7 @@
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/player/Launch.h"
+#include "game/player/TimingPhrase.h"
 #include "game/world/LevelElementSpawner.h"
 #include "game/world/PlatformMovement.h"
 
@@ -88,14 +89,7 @@ void Controller::showTimingLabel(const SceneObject& platform, double offset) {
     if (!timingLabelPrefab) return;
     const Vec2 p = platform.position();
     SceneObject& label = world().instantiate(timingLabelPrefab, {p.x - 1.6f, p.y + 0.75f});
-    if (auto* mesh = label.getComponent<TextMesh>()) {
-        const TimingText t = timingText(offset);
-        std::string text =
-            TranslatorManager::Text(world(), t.early ? textid::TimingEarly : textid::TimingLate);
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, std::to_string(t.ms));
-        mesh->text = std::move(text);
-    }
+    if (auto* mesh = label.getComponent<TextMesh>()) mesh->text = timingPhrase(world(), offset);
     world().destroy(label, kTimingLabelLife);
 }
 
