@@ -21,14 +21,16 @@ void RunResult::onEnable() {
     const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     if (!defeat || !defeat->outcome()) return;
     const RunOutcome& run = *defeat->outcome();
-    if (title) title->text = TranslatorManager::Text(world(), run.daily() ? textid::DailyClimb : textid::GameOver);
+    if (title)
+        title->text = TranslatorManager::Text(world(), run.daily() ? textid::DailyClimb : textid::GameOver);
     if (score) score->text = std::to_string(run.score);
     if (newBest) newBest->setActive(run.newBest);
     if (best) {
-        best->text = run.newBest ? std::string()
-                                 : filled(TranslatorManager::Text(world(), run.daily() ? textid::DailyBest
-                                                                                        : textid::ScoreTop),
-                                          run.best);
+        best->text =
+            run.newBest
+                ? std::string()
+                : filled(TranslatorManager::Text(world(), run.daily() ? textid::DailyBest : textid::ScoreTop),
+                         run.best);
     }
 }
 

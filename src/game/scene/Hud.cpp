@@ -39,6 +39,7 @@ constexpr Vec2 kButton{124.0f, 124.0f};
 constexpr Vec2 kButtonPicture{78.0f, 78.0f};
 constexpr float kButtonSpacing = 24.0f;
 constexpr Vec2 kBestPanel{560.0f, 74.0f};
+constexpr Vec2 kDailyMark{520.0f, 64.0f};
 constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under the start platform
 // The pause veil's buttons, from the middle of the screen.
 constexpr float kResumeY = 150.0f;
@@ -161,6 +162,17 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
     ui::Text& bestText = label(bestLine, 48.0f, kColors.goldInk);
     bestText.wrap = false;
     hud.topScoreText = bestText;
+
+    // Under the best line, while a daily climb runs: its name on a gold pill.
+    RectTransform& mark =
+        place(world, "DailyMark", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
+              {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, kDailyMark);
+    panel(mark, art::kScreens.playFace, kDailyMark.y * 0.5f);
+    uikit::translated(world, "Text", mark.sceneObject(), textid::DailyClimb, {0.0f, 2.0f},
+                      kDailyMark - Vec2{40.0f, 8.0f}, 44.0f, art::kScreens.playInk)
+        .shadowOffset = {};
+    mark.sceneObject().setActive(false);
+    hud.dailyMark = mark.sceneObject();
 }
 
 // Top right: pause (in the run's display), then sound at the edge (always

@@ -47,7 +47,8 @@ RectTransform& onCard(World& world, const char* name, SceneObject& card, float y
 }
 
 // A label of the card that RunResult writes.
-ui::Text& line(World& world, const char* name, SceneObject& card, float y, Vec2 size, float font, Color color) {
+ui::Text& line(World& world, const char* name, SceneObject& card, float y, Vec2 size, float font,
+               Color color) {
     ui::Text& text = uikit::label(onCard(world, name, card, y, size), font, color);
     text.shadowOffset = {};
     text.wrap = false;
@@ -63,18 +64,19 @@ SceneObject& newBestRibbon(World& world, SceneObject& card) {
         .shadowOffset = {};
     auto& animator = ribbon.sceneObject().addComponent<Animator>();
     animator.unscaledTime = true;
-    animator.addState(looks::looping("Pulse", {{"",
-                                                {{key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine),
-                                                  key(0.5f, {}, 1.08f, 1.0f, Ease::InOutSine),
-                                                  key(1.0f, {}, 1.0f, 1.0f, Ease::InOutSine),
-                                                  key(2.0f, {}, 1.0f, 1.0f, Ease::Linear)}}}}));
+    animator.addState(looks::looping(
+        "Pulse",
+        {{"",
+          {{key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine), key(0.5f, {}, 1.08f, 1.0f, Ease::InOutSine),
+            key(1.0f, {}, 1.0f, 1.0f, Ease::InOutSine), key(2.0f, {}, 1.0f, 1.0f, Ease::Linear)}}}}));
     ribbon.sceneObject().setActive(false);
     return ribbon.sceneObject();
 }
 
-ui::Button& carouselButton(World& world, SceneObject& card, const char* name, float x, std::string_view textId) {
-    ui::Button& button = uikit::button(world, name, card, {x, kCarouselsY}, kCarouselButton, kColors.quietFace,
-                                       kCarouselButton.y * 0.5f);
+ui::Button& carouselButton(World& world, SceneObject& card, const char* name, float x,
+                           std::string_view textId) {
+    ui::Button& button = uikit::button(world, name, card, {x, kCarouselsY}, kCarouselButton,
+                                       kColors.quietFace, kCarouselButton.y * 0.5f);
     uikit::translated(world, "Text", button.sceneObject(), textId, {0.0f, 3.0f},
                       kCarouselButton - Vec2{40.0f, 20.0f}, 48.0f, kColors.cardInk)
         .shadowOffset = {};
@@ -90,8 +92,8 @@ ResultScreen buildResultScreen(World& world, SceneObject& canvas, const GameSess
     uikit::veil(world, "Veil", screen, kColors.veil);
     SceneObject& card =
         uikit::card(world, "Card", screen, {0.0f, kCardY}, kCard, kColors.card, kColors.cardEdge, 70.0f);
-    uikit::icon(world, "Character", card, chosenCharacter(session.progress).blink.c_str(), {0.0f, kCharacterY},
-                kCharacter);
+    uikit::icon(world, "Character", card, chosenCharacter(session.progress).blink.c_str(),
+                {0.0f, kCharacterY}, kCharacter);
 
     auto& result = screen.addComponent<RunResult>();
     result.title = line(world, "Title", card, kTitleY, kTitle, 80.0f, kColors.cardInk);
@@ -105,12 +107,13 @@ ResultScreen buildResultScreen(World& world, SceneObject& canvas, const GameSess
     ui::Text& timing = line(world, "Timing", card, kTimingY, {820.0f, 70.0f}, 40.0f, kColors.softInk);
     timing.sceneObject().addComponent<TimingLine>().text = timing;
 
-    ui::Button& again = uikit::button(world, "PlayAgain", card, {0.0f, kPlayAgainY}, kPlayAgain, kColors.playFace,
-                                      kPlayAgain.y * 0.5f);
-    uikit::translated(world, "Text", again.sceneObject(), textid::Restart, {0.0f, 4.0f}, {620.0f, 110.0f}, 56.0f,
-                      kColors.playInk)
+    ui::Button& again = uikit::button(world, "PlayAgain", card, {0.0f, kPlayAgainY}, kPlayAgain,
+                                      kColors.playFace, kPlayAgain.y * 0.5f);
+    uikit::translated(world, "Text", again.sceneObject(), textid::Restart, {0.0f, 4.0f}, {620.0f, 110.0f},
+                      56.0f, kColors.playInk)
         .shadowOffset = {};
-    ui::Button& characters = carouselButton(world, card, "ResultCharacters", -kCarouselsX, textid::Characters);
+    ui::Button& characters =
+        carouselButton(world, card, "ResultCharacters", -kCarouselsX, textid::Characters);
     ui::Button& levels = carouselButton(world, card, "ResultLevels", kCarouselsX, textid::Levels);
     screen.setActive(false);
     return {screen, again, characters, levels};
