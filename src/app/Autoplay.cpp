@@ -50,6 +50,8 @@ constexpr int kFailedJumps = 3;
 // The pause toggle, and the button on the pause veil that starts a new run.
 constexpr const char* kPause = "PausePlay";
 constexpr const char* kRestart = "Restart";
+// The result screen's button for the next run.
+constexpr const char* kPlayAgain = "PlayAgain";
 // How long a landing spot has to stay clear of enemies, in seconds: time for
 // the next jump to come.
 constexpr float kSafeStand = 1.2f;
@@ -372,14 +374,17 @@ bool Autoplay::pressWhenSeen(SceneObject* button, int& presses) {
     return true;
 }
 
-// The start panel's play button, and the continue offer's video when one is
-// ready; while the offer is up without one, nothing: it runs out. A player
-// who cannot jump pauses and starts a new run from the pause veil.
+// The start panel's play button, the result screen's play again, and the
+// continue offer's video when one is ready; while the offer is up without
+// one, nothing: it runs out. A player who cannot jump pauses and starts a
+// new run from the pause veil.
 bool Autoplay::pressButtons() {
-    if (SceneObject* play = namedElement(world_, "resumeBtn")) {
+    for (const char* play : {"resumeBtn", kPlayAgain}) {
+        SceneObject* button = namedElement(world_, play);
+        if (!button) continue;
         unstick_ = false;
         failedJumps_ = 0;
-        if (pressWhenSeen(play, playPresses_)) return true;
+        if (pressWhenSeen(button, playPresses_)) return true;
     }
     if (unstick_) {
         int pauses = 0;

@@ -35,14 +35,12 @@ struct AutoplaySettings {
 
 // A bot that plays whole sessions of "GameScene" as a player would, from
 // what a player sees. On the start panel it presses the play button, at
-// its place on the screen; at the continue offer it presses the video button
-// when a rewarded video is ready and otherwise lets the offer run out; when
-// its taps make no jump although the player stands, it pauses and starts a
-// new run from the pause veil ("PausePlay", then "Restart"). While
-// the player stands, it plans its tap for the moment when a jump carries the
-// player over the next platform as it passes under and lands within a perfect
-// step of the platform stood on, and taps then, off by its error. A typed
-// platform overhead is no obstacle (the jump goes through it), and no jump is
+// its place on the screen, and on the result screen play again; at the continue offer it presses the video
+// button when a rewarded video is ready and otherwise lets the offer run out; when its taps make no jump
+// although the player stands, it pauses and starts a new run from the pause veil ("PausePlay", then
+// "Restart"). While the player stands, it plans its tap for the moment when a jump carries the player over
+// the next platform as it passes under and lands within a perfect step of the platform stood on, and taps
+// then, off by its error. A typed platform overhead is no obstacle (the jump goes through it), and no jump is
 // taken that meets an enemy on the way or lands where one crosses soon; a
 // spot that an enemy is about to cross is left by any sound landing. Its
 // forecast follows the world's clock: the frames at the last frame's length,
@@ -60,7 +58,7 @@ class Autoplay {
     void beforeFrame();
     int taps() const { return taps_; }                  // on the play field
     int mistimedTaps() const { return mistimed_; }      // of those, mistimed on purpose
-    int playPresses() const { return playPresses_; }    // of the play button
+    int playPresses() const { return playPresses_; }    // of the play button and play again
     int videoPresses() const { return videoPresses_; }  // of the continue offer's video button
     // New runs started from the pause veil because the player stood and
     // could not jump (taps in a row that the game took as no jump).

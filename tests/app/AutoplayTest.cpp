@@ -97,7 +97,10 @@ TEST_F(AutoplayTest, LetsTheOfferRunOutWhenNoVideoIsReady) {
     EXPECT_EQ(bot.videoPresses(), 0);
     EXPECT_EQ(loads, 1);
     run(0.6);
-    EXPECT_EQ(loads, 2) << "the offer ran out and the run restarted";
+    EXPECT_TRUE(defeat().defeatScreen->activeSelf()) << "the offer ran out: the result";
+    EXPECT_EQ(loads, 1);
+    run(0.5);
+    EXPECT_EQ(loads, 2) << "the bot played again";
     EXPECT_TRUE(ads.shown.empty());
 }
 

@@ -74,6 +74,9 @@ TEST_F(RunSummaryTest, CountsRunsDefeatsAndRevivalsAcrossReloads) {
     defeat().ConfigureDefeatGUI(&platform("Platform_A"), "Left");
     defeat().ConfigureDefeatGUI(&platform("Platform_B"), "None");  // while dead: ignored
     frames(0.6);
+    EXPECT_EQ(summary.runs(), 0) << "the result waits for the player";
+    press(*defeat().playAgainBtn);
+    frames(0.1);
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(summary.runs(), 1);
@@ -81,12 +84,12 @@ TEST_F(RunSummaryTest, CountsRunsDefeatsAndRevivalsAcrossReloads) {
     EXPECT_EQ(defeatsSeen, (std::vector<std::string>{"FallManager", "Platform_A"}))
         << "a listener the scene had is still told";
 
-    // The next run's defeat manager tells the summary too.
-    press(*defeat().resumeBtn);
+    // The next run, under way at once: its defeat manager tells the summary too.
     hud().currentScoreText->text = "4";
     defeat().ConfigureDefeatGUI(&platform("Platform_C"), "None");
     frames(0.6);
     press(*offer().adClose);
+    press(*defeat().playAgainBtn);
     frames(0.1);
     EXPECT_EQ(summary.runs(), 2);
     EXPECT_EQ(summary.scores(), (std::vector<int>{17, 4}));
@@ -102,7 +105,7 @@ TEST_F(RunSummaryTest, CountsRunsDefeatsAndRevivalsAcrossReloads) {
 
     // A run left alive, for a new one: a restart, not a defeat.
     defeat().buyPlayBtn->sceneObject().child(0)->setActive(true);
-    press(*defeat().buyPlayBtn);
+    defeat().buyPlayBtn->onClick.invoke();  // its carousel, over the run
     frames(0.1);
     EXPECT_EQ(summary.runs(), 3);
     EXPECT_EQ(summary.restarts(), 1);

@@ -145,7 +145,9 @@ TEST_F(SessionTest, TwentyRunsInOneProcessLeaveTheRecordTheFileAndTheSceneRight)
     EXPECT_EQ(summary.restarts(), bot.restarts());
     EXPECT_EQ(summary.defeats(), summary.runs() - summary.restarts() + summary.revivals());
     EXPECT_GT(summary.revivals(), 0);
-    EXPECT_EQ(bot.playPresses(), kRuns);
+    // Play, then play again on each run's result or play after a new run
+    // from the pause veil.
+    EXPECT_EQ(bot.playPresses(), kRuns + 1);
 }
 
 // A player left standing without its ground (no contact begins, so no tap

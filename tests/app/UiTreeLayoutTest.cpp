@@ -46,12 +46,9 @@ struct Shape {
     Vec2 size;
 };
 // Portrait phones from 9:16 to 9:21, a 3:4 tablet, a landscape window.
-constexpr Shape kShapes[] = {{"1080x1920", {1080.0f, 1920.0f}},
-                             {"1080x2400", {1080.0f, 2400.0f}},
-                             {"1080x2520", {1080.0f, 2520.0f}},
-                             {"720x1280", {720.0f, 1280.0f}},
-                             {"1536x2048", {1536.0f, 2048.0f}},
-                             {"1280x720", {1280.0f, 720.0f}}};
+constexpr Shape kShapes[] = {{"1080x1920", {1080.0f, 1920.0f}}, {"1080x2400", {1080.0f, 2400.0f}},
+                             {"1080x2520", {1080.0f, 2520.0f}}, {"720x1280", {720.0f, 1280.0f}},
+                             {"1536x2048", {1536.0f, 2048.0f}}, {"1280x720", {1280.0f, 720.0f}}};
 constexpr Vec2 kWalkScreen{1080.0f, 1920.0f};
 
 // About 11 points on a phone: 28 pixels on a 1080-pixel-wide portrait screen,
@@ -134,7 +131,8 @@ std::vector<std::string> faultsOf(const UiTree& tree, bool playerInPlay, bool la
     }
     const auto apart = [&](const UiTreeElement* a, const UiTreeElement* b, const char* what) {
         if (below(a->object, b->object) || below(b->object, a->object)) return;
-        if (overlap(a->rect, b->rect)) faults.push_back(std::string(what) + ": " + describe(*a) + " and " + describe(*b));
+        if (overlap(a->rect, b->rect))
+            faults.push_back(std::string(what) + ": " + describe(*a) + " and " + describe(*b));
     };
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) apart(texts[i], texts[j], "texts overlap");
@@ -150,8 +148,7 @@ std::vector<std::string> faultsOf(const UiTree& tree, bool playerInPlay, bool la
     }
     if (playerInPlay && tree.player)
         for (const auto* s : solids)
-            if (overlap(s->rect, *tree.player))
-                faults.push_back("the character under " + describe(*s));
+            if (overlap(s->rect, *tree.player)) faults.push_back("the character under " + describe(*s));
     return faults;
 }
 
@@ -247,7 +244,8 @@ class UiTreeLayoutTest : public testing::EngineFixture, public ::testing::WithPa
     int clonesOf(const char* name) const {
         int n = 0;
         for (const auto& o : world.objects())
-            n += o->name() == std::string(name) + "(Clone)" && !o->isBeingDestroyed() && o->activeInHierarchy();
+            n += o->name() == std::string(name) + "(Clone)" && !o->isBeingDestroyed() &&
+                 o->activeInHierarchy();
         return n;
     }
 };

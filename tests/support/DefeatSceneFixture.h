@@ -80,6 +80,12 @@ class DefeatSceneFixture : public EngineFixture {
     Controller& controller() { return *player().getComponent<Controller>(); }
     RigidBody& body() { return *player().getComponent<RigidBody>(); }
     SceneObject& offerScreen() { return *defeat().adDefeatScreen; }
+    SceneObject& resultScreen() { return *defeat().defeatScreen; }
+    // The run ended: its result is up over the frozen game, the scene not reloaded.
+    bool showsTheResult() {
+        return resultScreen().activeSelf() && !offerScreen().activeSelf() && loads == 1 &&
+               world.clock().timeScale == 0.0f;
+    }
     AdDefeatManager& offer() { return *offerScreen().getComponent<AdDefeatManager>(); }
     SceneObject& fallArea() { return *world.findWithTag("FallManager"); }
     GameProgressData& record() { return DataManager::instance->progress; }
@@ -180,6 +186,7 @@ class DefeatSceneFixture : public EngineFixture {
         SceneObject& gameplayGui = element(w, "GameplayGUI", &gameplay, {}, {1080.0f, 1920.0f}).sceneObject();
         gameplay.setActive(false);
         SceneObject& defeatScreen = element(w, "DefeatScreen", &canvas, {}, {1080.0f, 1920.0f}).sceneObject();
+        ui::Button& playAgain = button(w, "PlayAgain", &defeatScreen, {0.0f, -200.0f});
         defeatScreen.setActive(false);
 
         SceneObject& offerScreen =
@@ -196,6 +203,7 @@ class DefeatSceneFixture : public EngineFixture {
         auto& defeatManager = canvas.addComponent<DefeatManager>();
         defeatManager.uiManager = hudManager;
         defeatManager.defeatScreen = defeatScreen;
+        defeatManager.playAgainBtn = playAgain;
         defeatManager.gameplayGUI = gameplayGui;
         defeatManager.adBtn = videoButton;
         defeatManager.characterBtn = characterButton;

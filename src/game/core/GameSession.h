@@ -60,6 +60,9 @@ class GameSession {
     PlayerSettings settings;
     DailyClimb daily;
     DailyBests dailyBests;
+    // The next load of the scene starts the run at once, as if its play
+    // button were pressed: a new run chosen on the screen before.
+    bool playAtOnce = false;
     // The best normal run's ghost, kept as the best run's file holds it.
     std::optional<GhostTrack> bestRun;
     Translations translations;

@@ -15,6 +15,8 @@ inline constexpr std::string_view ScoreTop = "score_top";       // best-score li
 inline constexpr std::string_view Best = "best";                // caption of the best score
 inline constexpr std::string_view Stars = "stars";
 inline constexpr std::string_view Paused = "paused";
+inline constexpr std::string_view Resume = "resume";         // the pause veil's big button
+inline constexpr std::string_view StartOver = "start_over";  // and its smaller one: a new run
 inline constexpr std::string_view Play = "play";
 inline constexpr std::string_view Loading = "loading";
 inline constexpr std::string_view GameTitle =
@@ -31,6 +33,7 @@ inline constexpr std::string_view VideoStars = "video_stars";  // the start pane
 inline constexpr std::string_view DailyClimb = "daily_climb";  // the start panel's button for today's climb
 inline constexpr std::string_view DailyBest = "daily_best";    // under it; "%s" is the day's best score
 inline constexpr std::string_view NoThanks = "no_thanks";
+inline constexpr std::string_view NoVideo = "no_video";  // a video asked for when none is ready
 inline constexpr std::string_view CountdownGo = "countdown_go";
 inline constexpr std::string_view GameOver = "game_over";
 inline constexpr std::string_view Score = "score";
@@ -63,6 +66,7 @@ inline constexpr std::string_view NotificationBodyJumpHigh = "notification_body_
 // How early or late a landing's tap was; "%s" is the milliseconds
 inline constexpr std::string_view TimingEarly = "timing_early";
 inline constexpr std::string_view TimingLate = "timing_late";
+inline constexpr std::string_view TimingOnTime = "timing_on_time";  // a tap to the millisecond
 inline constexpr std::string_view TimingAverage =
     "timing_average";  // the defeat screen's; "%s": early or late, then the spread
 // The settings panel
@@ -115,6 +119,8 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::Best, {320, 40, 1}},
     TranslationKey{textid::Stars, {320, 40, 1}},
     TranslationKey{textid::Paused, {900, 96, 1}},
+    TranslationKey{textid::Resume, {600, 72, 1}},
+    TranslationKey{textid::StartOver, {560, 48, 1}},
     TranslationKey{textid::Play, {380, 84, 1}},
     TranslationKey{textid::Loading, {800, 56, 1}},
     TranslationKey{textid::GameTitle, {960, 150, 1}},
@@ -130,6 +136,7 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::DailyClimb, {560, 56, 1}},
     TranslationKey{textid::DailyBest, {560, 38, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},
+    TranslationKey{textid::NoVideo, {860, 44, 2, "body"}},
     TranslationKey{textid::CountdownGo, {960, 180, 1}},
     TranslationKey{textid::GameOver, {820, 96, 2}},
     TranslationKey{textid::Score, {420, 44, 1}},
@@ -166,6 +173,7 @@ inline constexpr std::array kTranslationKeys{
     // The timing label in the world, 0.4 units high; the defeat screen's line.
     TranslationKey{textid::TimingEarly, {640, 44, 1}},
     TranslationKey{textid::TimingLate, {640, 44, 1}},
+    TranslationKey{textid::TimingOnTime, {640, 44, 1}},
     TranslationKey{textid::TimingAverage, {820, 40, 1}},
     TranslationKey{textid::Settings, {900, 80, 1}},
     TranslationKey{textid::SettingReducedMotion, {640, 46, 2}},

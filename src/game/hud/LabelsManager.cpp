@@ -73,6 +73,10 @@ Routine LabelsManager::scoreCoroutine(std::string scoreType) {
         isLastScoreCorutineStarted = false;
 }
 
+void LabelsManager::hideMessage() {
+    if (scoreLabel) scoreLabel->setActive(false);
+}
+
 void LabelsManager::retire(const Ref<SceneObject>& marker, const std::string& scoreType) {
     if (!marker) return;
     if (auto* animator = marker->getComponent<Animator>()) animator->play("TopScore_destroy");

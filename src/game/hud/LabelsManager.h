@@ -34,7 +34,9 @@ class LabelsManager : public Component {
     static constexpr std::int32_t kLeastLastScore = 5;
     static constexpr std::int32_t kLeastGap = 5;  // the last score lies at least this far below the best
     static constexpr float kRetireTime = 1.0f;    // game seconds of the vanishing animation
-    static constexpr float kMessageTime = 4.0f;   // game seconds the message shows
+    // Game seconds the message shows: long enough to read, short enough to
+    // leave the field to the climb.
+    static constexpr float kMessageTime = 1.2f;
     static constexpr int kFireworks = 10;
     static constexpr int kReducedFireworksEvery = 3;  // with reduced motion: 4 of the 10
     static constexpr float kFireworksWithin = 2.5f;   // game seconds from passing the best score
@@ -56,6 +58,8 @@ class LabelsManager : public Component {
     // Retires the marker of "topScore" or "lastScore", once: a call while it
     // retires, after it is gone or with any other text does nothing.
     void destroyScoreLabel(const std::string& scoreType);
+    // Takes the message off the screen now (the run has stopped: a defeat).
+    void hideMessage();
 
     // Where the marker of `topScore` points stands: (0, topScore x kStep).
     static Vec2 topScoreToPosition(std::int32_t topScore);

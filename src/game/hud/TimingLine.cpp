@@ -7,6 +7,7 @@
 #include "game/core/TranslatorManager.h"
 #include "game/player/Controller.h"
 #include "game/player/TapTiming.h"
+#include "game/player/TimingPhrase.h"
 
 namespace dj {
 
@@ -18,9 +19,7 @@ void fill(std::string& text, const std::string& with) {
 
 std::string TimingLine::lineFor(World& world, const TapTimings& timings) {
     if (timings.empty()) return {};
-    const TimingText mean = timingText(timings.meanMs() / 1000.0);
-    std::string side = TranslatorManager::Text(world, mean.early ? textid::TimingEarly : textid::TimingLate);
-    fill(side, std::to_string(mean.ms));
+    const std::string side = timingPhrase(world, timings.meanMs() / 1000.0);
     std::string line = TranslatorManager::Text(world, textid::TimingAverage);
     fill(line, side);
     fill(line, std::to_string(std::lround(timings.sdMs())));

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "game/core/Saturating.h"
 #include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
@@ -59,13 +60,15 @@ void UiManager::awake() {
 
 void UiManager::start() {
     GameProgressData* progress = progressRecord();
-    const int best = progress ? progress->topScore : 0;
+    // A daily climb is measured against its day's best.
+    const GameSession* session = GameSession::of(world());
+    const bool daily = session && session->daily.active();
+    const int best = daily      ? session->dailyBests.best(session->daily.date)
+                     : progress ? progress->topScore
+                                : 0;
+    if (dailyMark) dailyMark->setActive(daily);
     if (currentScoreText) currentScoreText->text = "0";
-    if (topScoreText) {
-        std::string line = TranslatorManager::Text(world(), textid::ScoreTop);
-        replaceAll(line, "%s", std::to_string(best));
-        topScoreText->text = std::move(line);
-    }
+    showBest(best);
     if (totalStarsTxt && progress) totalStarsTxt->text = std::to_string(progress->currentStars);
     ManageSoundState();
     SetTopScoreSubstrateWidth(best);
@@ -77,6 +80,7 @@ void UiManager::start() {
 void UiManager::SetCurrentScore(float topScore) {
     const std::int32_t n = roundedCount(topScore);  // halves go to the even neighbour
     if (currentScoreText) currentScoreText->text = std::to_string(n);
+    if (n > bestShown_) showBest(n);
     if (n >= 10LL * bounsStarsGrade) {
         ++bounsStarsGrade;
         ActivateStarAnim();
@@ -136,6 +140,14 @@ void UiManager::SetTopScoreSubstrateWidth(int topScore) {
     if (factor == 1.0f) return;
     widen(scoreTopTextRectTrans, factor);
     widen(scoreBckgTopTextRectTrans, factor);
+}
+
+void UiManager::showBest(int best) {
+    bestShown_ = best;
+    if (!topScoreText) return;
+    std::string line = TranslatorManager::Text(world(), textid::ScoreTop);
+    replaceAll(line, "%s", std::to_string(best));
+    topScoreText->text = std::move(line);
 }
 
 void UiManager::showSoundState(bool on) {

@@ -53,11 +53,14 @@ class UiManager : public Component {
     int bounsStarsGrade = 1;
     // Shown while the pause toggle holds the game; optional.
     Ref<SceneObject> pausePanel;
+    // Marks a daily climb while it runs; optional.
+    Ref<SceneObject> dailyMark;
 
     float AspectRatio() const { return aspectRatio; }
 
-    // The run's new score: its text, a bonus star at each further multiple of
-    // 10 (one per call) and the widening of the display at 100, 1000, ...
+    // The run's new score: its text, the best line once the score passes it,
+    // a bonus star at each further multiple of 10 (one per call) and the
+    // widening of the display at 100, 1000, ...
     void SetCurrentScore(float topScore);
     // Click handlers; `button` is the clicked button's own object, whose
     // children 0 and 1 are its two pictures.
@@ -79,9 +82,11 @@ class UiManager : public Component {
 
   private:
     void showSoundState(bool on);
+    void showBest(int best);
     void widenScoreDisplay(float topScore);
 
     float aspectRatio = kDefaultAspectRatio;
+    int bestShown_ = 0;
 };
 
 }  // namespace dj

@@ -11,6 +11,7 @@
 #include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/TranslatorManager.h"
+#include "game/hud/Notice.h"
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/services/AdsManager.h"
@@ -30,16 +31,16 @@ void AdDefeatManager::start() {
         adClose->onClick.addListener([self] {
             if (!self || !self->defeatManager) return;
             self->defeatManager->playBtnClick();
-            self->defeatManager->ResumeAndRestartGame();
+            self->defeatManager->ShowResult();
         });
     }
 }
 
 Routine AdDefeatManager::DisableAfterSeconds() {
     co_await waitRealSeconds(kOfferSeconds);
-    // Hiding the screen ends this routine at its next wait; the restart still runs.
+    // Hiding the screen ends this routine at its next wait; the run's end still comes.
     sceneObject().setActive(false);
-    restart();
+    endRun();
 }
 
 double AdDefeatManager::offerTimeLeft() const {
@@ -57,7 +58,11 @@ void AdDefeatManager::DisableAdDefeatGUI() {
 void AdDefeatManager::AdBtnClicked() {
     DisableAdDefeatGUI();
     showRewardedVideo(
-        *this, [this] { SuccessCoins(); }, [this] { restart(); });
+        *this, [this] { SuccessCoins(); }, [this] { endRun(); },
+        [this] {
+            if (defeatManager && defeatManager->noVideoNotice) defeatManager->noVideoNotice->show();
+            endRun();
+        });
 }
 
 void AdDefeatManager::SuccessCoins() {
@@ -118,8 +123,8 @@ Routine AdDefeatManager::WaitForSeconds(Ref<SceneObject> continueCountdown, std:
         defeatManager->genericAudioSource->playOneShot(countdownTickClip);
 }
 
-void AdDefeatManager::restart() {
-    if (defeatManager) defeatManager->ResumeAndRestartGame();
+void AdDefeatManager::endRun() {
+    if (defeatManager) defeatManager->ShowResult();
 }
 
 void AdDefeatManager::wiring(Wiring& wiring) const {

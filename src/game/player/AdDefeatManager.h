@@ -18,7 +18,8 @@ class UiManager;
 // rewarded video watched to the end revives the player 2.15 above the cause
 // of the defeat, with 5 stars, and play resumes after a 3-2-1 countdown in
 // real time. Closing the offer, letting it run out (4 s of real time), or a
-// video skipped, failed or not ready restarts the run.
+// video skipped, failed or not ready (which the notice says) ends the run
+// with its result.
 //
 // The scene sets `uiManager` (its `continueCountdown` carries a text label
 // on child 0; the parent of its `currentScoreText` is the score panel) and
@@ -65,8 +66,8 @@ class AdDefeatManager : public Component {
 
   private:
     SceneObject* scorePanel() const;
-    // A new run, through the defeat manager.
-    void restart();
+    // The run's end and its result, through the defeat manager.
+    void endRun();
 
     double offerStartedAt_ = 0.0;
 };

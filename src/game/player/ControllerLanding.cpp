@@ -19,6 +19,7 @@
 #include "game/player/Controller.h"
 #include "game/player/LabelPlaces.h"
 #include "game/player/Launch.h"
+#include "game/player/TimingPhrase.h"
 #include "game/world/LevelElementSpawner.h"
 #include "game/world/PlatformMovement.h"
 
@@ -90,14 +91,7 @@ void Controller::timeLanding(SceneObject& platform, float target) {
 void Controller::showTimingLabel(const SceneObject& platform, double offset) {
     if (!timingLabelPrefab) return;
     SceneObject& label = world().instantiate(timingLabelPrefab, labelplaces::timing(platform.position()));
-    if (auto* mesh = label.getComponent<TextMesh>()) {
-        const TimingText t = timingText(offset);
-        std::string text =
-            TranslatorManager::Text(world(), t.early ? textid::TimingEarly : textid::TimingLate);
-        if (const auto at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, std::to_string(t.ms));
-        mesh->text = std::move(text);
-    }
+    if (auto* mesh = label.getComponent<TextMesh>()) mesh->text = timingPhrase(world(), offset);
     world().destroy(label, kTimingLabelLife);
     timingLabel_ = label;
 }

@@ -13,6 +13,8 @@
 #include "game/core/SavedProgress.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
+#include "game/hud/LabelsManager.h"
+#include "game/hud/Notice.h"
 #include "game/hud/UiManager.h"
 #include "game/player/Controller.h"
 #include "game/replay/DailyClimb.h"
@@ -26,6 +28,13 @@ namespace {
 
 void setActive(SceneObject* object, bool active) {
     if (object) object->setActive(active);
+}
+
+void forwardClick(const Ref<ui::Button>& from, const Ref<ui::Button>& to) {
+    if (!from) return;
+    from->onClick.addListener([to] {
+        if (to) to->onClick.invoke();
+    });
 }
 
 template <class T>
@@ -50,6 +59,11 @@ void DefeatManager::start() {
         starCounter = stars->getComponent<ui::Text>();
     if (themeMusic) themeMusic->play();
     wireButtons();
+    // A new run chosen on the screen before: under way without the start panel.
+    if (GameSession* session = GameSession::of(world()); session && session->playAtOnce) {
+        session->playAtOnce = false;
+        beginPlay();
+    }
 }
 
 void DefeatManager::onClick(const Ref<ui::Button>& button, void (DefeatManager::*handler)()) {
@@ -69,6 +83,10 @@ void DefeatManager::wireButtons() {
     onClick(backToLevel, &DefeatManager::clickBack);
     onClick(buyPlayLevelBtn, &DefeatManager::clickBuyPlayLevel);
     onClick(backToStartLevel, &DefeatManager::clickBack);
+    onClick(playAgainBtn, &DefeatManager::PlayAgain);
+    // The result screen's carousel buttons do what the start panel's do.
+    forwardClick(resultCharacterBtn, characterBtn);
+    forwardClick(resultLevelBtn, levelBtn);
 }
 
 void DefeatManager::clickAd() {
@@ -85,23 +103,28 @@ void DefeatManager::clickCarousel() {
 
 void DefeatManager::clickResume() {
     playBtnClick();
+    beginPlay();
+}
+
+void DefeatManager::beginPlay() {
     world().clock().timeScale = 1.0f;
     if (resumeBtn) setActive(resumeBtn->sceneObject().parent(), false);
     if (gameplayGUI) setActive(gameplayGUI->parent(), true);
 }
 
 // In the play state (child 0 shown) the chosen item is owned: a new run
-// with it. Otherwise the carousel's own handler plays its sounds.
+// with it, under way at once. Otherwise the carousel's own handler plays its
+// sounds.
 void DefeatManager::clickBuyPlay() {
     if (buyPlayBtn && buyPlayBtn->sceneObject().childCount() > 0 &&
         buyPlayBtn->sceneObject().child(0)->activeSelf())
-        ResumeAndRestartGame();
+        PlayAgain();
 }
 
 void DefeatManager::clickBuyPlayLevel() {
     if (buyPlayLevelBtn && buyPlayLevelBtn->sceneObject().childCount() > 0 &&
         buyPlayLevelBtn->sceneObject().child(0)->activeSelf())
-        ResumeAndRestartGame();
+        PlayAgain();
 }
 
 void DefeatManager::clickBack() {
@@ -160,22 +183,22 @@ Routine DefeatManager::ActivateDefeatGUI(Ref<SceneObject> deathGameObject) {
     deathCauseGO = deathGameObject;
     showNextCharacterHint();
 
-    if (isAdDefeatScreenShown || !adDefeatScreen) {
-        setActive(defeatScreen.get(), true);
-        setActive(gameplayGUI.get(), false);
-        // The reload waits for the end of the frame: the steps below still run.
-        ResumeAndRestartGame();
-    } else {
-        adDefeatScreen->setActive(true);
-    }
     if (auto* sprite = componentOf<SpriteRenderer>(player)) sprite->setEnabled(false);
     if (player && player->childCount() > 0) {
         SceneObject* last = player->child(player->childCount() - 1);
         if (last->nameStartsWith("JetPack")) last->setActive(false);
     }
-    isAdDefeatScreenShown = true;
     world().clock().timeScale = 0.0f;
-    if (themeMusic) themeMusic->pause();
+    // A message about the climb has no place over what comes now.
+    if (auto* labels = componentOf<LabelsManager>(player)) labels->hideMessage();
+    if (isAdDefeatScreenShown || !adDefeatScreen) {
+        ShowResult();
+    } else {
+        // The offer waits in silence.
+        if (themeMusic) themeMusic->pause();
+        adDefeatScreen->setActive(true);
+    }
+    isAdDefeatScreenShown = true;
 }
 
 // How many stars the next character still costs, or that one can be had.
@@ -205,18 +228,49 @@ void DefeatManager::showNextCharacterHint() {
 
 // ---------------------------------------------------------------- restart and revival
 
+void DefeatManager::recordRun() {
+    if (outcome_) return;
+    RunOutcome run;
+    run.score = uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
+    if (const GameSession* session = GameSession::of(world()); session && session->daily.active()) {
+        run.dailyDate = session->daily.date;
+        run.best = session->dailyBests.best(run.dailyDate);
+        endDailyRun(world(), run.score);
+    } else if (GameProgressData* progress = progressRecord()) {
+        run.best = progress->topScore;
+        if (run.score > progress->topScore) progress->topScore = run.score;
+        progress->lastScore = run.score;
+        saveProgress();
+    }
+    run.newBest = run.score > run.best;
+    outcome_ = std::move(run);
+}
+
+void DefeatManager::ShowResult() {
+    recordRun();
+    setActive(adDefeatScreen.get(), false);
+    setActive(gameplayGUI.get(), false);
+    setActive(defeatScreen.get(), true);
+    world().clock().timeScale = 0.0f;
+    if (themeMusic) themeMusic->play();
+    AdsManager::ShowBanner();
+}
+
+void DefeatManager::PlayAgain() {
+    playBtnClick();
+    // Recorded first: the end of a daily climb clears its day.
+    recordRun();
+    if (outcome_ && outcome_->daily())
+        beginDailyClimb(world(), outcome_->dailyDate);
+    else if (GameSession* session = GameSession::of(world()))
+        session->playAtOnce = true;
+    ResumeAndRestartGame();
+}
+
 void DefeatManager::ResumeAndRestartGame() {
     world().clock().timeScale = 1.0f;
     if (themeMusic) themeMusic->play();
-    const std::int32_t score =
-        uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
-    if (const GameSession* session = GameSession::of(world()); session && session->daily.active()) {
-        endDailyRun(world(), score);
-    } else if (GameProgressData* progress = progressRecord()) {
-        if (score > progress->topScore) progress->topScore = score;
-        progress->lastScore = score;
-        saveProgress();
-    }
+    recordRun();
     AdsManager::ShowBanner();
     world().reloadScene(world().activeSceneIndex());
 }
@@ -255,7 +309,11 @@ ClipPtr DefeatManager::getRandomFallClip() {
 
 void DefeatManager::AdBtnClicked() {
     showRewardedVideo(
-        *this, [this] { SuccessCoins(); }, [this] { ResumeAndRestartGame(); });
+        *this, [this] { SuccessCoins(); }, [this] { ResumeAndRestartGame(); }, [this] { sayNoVideo(); });
+}
+
+void DefeatManager::sayNoVideo() {
+    if (noVideoNotice) noVideoNotice->show();
 }
 
 // The star label is left alone: the reload shows the new total.
@@ -271,6 +329,10 @@ void DefeatManager::SuccessCoins() {
 void DefeatManager::wiring(Wiring& wiring) const {
     wiring.need("uiManager", uiManager)
         .need("defeatScreen", defeatScreen)
+        .need("playAgainBtn", playAgainBtn)
+        .need("resultCharacterBtn", resultCharacterBtn)
+        .need("resultLevelBtn", resultLevelBtn)
+        .need("noVideoNotice", noVideoNotice)
         .need("gameplayGUI", gameplayGUI)
         .need("adBtn", adBtn)
         .need("characterBtn", characterBtn)

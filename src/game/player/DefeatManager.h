@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "engine/scene/Wiring.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/player/RunOutcome.h"
 
 namespace dj {
 
 class UiManager;
+class Notice;
 
 // Ends a run. On the UI canvas tagged "UiManager", beside UiManager.
 //
@@ -23,9 +26,11 @@ class UiManager;
 // detector, a drifting platform's side or underside, an enemy): a fall sound,
 // the knock-back of the figure, and 0.5 s of game time later the game freezes
 // behind the continue offer `adDefeatScreen` (the first defeat in the scene)
-// or the defeat screen `defeatScreen` and a restart (any later one). A
-// restart records the displayed score as last (and if higher best) score,
-// saves and reloads the scene.
+// or the result screen `defeatScreen` (any later one, or the offer declined).
+// The run's end records the displayed score as last (and if higher best)
+// score, or as the day's best of a daily climb, and saves; the result screen
+// then stays until the player chooses: play again, which reloads the scene
+// and starts the next run at once, or a carousel.
 //
 // The scene sets the fields down to `fallClips`; the start step finds the
 // rest. Any reference the scene leaves empty is skipped where it is used; a
@@ -42,7 +47,15 @@ class DefeatManager : public Component {
     static constexpr int kVideoStars = 5;
 
     Ref<UiManager> uiManager;
+    // The result screen, shown at the end of a run.
     Ref<SceneObject> defeatScreen;
+    // On the result screen: a new run, and the two carousels, which open as
+    // the start panel's buttons open them.
+    Ref<ui::Button> playAgainBtn;
+    Ref<ui::Button> resultCharacterBtn;
+    Ref<ui::Button> resultLevelBtn;
+    // Says that no video is ready, when one is asked for.
+    Ref<Notice> noVideoNotice;
     // The in-run display; its parent is shown when the run begins.
     Ref<SceneObject> gameplayGUI;
     Ref<ui::Button> adBtn;
@@ -92,9 +105,17 @@ class DefeatManager : public Component {
     void PlayerAssemble();
     // Time scale 1 and the theme music.
     void ResumeGame();
-    // Records the displayed score, saves, asks for the banner and reloads the
+    // The end of the run: records it (once) and shows the result screen over
+    // the frozen game.
+    void ShowResult();
+    // The result screen's play again: the run recorded, a new one that starts
+    // at once, on the same day's platforms after a daily climb.
+    void PlayAgain();
+    // Records the run if it is not yet, asks for the banner and reloads the
     // scene after this frame.
     void ResumeAndRestartGame();
+    // The run's end, once it is recorded.
+    const std::optional<RunOutcome>& outcome() const { return outcome_; }
     void playBtnClick();
     ClipPtr getRandomFallClip();
     // The knock-back: the figure stops sideways, falls away, and is pushed
@@ -118,6 +139,12 @@ class DefeatManager : public Component {
     void clickAd();
     void clickCarousel();
     void clickResume();
+    // Play: the start panel goes and the run's display comes.
+    void beginPlay();
+    // Records the displayed score, once: the progress record's best and last
+    // score, or the day's best of a daily climb; and saves.
+    void recordRun();
+    void sayNoVideo();
     void clickBuyPlay();
     void clickBuyPlayLevel();
     void clickBack();
@@ -125,6 +152,7 @@ class DefeatManager : public Component {
     void playOnce(const ClipPtr& clip);
 
     bool isDead_ = false;
+    std::optional<RunOutcome> outcome_;
 };
 
 }  // namespace dj

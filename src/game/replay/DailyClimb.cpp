@@ -99,6 +99,14 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
     return true;
 }
 
+void beginDailyClimb(World& world, const std::string& date) {
+    GameSession* session = GameSession::of(world);
+    if (!session) return;
+    session->daily.date = date;
+    session->playAtOnce = true;
+    world.random().seed(dailySeed(date));
+}
+
 void endDailyRun(World& world, int score) {
     GameSession* session = GameSession::of(world);
     if (!session || !session->daily.active()) return;

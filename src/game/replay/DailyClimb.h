@@ -16,8 +16,7 @@ class World;
 // day's best); the progress record's best and last score are left alone.
 // Stars picked on the way count as in any run.
 struct DailyClimb {
-    std::string date;          // "YYYY-MM-DD" of the climb under way, or empty
-    bool startAtOnce = false;  // the next load of the scene starts the run by itself
+    std::string date;  // "YYYY-MM-DD" of the climb under way, or empty
     bool active() const { return !date.empty(); }
 };
 
@@ -56,6 +55,10 @@ class DailyBests {
     std::string path_;
     std::map<std::string, int> days_;
 };
+
+// Sets the climb of `date` going: the session's next load of the scene is
+// on that day's platforms and starts its run at once. The caller reloads.
+void beginDailyClimb(World& world, const std::string& date);
 
 // Ends a daily run with `score`: the day's best kept in the session's data
 // folder (by the copy of the game that holds it), the climb over (the next

@@ -21,18 +21,6 @@ namespace {
 constexpr float kDailyFromTop = 575.0f;
 constexpr Vec2 kDaily{640.0f, 150.0f};
 
-// Starts the run of a daily load of the scene as the play button would.
-class DailyStart : public Component {
-  public:
-    Ref<ui::Button> play;
-    void start() override {
-        GameSession* session = GameSession::of(world());
-        if (!session || !session->daily.startAtOnce) return;
-        session->daily.startAtOnce = false;
-        if (play) play->onClick.invoke();
-    }
-};
-
 // The line under the caption: the day's best, or nothing before a first run.
 class DailyBestLine : public Component {
   public:
@@ -55,7 +43,7 @@ class DailyBestLine : public Component {
 
 }  // namespace
 
-ui::Button& buildDailyButton(World& world, GameSession& session, SceneObject& panel, ui::Button& play) {
+ui::Button& buildDailyButton(World& world, SceneObject& panel) {
     constexpr const art::ScreenPalette& colors = art::kScreens;
     ui::Button& daily = uikit::button(world, "dailyBtn", panel, {0.0f, -kDailyFromTop}, kDaily,
                                       colors.videoFace, kDaily.y * 0.5f, {0.5f, 1.0f});
@@ -66,12 +54,8 @@ ui::Button& buildDailyButton(World& world, GameSession& session, SceneObject& pa
         uikit::place(world, "Best", &face, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {560.0f, 50.0f});
     ui::Text& best = uikit::label(line, 38.0f, art::kPalette.goldInk);
     face.addComponent<DailyBestLine>().text = best;
-    face.addComponent<DailyStart>().play = play;
-    daily.onClick.addListener([&world, &session] {
-        DailyClimb& climb = session.daily;
-        climb.date = localDate();
-        climb.startAtOnce = true;
-        world.random().seed(dailySeed(climb.date));
+    daily.onClick.addListener([&world] {
+        beginDailyClimb(world, localDate());
         world.reloadScene(world.activeSceneIndex());
     });
     return daily;

@@ -9,11 +9,9 @@
 #include "engine/ui/Button.h"
 #include "game/art/GameSounds.h"
 #include "game/core/TranslationKeys.h"
-#include "game/hud/ButtonManager.h"
-#include "game/hud/TimingLine.h"
+#include "game/hud/Notice.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
-#include "game/scene/Catalogue.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/SceneArt.h"
 #include "game/scene/UiKit.h"
@@ -51,8 +49,10 @@ constexpr float kWatchLabelY = -265.0f;
 constexpr float kCloseY = -430.0f;
 constexpr Vec2 kClose{660.0f, 112.0f};
 
-constexpr Vec2 kDefeatCard{900.0f, 760.0f};
-constexpr float kDefeatCardY = 60.0f;
+// The notice low on the screen, over the start panel's video button and
+// clear of the banner.
+constexpr float kNoticeY = 520.0f;  // from the bottom
+constexpr Vec2 kNotice{900.0f, 150.0f};
 
 ui::Text& cardText(World& world, SceneObject& card, const char* name, std::string_view textId, float y,
                    Vec2 size, float fontSize, Color color, const char* font = "title") {
@@ -87,35 +87,6 @@ SceneObject& countdown(World& world, SceneObject& canvas) {
     animateCountdown(disc.sceneObject());
     disc.sceneObject().setActive(false);
     return disc.sceneObject();
-}
-
-SceneObject& defeatScreen(World& world, SceneObject& canvas) {
-    RectTransform& screen = RectTransform::create(world, "DefeatScreen", &canvas);
-    screen.stretch();
-    uikit::veil(world, "Veil", screen.sceneObject(), kColors.veil);
-    SceneObject& card = uikit::card(world, "Card", screen.sceneObject(), {0.0f, kDefeatCardY}, kDefeatCard,
-                                    kColors.card, kColors.cardEdge, 70.0f);
-    // The first character, eyes shut; the chosen one once each has its own drawings.
-    uikit::icon(world, "Character", card, characters().front().blink.c_str(), {0.0f, 300.0f},
-                {300.0f, 300.0f});
-    cardText(world, card, "Title", textid::GameOver, 40.0f, {820.0f, 260.0f}, 96.0f, kColors.cardInk);
-    // The run's timing, between the title and the button; written as the screen shows.
-    RectTransform& timing =
-        uikit::place(world, "Timing", &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -132.0f}, {820.0f, 70.0f});
-    ui::Text& timingText = uikit::label(timing, 40.0f, kColors.cardInk);
-    timingText.shadowOffset = {};
-    timingText.wrap = false;
-    timing.sceneObject().addComponent<TimingLine>().text = timingText;
-    ui::Button& again =
-        uikit::button(world, "PlayAgain", card, {0.0f, -250.0f}, {660.0f, 150.0f}, kColors.playFace, 75.0f);
-    cardText(world, again.sceneObject(), "Text", textid::Restart, 4.0f, {620.0f, 110.0f}, 56.0f,
-             kColors.playInk);
-    const Ref<ButtonManager> start(again.sceneObject().addComponent<ButtonManager>());
-    again.onClick.addListener([start] {
-        if (start) start->startGame();
-    });
-    screen.sceneObject().setActive(false);
-    return screen.sceneObject();
 }
 
 // Dot i sits at the clock's (i + 0.5) / kRingDots and goes out, shrinking,
@@ -189,18 +160,34 @@ SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& of
     return screen.sceneObject();
 }
 
+Notice& noVideoNotice(World& world, SceneObject& canvas) {
+    RectTransform& holder = RectTransform::create(world, "NoVideoNotice", &canvas);
+    holder.stretch();
+    auto& notice = holder.sceneObject().addComponent<Notice>();
+    RectTransform& pill = uikit::place(world, "Message", &holder.sceneObject(), {0.5f, 0.0f}, {0.5f, 0.5f},
+                                       {0.0f, kNoticeY}, kNotice);
+    uikit::panel(pill, kColors.quietFace, kNotice.y * 0.5f);
+    uikit::translated(world, "Text", pill.sceneObject(), textid::NoVideo, {0.0f, 2.0f},
+                      kNotice - Vec2{40.0f, 20.0f}, 44.0f, kColors.cardInk, "body")
+        .shadowOffset = {};
+    pill.sceneObject().setActive(false);
+    return notice;
+}
+
 }  // namespace
 
-DefeatScreens buildDefeatScreens(World& world, SceneObject& canvas, UiManager& hud,
-                                 const GameSounds& sounds) {
+DefeatScreens buildDefeatScreens(World& world, SceneObject& canvas, UiManager& hud, const GameSounds& sounds,
+                                 const GameSession& session) {
     SceneObject& number = countdown(world, canvas);
     hud.continueCountdown = number;
-    SceneObject& defeat = defeatScreen(world, canvas);
+    const ResultScreen result = buildResultScreen(world, canvas, session);
     AdDefeatManager* offer = nullptr;
     SceneObject& screen = offerScreen(world, canvas, offer);
     offer->uiManager = hud;
     offer->countdownTickClip = sounds.countdownTick;
-    return {number, defeat, screen, *offer};
+    // Over every screen, the start panel's too.
+    Notice& notice = noVideoNotice(world, canvas);
+    return {number, result, screen, *offer, notice};
 }
 
 }  // namespace dj

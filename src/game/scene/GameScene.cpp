@@ -11,6 +11,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/Tuning.h"
+#include "game/hud/Notice.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
 #include "game/player/Controller.h"
@@ -65,9 +66,9 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);
-    buildDailyButton(world, session, start.panel, start.resumeBtn);
+    buildDailyButton(world, start.panel);
     applyDisplaySettings(hud.canvas, session.settings);
-    const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds);
+    const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds, session);
     SceneObject& ratePrompt = buildRateMe(world);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
@@ -84,7 +85,11 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
 
     auto& defeat = hud.canvas.addComponent<DefeatManager>();
     defeat.uiManager = hud.manager;
-    defeat.defeatScreen = screens.defeatScreen;
+    defeat.defeatScreen = screens.result.screen;
+    defeat.playAgainBtn = screens.result.playAgain;
+    defeat.resultCharacterBtn = screens.result.characters;
+    defeat.resultLevelBtn = screens.result.levels;
+    defeat.noVideoNotice = screens.noVideo;
     defeat.gameplayGUI = hud.gameplayGUI;
     defeat.adBtn = start.adBtn;
     defeat.resumeBtn = start.resumeBtn;

@@ -39,7 +39,13 @@ constexpr Vec2 kButton{124.0f, 124.0f};
 constexpr Vec2 kButtonPicture{78.0f, 78.0f};
 constexpr float kButtonSpacing = 24.0f;
 constexpr Vec2 kBestPanel{560.0f, 74.0f};
+constexpr Vec2 kDailyMark{520.0f, 64.0f};
 constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under the start platform
+// The pause veil's buttons, from the middle of the screen.
+constexpr float kResumeY = 150.0f;
+constexpr Vec2 kResume{700.0f, 180.0f};
+constexpr float kStartOverY = -60.0f;
+constexpr Vec2 kStartOver{600.0f, 120.0f};
 
 // The score panel sits in the middle of the top row and widens at each grade
 // of the score (UiManager): at its widest it still keeps clear of the star
@@ -83,29 +89,39 @@ SceneObject& hint(World& world, SceneObject& root, const char* name, std::string
     return pill.sceneObject();
 }
 
-// Dims the game and says so while the pause toggle holds it, with a button
-// that starts a new run instead; drawn under the other elements so the
-// buttons stay bright.
-SceneObject& pauseVeil(World& world, SceneObject& root) {
+// Dims the game and says so while the pause toggle holds it: its large
+// button resumes the run (through the toggle), and a smaller one under it
+// starts a new run instead, throwing this one away. Drawn under the other
+// elements so the top row stays bright.
+struct PauseVeil {
+    SceneObject& veil;
+    ui::Button& resume;
+};
+PauseVeil pauseVeil(World& world, SceneObject& root) {
     RectTransform& veil = RectTransform::create(world, "PausedPanel", &root);
     veil.stretch();
     panel(veil, kColors.veil, 0.0f);
     RectTransform& title = place(world, "Text", &veil.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {0.0f, 290.0f}, {900.0f, 140.0f});
+                                 {0.0f, 330.0f}, {900.0f, 140.0f});
     ui::Text& paused = label(title, 96.0f, kColors.ink);
     paused.shadowOffset = {0.0f, -6.0f};
     uikit::translate(paused, textid::Paused);
-    ui::Button& restart = uikit::button(world, "Restart", veil.sceneObject(), {0.0f, 110.0f},
-                                        {660.0f, 140.0f}, art::kScreens.playFace, 70.0f);
-    uikit::translated(world, "Text", restart.sceneObject(), textid::Restart, {0.0f, 4.0f}, {620.0f, 110.0f},
-                      56.0f, art::kScreens.playInk)
+    ui::Button& resume = uikit::button(world, "Resume", veil.sceneObject(), {0.0f, kResumeY}, kResume,
+                                       art::kScreens.playFace, kResume.y * 0.5f);
+    uikit::translated(world, "Text", resume.sceneObject(), textid::Resume, {0.0f, 4.0f},
+                      kResume - Vec2{100.0f, 50.0f}, 72.0f, art::kScreens.playInk)
+        .shadowOffset = {};
+    ui::Button& restart = uikit::button(world, "Restart", veil.sceneObject(), {0.0f, kStartOverY}, kStartOver,
+                                        art::kScreens.quietFace, kStartOver.y * 0.5f);
+    uikit::translated(world, "Text", restart.sceneObject(), textid::StartOver, {0.0f, 3.0f},
+                      kStartOver - Vec2{40.0f, 20.0f}, 48.0f, art::kScreens.cardInk)
         .shadowOffset = {};
     const Ref<Click> start(restart.sceneObject().addComponent<Click>());
     restart.onClick.addListener([start] {
         if (start) start->Play();
     });
     veil.sceneObject().setActive(false);
-    return veil.sceneObject();
+    return {veil.sceneObject(), resume};
 }
 
 // Top left: the star total.
@@ -146,11 +162,23 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
     ui::Text& bestText = label(bestLine, 48.0f, kColors.goldInk);
     bestText.wrap = false;
     hud.topScoreText = bestText;
+
+    // Under the best line, while a daily climb runs: its name on a gold pill.
+    RectTransform& mark =
+        place(world, "DailyMark", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
+              {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, kDailyMark);
+    panel(mark, art::kScreens.playFace, kDailyMark.y * 0.5f);
+    uikit::translated(world, "Text", mark.sceneObject(), textid::DailyClimb, {0.0f, 2.0f},
+                      kDailyMark - Vec2{40.0f, 8.0f}, 44.0f, art::kScreens.playInk)
+        .shadowOffset = {};
+    mark.sceneObject().setActive(false);
+    hud.dailyMark = mark.sceneObject();
 }
 
 // Top right: pause (in the run's display), then sound at the edge (always
-// there), each toggling through the display.
-void toggles(World& world, SceneObject& root, SceneObject& gameplay, UiManager& hud) {
+// there), each toggling through the display; the pause veil's resume button
+// presses the pause toggle.
+void toggles(World& world, SceneObject& root, SceneObject& gameplay, UiManager& hud, ui::Button& resume) {
     SceneObject& sound = uikit::toggleButton(
         world, root, {"SoundOnOff", "SoundOn", art::kHud.soundOn, "SoundOff", art::kHud.soundOff},
         {-kSide, kTop}, kButton, kButtonPicture);
@@ -168,6 +196,10 @@ void toggles(World& world, SceneObject& root, SceneObject& gameplay, UiManager& 
     pause.getComponent<ui::Button>()->onClick.addListener([self, pauseRef] {
         if (self) self->setPauseOnOff(pauseRef.get());
     });
+    const Ref<ui::Button> toggle(pause.getComponent<ui::Button>());
+    resume.onClick.addListener([toggle] {
+        if (toggle) toggle->onClick.invoke();
+    });
 }
 
 }  // namespace
@@ -176,7 +208,8 @@ Hud buildHud(World& world) {
     SceneObject& root = uikit::canvas(world, "Canvas", order::kHudCanvas);
     root.setTag("UiManager");
     auto& hud = root.addComponent<UiManager>();
-    hud.pausePanel = pauseVeil(world, root);
+    const PauseVeil veil = pauseVeil(world, root);
+    hud.pausePanel = veil.veil;
     // The run's display, shown when play is pressed.
     RectTransform& gameplay = RectTransform::create(world, "Gameplay", &root);
     gameplay.stretch();
@@ -189,7 +222,7 @@ Hud buildHud(World& world) {
     gameplay.sceneObject().setActive(false);
     // Before play and during it: the star total and the sound toggle.
     starCounter(world, root, hud);
-    toggles(world, root, inRun, hud);
+    toggles(world, root, inRun, hud, veil.resume);
     return {hud, root, inRun};
 }
 

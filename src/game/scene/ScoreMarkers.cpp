@@ -82,11 +82,12 @@ Template firework() {
             }};
 }
 
-// The message panel over the play, under the best score; hidden until a
-// marker is passed.
+// The message panel over the play, under the best score and the daily
+// climb's mark, above where a revived character stands; hidden until a marker
+// is passed.
 SceneObject& messagePanel(World& world, SceneObject& canvas) {
     ui::RectTransform& pill = uikit::place(world, "ScoreMessage", &canvas, {0.5f, 1.0f}, {0.5f, 1.0f},
-                                           {0.0f, -330.0f}, {980.0f, 150.0f});
+                                           {0.0f, -382.0f}, {980.0f, 150.0f});
     uikit::panel(pill, art::kPalette.bestPanel, 75.0f);
     ui::RectTransform& line =
         uikit::place(world, "Text", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {940.0f, 140.0f});

@@ -7,7 +7,8 @@
 
 namespace dj {
 
-void showRewardedVideo(Component& owner, std::function<void()> watched, std::function<void()> otherwise) {
+void showRewardedVideo(Component& owner, std::function<void()> watched, std::function<void()> otherwise,
+                       std::function<void()> notReady) {
     const Ref<Component> self(&owner);
     const auto ended = [self, otherwise](const char* how) {
         return [self, otherwise, how] {
@@ -21,7 +22,11 @@ void showRewardedVideo(Component& owner, std::function<void()> watched, std::fun
             if (self && watched) watched();
         },
         ended("Ad skipped"), ended("Ad failed to load"));
-    if (!shown && otherwise) otherwise();
+    if (shown) return;
+    if (notReady)
+        notReady();
+    else if (otherwise)
+        otherwise();
 }
 
 }  // namespace dj

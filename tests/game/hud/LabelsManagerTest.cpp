@@ -70,9 +70,8 @@ TEST_F(LabelsManagerTest, MarkersStandAtTheScoresHeightsWhenTheScoresAreHighEnou
 
 // Passing the previous score retires its marker with a message and no
 // fireworks; passing the best retires the best marker with ten fireworks
-// around the player, the second message rewriting the first at once, and
-// the first one's end hiding the panel before the second's four seconds are
-// over. A marker is retired once.
+// around the player and a message of its own, which leaves the field after
+// its time. A marker is retired once.
 TEST_F(LabelsManagerTest, PassingTheScoresRetiresTheirMarkersOnceWithMessagesAndFireworks) {
     startWith(8 + 4, 7);  // best 12 (no combos: its marker stays up), last 7
     Ref<SceneObject> best(labels().TopScorePrefabInstantiated());
@@ -93,7 +92,7 @@ TEST_F(LabelsManagerTest, PassingTheScoresRetiresTheirMarkersOnceWithMessagesAnd
     EXPECT_FALSE(last) << "gone a second after it was passed";
     EXPECT_TRUE(clones("Firework").empty());
 
-    // The best score, 2.5 s into the first message.
+    // The best score, well after the first message.
     step(90);
     for (int i = 0; i < 4; ++i) landOnce();  // 13
     EXPECT_EQ(messageText(), "New highscore!");
@@ -106,13 +105,12 @@ TEST_F(LabelsManagerTest, PassingTheScoresRetiresTheirMarkersOnceWithMessagesAnd
             EXPECT_LE(firework->position().y, at.y + 6.0f);
         }
         seen = std::max(seen, static_cast<int>(clones("Firework").size()));
-        // The first message began 151 frames before the second: its four
-        // seconds end 89 frames into the second's.
-        if (frame == 85) {
+        const int shown = static_cast<int>(LabelsManager::kMessageTime * 60.0f);
+        if (frame == shown - 3) {
             EXPECT_TRUE(message().activeSelf());
         }
-        if (frame == 92) {
-            EXPECT_FALSE(message().activeSelf()) << "the first message's end hides the panel";
+        if (frame == shown + 3) {
+            EXPECT_FALSE(message().activeSelf()) << "the message leaves the field after its time";
         }
         step();
     }

@@ -43,27 +43,27 @@ TEST_F(AdDefeatManagerTest, TheOfferRunsOutAfterFourSecondsOfRealTime) {
     EXPECT_NEAR(offer().offerTimeLeft(), 2.0, 0.07);
     wait(1.9);
     EXPECT_TRUE(offerScreen().activeSelf());
-    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(resultScreen().activeSelf());
     wait(0.2);
-    EXPECT_EQ(loads, 2);
-    EXPECT_EQ(saved().lastScore, 12);
+    EXPECT_TRUE(showsTheResult());
+    EXPECT_EQ(saved().lastScore, 12) << "recorded as the result shows";
+    wait(10.0);
+    EXPECT_TRUE(showsTheResult()) << "until the player chooses";
 }
 
-TEST_F(AdDefeatManagerTest, TheCloseButtonClicksAndRestarts) {
+TEST_F(AdDefeatManagerTest, TheCloseButtonClicksAndShowsTheResult) {
     press(*offer().adClose);
     EXPECT_EQ(played("click"), 1);
-    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(showsTheResult());
 }
 
-TEST_F(AdDefeatManagerTest, NoVideoReadyHidesTheOfferAndRestartsAtOnce) {
+TEST_F(AdDefeatManagerTest, NoVideoReadyHidesTheOfferAndShowsTheResultAtOnce) {
     ads.ready["rewardedVideo"] = false;
     const int hides = ads.bannerHides;
     offer().AdBtnClicked();
-    for (SceneObject* child : offerScreen().children()) EXPECT_FALSE(child->activeSelf()) << child->name();
-    EXPECT_TRUE(offerScreen().activeSelf());
     EXPECT_EQ(ads.bannerHides, hides + 1);
     step();
-    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(showsTheResult());
     EXPECT_EQ(record().currentStars, 40);
 }
 
@@ -73,10 +73,10 @@ TEST_F(AdDefeatManagerTest, TheVideoStopsTheTimeOut) {
     offer().AdBtnClicked();
     EXPECT_EQ(offer().offerTimeLeft(), 0.0);
     wait(6.0);
-    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(resultScreen().activeSelf());
     ads.finish("rewardedVideo", ShowResult::Skipped);
     step();
-    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(showsTheResult());
     EXPECT_TRUE(world.log().contains("Ad skipped", LogLevel::Info));
 }
 
@@ -128,14 +128,14 @@ TEST_F(AdDefeatManagerTest, TheCountdownInRealTime) {
     EXPECT_TRUE(offer().canJump);
 }
 
-// After a revival the next defeat, here a fall, restarts without an offer.
+// After a revival the next defeat, here a fall, shows the result without an offer.
 TEST_F(AdDefeatManagerTest, ASecondDefeatAfterARevivalIsNotOfferedAgain) {
     watchToTheEnd();
     wait(3.1);
     ASSERT_EQ(world.clock().timeScale, 1.0f);
     defeat().ConfigureDefeatGUI(&fallArea(), "None");
     wait(0.6);
-    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(showsTheResult());
     EXPECT_EQ(saved().currentStars, 45);
 }
 

@@ -141,7 +141,7 @@ TEST_F(ControllerUiSceneTest, TheSoundControlDoesNotJump) {
 
 TEST_F(ControllerUiSceneTest, ATapOnThePlayFieldWhilePausedDoesNotJumpOnceTheGameRuns) {
     click("PausePlay");
-    tap();
+    tap({270.0f, 720.0f});  // the field under the veil, below its buttons
     EXPECT_LT(rise(30), 0.01f) << "paused";
     click("PausePlay");
     EXPECT_LT(rise(60), 0.01f) << "after the pause";

@@ -116,7 +116,7 @@ TEST_F(DefeatManagerTest, ADefeatWhileDeadIsIgnored) {
     EXPECT_EQ(figure().localRotation(), -20.0f);
 }
 
-TEST_F(DefeatManagerTest, TheFirstDefeatOffersTheVideoALaterOneShowsTheDefeatScreenAndRestarts) {
+TEST_F(DefeatManagerTest, TheFirstDefeatOffersTheVideoALaterOneShowsTheResult) {
     play();
     SceneObject& first = cause();
     defeat().ConfigureDefeatGUI(&first, "None");
@@ -140,27 +140,40 @@ TEST_F(DefeatManagerTest, TheFirstDefeatOffersTheVideoALaterOneShowsTheDefeatScr
     ASSERT_EQ(world.clock().timeScale, 1.0f);
     defeat().ConfigureDefeatGUI(&first, "None");
     wait(0.6);
-    EXPECT_EQ(loads, 2);  // reloaded for the next run
-    EXPECT_FALSE(world.findWithTag("UiManager")->getComponent<DefeatManager>()->IsDead());
+    EXPECT_TRUE(showsTheResult());
+    EXPECT_FALSE(defeat().gameplayGUI->activeSelf());
 }
 
-TEST_F(DefeatManagerTest, TheDefeatScreenShowsBeforeTheReload) {
-    play();
-    defeat().isAdDefeatScreenShown = true;  // the offer was used in this scene
-    const Ref<SceneObject> screen = defeat().defeatScreen;
-    const Ref<SceneObject> gui = defeat().gameplayGUI;
-    defeat().ConfigureDefeatGUI(&cause(), "None");
-    bool drawn = false;
-    world.onDraw = [&](World&) {
-        if (!screen || !screen->activeSelf()) return;
-        drawn = true;
-        EXPECT_FALSE(gui->activeSelf());
+// The result is recorded and saved as it shows, once, against the best
+// before the run; play again reloads and starts the next run at once.
+TEST_F(DefeatManagerTest, TheResultRecordsTheRunOnceAndPlayAgainStartsTheNextRunAtOnce) {
+    struct Case {
+        const char* shown;
+        std::int32_t best;
+        bool newBest;
     };
-    wait(0.6);
-    world.onDraw = nullptr;
-    EXPECT_TRUE(drawn) << "the defeat screen was never drawn";
-    EXPECT_EQ(loads, 2);
-    EXPECT_FALSE(offerScreen().activeSelf());
+    for (const Case& c : {Case{"120", 100, true}, Case{"80", 100, false}, Case{"0", 0, false}}) {
+        loads = 0;
+        play();
+        record().topScore = c.best;
+        hud().currentScoreText->text = c.shown;
+        defeat().isAdDefeatScreenShown = true;  // the offer was used in this scene
+        defeat().ConfigureDefeatGUI(&cause(), "None");
+        wait(0.6);
+        ASSERT_TRUE(showsTheResult()) << c.shown;
+        ASSERT_TRUE(defeat().outcome());
+        EXPECT_EQ(defeat().outcome()->best, c.best);
+        EXPECT_EQ(defeat().outcome()->newBest, c.newBest) << c.shown;
+        EXPECT_EQ(saved().lastScore, std::stoi(c.shown));
+        EXPECT_EQ(saved().topScore, std::max(c.best, std::stoi(c.shown)));
+        hud().currentScoreText->text = "5";
+        press(*defeat().playAgainBtn);
+        step();
+        EXPECT_EQ(loads, 2);
+        EXPECT_EQ(record().lastScore, std::stoi(c.shown)) << "recorded once";
+        EXPECT_EQ(world.clock().timeScale, 1.0f) << "the next run is under way";
+        EXPECT_FALSE(defeat().resumeBtn->sceneObject().parent()->activeSelf());
+    }
 }
 
 // How many stars the next character still costs, on the character button.
@@ -252,7 +265,8 @@ TEST_F(DefeatManagerTest, TheVideoForStars) {
             ads.finish("rewardedVideo", c.result);
             step();
         }
-        EXPECT_EQ(loads, before + 1);
+        // With none ready the notice says so, and the panel stays.
+        EXPECT_EQ(loads, c.ready ? before + 1 : before);
         EXPECT_EQ(record().currentStars, c.expected);
         EXPECT_EQ(saved().currentStars, c.expected);
         EXPECT_EQ(played("success"), c.ready && c.result == ShowResult::Finished ? 1 : 0);

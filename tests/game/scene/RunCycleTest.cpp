@@ -88,7 +88,7 @@ TEST_F(RunCycleTest, ThePlayerWearsTheChosenCharacterInTheChosenWorld) {
 
 // The figure the knock-back tilts is the character, once the camera and the
 // backdrop have been let go.
-TEST_F(RunCycleTest, AFallEndsTheRunWithTheOfferAndClosingItStartsTheNextRun) {
+TEST_F(RunCycleTest, AFallEndsTheRunWithTheOfferClosingItShowsTheResultAndPlayAgainStartsTheNextRun) {
     play();
     SceneObject* visual = selector().characterVisual();
     fall();
@@ -104,12 +104,20 @@ TEST_F(RunCycleTest, AFallEndsTheRunWithTheOfferAndClosingItStartsTheNextRun) {
     const Ref<DefeatManager> before(defeat());
     press("adClose");
     EXPECT_EQ(played("click"), 2);  // play, and the close button
+    wait(2.0);
+    ASSERT_TRUE(before) << "the result stays";
+    SceneObject& card = *defeat().defeatScreen->findChild("Card");
+    EXPECT_TRUE(card.activeInHierarchy());
+    EXPECT_EQ(card.findChild("Title")->getComponent<ui::Text>()->text, "Game over");
+    EXPECT_EQ(card.findChild("Score")->getComponent<ui::Text>()->text, "0");
+    EXPECT_EQ(card.findChild("Best")->getComponent<ui::Text>()->text, "BEST: 0");
+    EXPECT_EQ(card.findChild("Timing")->getComponent<ui::Text>()->text, "") << "no timed landing";
+    EXPECT_EQ(saved().lastScore, 0);
+    press("PlayAgain");
     step();
     EXPECT_FALSE(before) << "the scene was loaded again";
-    EXPECT_EQ(saved().lastScore, 0);
-    ASSERT_TRUE(playButton(world));
-    EXPECT_EQ(world.clock().timeScale, 0.0f);
-    EXPECT_TRUE(object("StartPanel").activeSelf());
+    EXPECT_EQ(world.clock().timeScale, 1.0f) << "and the run is under way";
+    EXPECT_FALSE(playButton(world)) << "without the start panel";
 }
 
 TEST_F(RunCycleTest, TheOfferRunsOutAfterFourSecondsAndItsRingEmptiesMeanwhile) {
@@ -134,14 +142,13 @@ TEST_F(RunCycleTest, TheOfferRunsOutAfterFourSecondsAndItsRingEmptiesMeanwhile) 
         EXPECT_NEAR(now, left / AdDefeatManager::kOfferSeconds * dots, 1.5) << "at " << left << " s left";
         last = now;
     }
-    const Ref<DefeatManager> before(defeat());
     wait(1.1);
-    EXPECT_FALSE(before) << "ran out: the next run";
+    EXPECT_TRUE(defeat().defeatScreen->activeSelf()) << "ran out: the result";
 }
 
 // The finished video: the countdown, large in the middle, ticks 3, 2, 1 and
-// says go; the next defeat shows the defeat screen and starts the next run.
-TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShowsTheDefeatScreen) {
+// says go; the next defeat shows the result, which stays.
+TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShowsTheResult) {
     play();
     fall();
     wait(0.6);
@@ -153,7 +160,7 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     step();
     const Ref<DefeatManager> before(defeat());
     const Ref<SceneObject> screen(defeat().defeatScreen);
-    // The defeat screen, with its words, in the one frame drawn before the reload.
+    // The result screen, with its words.
     bool drawn = false;
     world.onDraw = [&](World&) {
         if (!screen || !screen->activeInHierarchy()) return;
@@ -182,10 +189,10 @@ TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShows
     for (int i = 0; i < 60 && before; ++i) step();
     world.onDraw = nullptr;
     EXPECT_TRUE(drawn);
-    EXPECT_FALSE(before) << "the next run";
+    EXPECT_TRUE(before) << "no reload until the player chooses";
 }
 
-TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerAndTheDefeatScreenStartsTheGame) {
+TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerThePauseResumesAndPlayAgainStartsTheGame) {
     step();
     int buttons = 0;
     for (const auto& o : world.objects()) {
@@ -197,15 +204,21 @@ TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerAndTheDefeatScreenStartsThe
     }
     EXPECT_GE(buttons, 12);
     SceneObject& again = *defeat().defeatScreen->findChild("Card")->findChild("PlayAgain");
-    ASSERT_TRUE(again.getComponent<ButtonManager>() || again.getComponent<Click>());
+    ASSERT_EQ(again.getComponent<ui::Button>(), defeat().playAgainBtn.get());
     const Ref<DefeatManager> before(defeat());
     again.getComponent<ui::Button>()->onClick.invoke();
     step();
     EXPECT_FALSE(before);
     EXPECT_EQ(world.activeSceneName(), "GameScene");
 
-    // Paused, a new run can be started instead.
+    // Paused, the large button resumes; a new run can be started instead.
     play();
+    press("PausePlay");
+    ASSERT_EQ(world.clock().timeScale, 0.0f);
+    press("Resume");
+    EXPECT_EQ(world.clock().timeScale, 1.0f);
+    EXPECT_FALSE(hud().pausePanel->activeSelf());
+    EXPECT_TRUE(object("PausePlay").child(0)->activeSelf()) << "the toggle shows the pause sign again";
     press("PausePlay");
     ASSERT_EQ(world.clock().timeScale, 0.0f);
     SceneObject& restart = *hud().pausePanel->findChild("Restart");
