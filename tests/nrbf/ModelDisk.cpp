@@ -378,6 +378,15 @@ void ModelDisk::unlockFolder(Handle handle) {
     }
 }
 
+int ModelDisk::freeSpace(const std::string& folder, std::uint64_t& bytes) {
+    bytes = 0;
+    if (const int error = enter("freeSpace", folder)) return error;
+    std::lock_guard lock(mutex_);
+    if (capacity == SIZE_MAX) return ENOSYS;
+    bytes = capacity > used() ? capacity - used() : 0;
+    return 0;
+}
+
 ModelDisk::State ModelDisk::afterKill(const State& state) {
     return state;
 }
