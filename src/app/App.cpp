@@ -207,6 +207,10 @@ int AppSession::start() {
                                                    : 1;
     world.random().seed(seed);
     world.setDevice(&device);
+    // The folder's lock before anything reads it: only the copy that holds it
+    // writes, moves or removes a file there, the reminders' file included.
+    p.game.claim(device.dataPath(), world.log());
+    notifications.setFolder(&p.game.files());
     if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {

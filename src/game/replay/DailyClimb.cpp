@@ -8,7 +8,7 @@
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/GameSession.h"
-#include "nrbf/SaveFile.h"
+#include "nrbf/DataFolder.h"
 
 namespace dj {
 
@@ -47,8 +47,6 @@ std::uint64_t dailySeed(const std::string& date) {
     return z ^ (z >> 31);
 }
 
-DailyBests::DailyBests(std::string dataFolder) : path_(std::move(dataFolder) + kFileName) {}
-
 Result<std::map<std::string, int>> parseDailyBests(const std::string& text) {
     std::map<std::string, int> days;
     std::istringstream in(text);
@@ -69,16 +67,20 @@ Result<std::map<std::string, int>> parseDailyBests(const std::string& text) {
 
 void DailyBests::load(std::string* note) {
     days_.clear();
-    auto bytes = nrbf::readFile(path_);
-    if (!bytes) return;  // none yet
-    auto days = parseDailyBests(std::string(bytes.value().begin(), bytes.value().end()));
-    if (days) {
-        days_ = std::move(days).value();
-        return;
+    if (!folder_) return;
+    const nrbf::FileRead read = folder_->read(kFileName, kMaxFileSize);
+    if (read.state == nrbf::FileRead::State::Missing) return;  // none yet
+    std::string problem = read.why;
+    if (read.state == nrbf::FileRead::State::Read) {
+        auto days = parseDailyBests(std::string(read.bytes.begin(), read.bytes.end()));
+        if (days) {
+            days_ = std::move(days).value();
+            return;
+        }
+        problem = days.error();
     }
-    const auto moved = nrbf::setAsideUnreadable(path_);
-    const std::string problem = "the daily bests could not be read (" + days.error() + ")";
-    if (note) *note = moved ? problem + "; set aside as " + moved.value() : problem + ", nor set aside";
+    const std::string line = folder_->setAside(kFileName, "the daily bests", problem);
+    if (note) *note = line;
 }
 
 int DailyBests::best(const std::string& date) const {
@@ -93,9 +95,10 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
     while (days_.size() > kDaysKept) days_.erase(days_.begin());
     std::string text;
     for (const auto& [day, best] : days_) text += day + " " + std::to_string(best) + "\n";
+    if (!folder_) return true;
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    const Status saved = nrbf::saveAtomically(path_, {data, text.size()});
-    if (!saved && error) *error = "cannot write " + path_ + ": " + saved.error();
+    const Status saved = folder_->write(kFileName, {data, text.size()});
+    if (!saved && error) *error = "cannot write " + folder_->pathOf(kFileName) + ": " + saved.error();
     return true;
 }
 
@@ -104,7 +107,7 @@ void endDailyRun(World& world, int score) {
     if (!session || !session->daily.active()) return;
     DailyClimb& climb = session->daily;
     std::string problem;
-    if (session->mayWrite() && session->dailyBests.offer(climb.date, score, &problem))
+    if (session->dailyBests.offer(climb.date, score, &problem) && session->mayWrite())
         world.log().info("today's climb " + climb.date + ": a new best of " + std::to_string(score));
     if (!problem.empty()) world.log().error(problem);
     climb.date.clear();
