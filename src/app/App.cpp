@@ -13,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
+#include "app/OutputFolders.h"
 #include "app/RunSummary.h"
 #include "app/SessionRecorder.h"
 #include "app/StartupPhases.h"
@@ -150,6 +151,10 @@ std::string AppSession::summaryJson() {
 
 int AppSession::start() {
     Parts& p = *parts_;
+    if (const Status folders = checkOutputFolders(options_); !folders) {
+        std::fprintf(stderr, "driftjump: %s\n", folders.error().c_str());
+        return 2;
+    }
     p.replaying = !options_.replay.empty();
     if (p.replaying) {
         std::string error;
