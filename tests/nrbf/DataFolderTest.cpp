@@ -35,14 +35,16 @@ TEST(DataFolderSpace, TheProgressRecordComesFirst) {
         for (int generation = 1; generation <= 40; ++generation) {
             const Status wrote = files.write("/BestRun.dat", Bytes(extra + generation, 7));
             if (!wrote) {
-                EXPECT_NE(wrote.error().find("kept for the progress file"), std::string::npos) << wrote.error();
+                EXPECT_NE(wrote.error().find("kept for the progress file"), std::string::npos)
+                    << wrote.error();
             }
             savesLost += !store.save(record(generation));
             store.syncPending();
             for (const auto& message : store.takeMessages()) EXPECT_FALSE(message.error) << message.text;
         }
         EXPECT_EQ(savesLost, 0) << "extra of " << extra;
-        EXPECT_EQ(generationOf(ProgressStore(kProgress, disk, ProgressStore::Syncing::OnRequest, "u").load()), 40);
+        EXPECT_EQ(generationOf(ProgressStore(kProgress, disk, ProgressStore::Syncing::OnRequest, "u").load()),
+                  40);
         disk.capacity = SIZE_MAX;
         EXPECT_TRUE(files.write("/BestRun.dat", Bytes(extra, 7)));
     }
@@ -89,7 +91,8 @@ TEST(DataFolderReads, AFileThatCannotBeMovedAsideIsNotReplaced) {
     disk.fail({"link", "DailyBest", EIO});
     disk.fail({"rename", "DailyBest", EIO});
     DataFolder files(kFolder, true, "/GameProgress.dat", disk);
-    EXPECT_NE(files.setAside("/DailyBest.txt", "the daily bests", "bad").find("not replaced"), std::string::npos);
+    EXPECT_NE(files.setAside("/DailyBest.txt", "the daily bests", "bad").find("not replaced"),
+              std::string::npos);
     const Status wrote = files.write("/DailyBest.txt", Bytes{'y'});
     EXPECT_FALSE(wrote);
     EXPECT_EQ(disk.get(kFolder + "/DailyBest.txt"), Bytes{'x'});

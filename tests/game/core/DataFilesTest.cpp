@@ -37,7 +37,8 @@ class DataFilesTest : public EngineFixture {
     std::vector<std::string> namesLike(const std::string& prefix) const {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(dataDir))
-            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path().filename());
+            if (entry.path().filename().string().starts_with(prefix))
+                found.push_back(entry.path().filename());
         return found;
     }
     int errorsNaming(const std::string& name) const {
