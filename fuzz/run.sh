@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang in build/fuzz and runs it from its seed corpus.
-#   fuzz/run.sh nrbf|load|progress_text|translations|notifications [SECONDS] [extra libFuzzer flags...]
+#   fuzz/run.sh nrbf|load|progress_text|translations|notifications|recording|settings [SECONDS] [extra libFuzzer flags...]
 # (default 60 seconds; inputs up to 64 KiB). New inputs go to
 # build/fuzz/corpus-<name>/; crashes to build/fuzz/artifacts/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-name="${1:?usage: fuzz/run.sh nrbf|load|progress_text|translations|notifications [SECONDS] [libFuzzer flags...]}"
+name="${1:?usage: fuzz/run.sh nrbf|load|progress_text|translations|notifications|recording|settings [SECONDS] [libFuzzer flags...]}"
 seconds="${2:-60}"
 shift $(($# < 2 ? $# : 2))
 case "$name" in
@@ -14,6 +14,8 @@ case "$name" in
   progress_text) dict=nrbf seeds=("$root/fuzz/corpus/nrbf") ;;
   translations) dict=translations seeds=("$root/fuzz/corpus/translations") ;;
   notifications) dict=notifications seeds=("$root/fuzz/corpus/notifications") ;;
+  recording) dict=recording seeds=("$root/fuzz/corpus/recording") ;;
+  settings) dict=settings seeds=("$root/fuzz/corpus/settings") ;;
   *) echo "fuzz/run.sh: no fuzz target named $name" >&2; exit 2 ;;
 esac
 build="$root/build/fuzz"

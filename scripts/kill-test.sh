@@ -6,6 +6,10 @@
 # hold at least the stars of the last save that the game logged as done
 # (the debug line "Bonus star at ... points: N stars", which --verbose turns
 # on, comes right after the save returns).
+# The other files the game writes there (the best run, the daily bests on
+# the rounds that play the daily climb, the reminders, the data version) must
+# be old or new after each kill, never torn: no start may find one it cannot
+# read and set aside.
 #   scripts/kill-test.sh [KILLS] [--pairs]
 # KILLS defaults to 100. With --pairs, each round starts two copies of the
 # game on the same folder and kills each at a moment of its own.
@@ -42,8 +46,11 @@ while ((killed < kills)); do
   pids=()
   {
     for ((c = 0; c < copies; c++)); do
-      "$game" --headless --autoplay --verbose --frames 1000000000000 --seed "$RANDOM" --data-dir "$data" \
-        >/dev/null 2>"$work/game-$c.log" &
+      # Runs that end, so that best runs are kept; every third round a daily climb.
+      daily=()
+      ((round % 3 == 0)) && daily=(--daily)
+      "$game" --headless --autoplay --autoplay-miss 0.2 --verbose --frames 1000000 --seed "$RANDOM" \
+        "${daily[@]}" --data-dir "$data" >/dev/null 2>"$work/game-$c.log" &
       pids+=($!)
     done
     for pid in "${pids[@]}"; do
@@ -64,6 +71,21 @@ while ((killed < kills)); do
       echo "kill-test: round $round left $(basename "$file") unreadable: $(cat "$work/check.txt")" >&2
     fi
   done
+  # A file that a start could not read: a kill tore it.
+  for aside in "$data"/*.unreadable-*; do
+    [[ -e $aside ]] || continue
+    unreadable=$((unreadable + 1))
+    echo "kill-test: round $round: a start set aside $(basename "$aside")" >&2
+    rm -rf "$aside"
+  done
+  [[ ! -e $data/BestRun.dat ]] || [[ $(head -c 4 "$data/BestRun.dat") == DJRC ]] || {
+    unreadable=$((unreadable + 1))
+    echo "kill-test: round $round left BestRun.dat torn" >&2
+  }
+  [[ ! -e $data/DailyBest.txt ]] || ! grep -qvE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]+$' "$data/DailyBest.txt" || {
+    unreadable=$((unreadable + 1))
+    echo "kill-test: round $round left DailyBest.txt torn" >&2
+  }
   # What the next start loads: the progress file, else its copy.
   now=0
   for file in "$data/GameProgress.dat" "$data/GameProgress.dat.bak"; do
@@ -86,6 +108,9 @@ while ((killed < kills)); do
   fi
 done
 
+# One last start over what the kills left: it must find every file readable.
+"$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>"$work/last.log"
+if grep -E "cannot be read|unreadable" "$work/last.log" >&2; then unreadable=$((unreadable + 1)); fi
 echo "kill-test: $killed kills in $round rounds$( ((pairs)) && echo ' of two copies') ($cut cut a save short):" \
   "$unreadable unreadable files, $losses times the stars went back; $best stars at the end"
 if ((best <= 40)); then

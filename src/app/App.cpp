@@ -13,6 +13,7 @@
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
+#include "app/OutputFolders.h"
 #include "app/RunSummary.h"
 #include "app/SessionRecorder.h"
 #include "app/StartupPhases.h"
@@ -150,6 +151,10 @@ std::string AppSession::summaryJson() {
 
 int AppSession::start() {
     Parts& p = *parts_;
+    if (const Status folders = checkOutputFolders(options_); !folders) {
+        std::fprintf(stderr, "driftjump: %s\n", folders.error().c_str());
+        return 2;
+    }
     p.replaying = !options_.replay.empty();
     if (p.replaying) {
         std::string error;
@@ -207,6 +212,10 @@ int AppSession::start() {
                                                    : 1;
     world.random().seed(seed);
     world.setDevice(&device);
+    // The folder's lock before anything reads it: only the copy that holds it
+    // writes, moves or removes a file there, the reminders' file included.
+    p.game.claim(device.dataPath(), world.log());
+    notifications.setFolder(&p.game.files());
     if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {

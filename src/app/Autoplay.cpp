@@ -47,6 +47,10 @@ constexpr double kReplanSeconds = 0.25;
 constexpr double kReaction = 0.3;
 // Taps in a row that make no jump although the player stands: it is stuck.
 constexpr int kFailedJumps = 3;
+// Game seconds a player may stand without a tap before it gets one whatever
+// the plan says, and such taps in a row before a new run is started.
+constexpr float kStallSeconds = 8.0f;
+constexpr int kStallTaps = 3;
 // The pause toggle, and the button on the pause veil that starts a new run.
 constexpr const char* kPause = "PausePlay";
 constexpr const char* kRestart = "Restart";
@@ -486,8 +490,9 @@ void Autoplay::playField() {
         }
     }
     forceDueAfterStep_.reset();
-    const Track* standing = platformUnderFeet(*p);
     const float frameDt = world_.clock().deltaTime;
+    if (playOutStall(*p, frameDt)) return;
+    const Track* standing = platformUnderFeet(*p);
     if (!standing || std::abs(p->velocity.y) > 1e-3f || frameDt <= 0.0f) {
         if (frameDt > 0.0f) waited_ = 0.0f;
         tapAt_.reset();
@@ -516,14 +521,40 @@ void Autoplay::playField() {
         }
     }
     if (!tapAt_ || now + 0.5 * frameDt < *tapAt_) return;
+    mistimed_ += intent_ && intent_->mistimed;
+    stallTaps_ = 0;
+    tapPlayField();
+}
+
+void Autoplay::tapPlayField() {
     const Vec2 screen = world_.screen().size();
     tap({screen.x * kTapAt.x, screen.y * kTapAt.y});
     ++taps_;
-    mistimed_ += intent_ && intent_->mistimed;
     intent_.reset();
     tapAt_.reset();
     waited_ = 0.0f;
+    stoodFor_ = 0.0f;
     tapUnseen_ = true;
+}
+
+// However the plan fails (no landing ever in sight, a platform it cannot
+// place), a player is never left standing: it gets a tap, and when such taps
+// bring no planned one, a new run from the pause veil.
+bool Autoplay::playOutStall(const Player& p, float frameDt) {
+    if (frameDt <= 0.0f || unstick_) return false;
+    stoodFor_ = std::abs(p.velocity.y) <= 1e-3f ? stoodFor_ + frameDt : 0.0f;
+    if (stoodFor_ <= kStallSeconds) return false;
+    if (++stallTaps_ > kStallTaps) {
+        stallTaps_ = 0;
+        stoodFor_ = 0.0f;
+        unstick_ = true;
+        world_.log().info("autoplay: the player stands with no jump in sight; pause and play again");
+        return true;
+    }
+    world_.log().debug("autoplay: the player has stood for " + std::to_string(kStallSeconds) +
+                       " s with no jump in sight; a tap");
+    tapPlayField();
+    return true;
 }
 
 }  // namespace dj

@@ -35,12 +35,16 @@ struct AutoplaySettings {
 
 // A bot that plays whole sessions of "GameScene" as a player would, from
 // what a player sees. On the start panel it presses the play button, at
-// its place on the screen, and on the result screen play again; at the continue offer it presses the video
-// button when a rewarded video is ready and otherwise lets the offer run out; when its taps make no jump
-// although the player stands, it pauses and starts a new run from the pause veil ("PausePlay", then
-// "Restart"). While the player stands, it plans its tap for the moment when a jump carries the player over
-// the next platform as it passes under and lands within a perfect step of the platform stood on, and taps
-// then, off by its error. A typed platform overhead is no obstacle (the jump goes through it), and no jump is
+// its place on the screen, and on the result screen play again; at the
+// continue offer it presses the video button when a rewarded video is ready
+// and otherwise lets the offer run out; when its taps make no jump although
+// the player stands, or it has stood long with no jump in sight and the taps
+// it then gives bring none, it pauses and starts a new run from the pause
+// veil ("PausePlay", then "Restart"). While the player stands, it plans its
+// tap for the moment when a jump carries the player over the next platform as
+// it passes under and lands within a perfect step of the platform stood on,
+// and taps then, off by its error. A typed platform overhead is no obstacle
+// (the jump goes through it), and no jump is
 // taken that meets an enemy on the way or lands where one crosses soon; a
 // spot that an enemy is about to cross is left by any sound landing. Its
 // forecast follows the world's clock: the frames at the last frame's length,
@@ -117,6 +121,8 @@ class Autoplay {
     bool pressButtons();
     bool pressWhenSeen(SceneObject* button, int& presses);
     void playField();
+    void tapPlayField();
+    bool playOutStall(const Player& p, float frameDt);
     // Frames to wait for the next tap: the best moment within the planning
     // horizon, off by the tap's error; nothing while no landing is in sight.
     std::optional<int> plannedWait(const Player& p, const Track& standing);
@@ -134,9 +140,11 @@ class Autoplay {
     int playPresses_ = 0;
     int videoPresses_ = 0;
     int restarts_ = 0;
-    int failedJumps_ = 0;   // taps in a row that made no jump
-    bool unstick_ = false;  // pausing to start a new run
-    float waited_ = 0.0f;   // seconds of game time stood still without a tap
+    int failedJumps_ = 0;    // taps in a row that made no jump
+    bool unstick_ = false;   // pausing to start a new run
+    float waited_ = 0.0f;    // seconds of game time stood still without a tap
+    float stoodFor_ = 0.0f;  // the same, whether or not on a platform it knows
+    int stallTaps_ = 0;      // taps in a row given because it stood too long
     bool tapUnseen_ = false;
     std::optional<std::uint64_t> forceDueAfterStep_;  // the physics step count before a tap's force acts
     std::optional<Intent> intent_;

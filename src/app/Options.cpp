@@ -3,13 +3,13 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalReviewService.h"
 #include "game/replay/DailyClimb.h"
+#include "nrbf/DataFolder.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -19,7 +19,8 @@ namespace {
 // A finite decimal number, all of `text`: no NaN, no infinity, nothing out
 // of a double's range.
 bool parseNumber(const std::string& text, double& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    // Decimal only: strtod would also take "0x10" as 16.
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);
@@ -56,6 +57,9 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 namespace {
+// The largest file of taps: far more taps than any session plays.
+constexpr std::size_t kMaxTapsFile = 1 << 20;
+
 // A number in a tap: it begins with a digit or a point (so "inf" and "nan"
 // are names, not numbers).
 bool parseTapNumber(const std::string& text, double& out) {
@@ -74,9 +78,15 @@ bool isElementName(const std::string& text) {
 
 Result<std::vector<ScriptedTap>> parseTaps(const std::string& text, double fixedDt) {
     std::string source = text;
-    if (std::ifstream file(text); file) {
+    // A name that is there is a file of taps, and only a regular file of a
+    // reasonable size is read: a FIFO, a device or a folder is refused.
+    if (const nrbf::FileRead file = nrbf::readDataFile(text, kMaxTapsFile);
+        file.state == nrbf::FileRead::State::Unreadable) {
+        return Failure{"cannot read the taps' file: " + file.why};
+    } else if (file.state == nrbf::FileRead::State::Read) {
+        std::istringstream lines(std::string(file.bytes.begin(), file.bytes.end()));
         std::ostringstream all;
-        for (std::string line; std::getline(file, line);) all << line.substr(0, line.find('#')) << ',';
+        for (std::string line; std::getline(lines, line);) all << line.substr(0, line.find('#')) << ',';
         source = all.str();
     }
     // Commas and white space alike separate the words.
@@ -126,7 +136,26 @@ namespace {
 struct Parsing {
     Options options;
     std::string taps;
+    std::vector<std::string> given;  // the options named, in order
 };
+
+// What a replay takes from its recording, so that asking for it too is a
+// mistake.
+constexpr std::string_view kNotWithReplay[] = {
+    "--autoplay", "--autoplay-miss", "--autoplay-jitter", "--record", "--frames", "--runs",  "--fixed-dt",
+    "--daily",    "--date",          "--data-dir",        "--seed",   "--taps",   "--window"};
+
+Status checkReplay(const Parsing& p) {
+    if (p.options.replay.empty()) {
+        if (std::find(p.given.begin(), p.given.end(), "--replay") != p.given.end())
+            return Failure{"--replay needs the file of a recording"};
+        return Done{};
+    }
+    for (const std::string& name : p.given)
+        if (std::find(std::begin(kNotWithReplay), std::end(kNotWithReplay), name) != std::end(kNotWithReplay))
+            return Failure{name + " cannot go with --replay: the recording says how its session is played"};
+    return Done{};
+}
 
 // How an option's value lands in the options. False: the value is bad.
 using Take = bool (*)(Parsing&, const std::string& value);
@@ -400,10 +429,12 @@ Result<Options> parseArguments(const std::vector<std::string>& arguments) {
         const bool takesValue = !rule->option.placeholder.empty();
         if (takesValue && i + 1 >= arguments.size()) return Failure{arg + " needs a value"};
         const std::string value = takesValue ? arguments[++i] : "";
+        parsing.given.emplace_back(rule->option.name);
         if (!rule->take(parsing, value))
             return Failure{"bad value for " + arg + ": " + value + " (expected " +
                            std::string(rule->expected) + ")"};
     }
+    if (const Status replay = checkReplay(parsing); !replay) return Failure{replay.error()};
     if (!parsing.taps.empty()) {
         auto taps = parseTaps(parsing.taps, o.fixedDt);
         if (!taps) return Failure{taps.error()};

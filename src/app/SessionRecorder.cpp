@@ -54,8 +54,6 @@ SessionRecorder::SessionRecorder(const std::string& dataFolder, std::uint64_t se
         auto bytes = nrbf::readFile(entry.path().string(), kLargestCopied);
         if (bytes) recording_.data.push_back({entry.path().filename().string(), std::move(bytes.value())});
     }
-    if (dailyDate.empty())
-        if (auto best = loadBestRun(folder_ + kBestRunFile)) bestKept_ = best->ghost.score;
 }
 
 double SessionRecorder::frameTime(double measured, bool varies) {
@@ -68,7 +66,8 @@ void SessionRecorder::afterFrame(World& world) {
     const Controller* controller = world.findComponent<Controller>();
     if (!controller || !clock_.tick(world, *controller)) return;
     const Vec2 at = controller->sceneObject().position();
-    while (clock_.seconds() >= static_cast<float>(track_.points.size()) * GhostTrack::kGhostStep)
+    while (clock_.seconds() >= static_cast<float>(track_.points.size()) * GhostTrack::kGhostStep &&
+           track_.points.size() < GhostTrack::kMostPoints)
         track_.points.push_back(at);
 }
 
@@ -86,14 +85,18 @@ void SessionRecorder::offerBest(World& world, int score) {
     // The daily climb's runs are on other platforms: no ghost for a normal run.
     // Only the copy of the game that holds the data folder writes to it.
     GameSession* session = GameSession::of(world);
-    const bool mayWrite = !session || session->mayWrite();
-    if (recording_.dailyDate.empty() && !track_.points.empty() && score > bestKept_ && mayWrite) {
-        if (const auto saved = write(folder_ + kBestRunFile, snapshot(world, track_)); saved) {
+    if (!bestKept_) bestKept_ = session && session->bestRun ? session->bestRun->score : -1;
+    if (session && session->mayWrite() && recording_.dailyDate.empty() && !track_.points.empty() &&
+        score > *bestKept_) {
+        Recording best = bestRunRecording(recording_, track_);
+        best.frames = world.clock().frameCount;
+        best.endHash = stateHash(world);
+        if (const auto saved = session->files().write(kBestRunFile, encodeRecording(best)); saved) {
             bestKept_ = score;
             // The next run's ghost is this one.
-            if (session) session->bestRun = track_;
+            session->bestRun = track_;
         } else {
-            world.log().error("cannot keep the best run: " + saved.error());
+            world.log().error("the best run of " + std::to_string(score) + " is not kept: " + saved.error());
         }
     }
     track_ = {};
@@ -131,6 +134,10 @@ bool ReplaySource::load(const std::string& path, std::string& error) {
     if (recording.value().build != recordingBuild()) {
         error = path + " was recorded by build " + recording.value().build + ", and this is build " +
                 recordingBuild() + ": it may not play the same here, so it is not played";
+        return false;
+    }
+    if (const auto sense = checkForReplay(recording.value()); !sense) {
+        error = path + ": " + sense.error() + ", so it is not played";
         return false;
     }
     recording_ = std::move(recording).value();

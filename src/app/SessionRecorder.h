@@ -44,7 +44,9 @@ class SessionRecorder {
     RunClock clock_;
     GhostTrack track_;
     GhostTrack sessionBest_;
-    int bestKept_ = -1;  // the best run's score in the folder, -1 without one
+    // The best run's score in the folder, -1 without one; read from the
+    // session at the first run's end.
+    std::optional<int> bestKept_;
 };
 
 // A recording read for playing back, and the data folder of its own that it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,6 +50,13 @@ class FileSystem {
     // EWOULDBLOCK while another holder has it. Held until unlockFolder().
     virtual int lockFolder(const std::string& folder, Handle& handle) = 0;
     virtual void unlockFolder(Handle handle) = 0;
+    // The bytes that new files in `folder` may still take; ENOSYS where the
+    // file system cannot tell.
+    virtual int freeSpace(const std::string& folder, std::uint64_t& bytes) {
+        (void)folder;
+        bytes = 0;
+        return ENOSYS;
+    }
 };
 
 // The process's real file system (POSIX).

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,6 +131,15 @@ class PosixFileSystem final : public FileSystem {
     }
 
     void unlockFolder(Handle handle) override { ::close(handle); }
+
+    int freeSpace(const std::string& folder, std::uint64_t& bytes) override {
+        struct statvfs info {};
+        if (::statvfs(folder.c_str(), &info) != 0) return errno;
+        // What an unprivileged writer may take: root's reserved blocks are no
+        // room to count on.
+        bytes = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+        return 0;
+    }
 };
 
 }  // namespace

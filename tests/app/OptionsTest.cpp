@@ -1,7 +1,12 @@
 #include "app/Options.h"
+#include "app/OutputFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -78,6 +83,10 @@ TEST(Options, NumbersOutOfRangeAreRefused) {
         {"--seed", "18446744073709551616"},
         {"--seed", "nan"},
         {"--seed", "0x10"},
+        {"--frames", "0x10"},
+        {"--fixed-dt", "0x1p-4"},
+        {"--runs", "0x10"},
+        {"--window", "0x10x960"},
         {"--fps", "inf"},
         {"--fps", "nan"},
         {"--ads-ready-after", "nan"},
@@ -105,6 +114,81 @@ TEST(Options, NumbersAtTheirLimitsAreTaken) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->seed, 0u);
     EXPECT_EQ(o->frames, 0);
+}
+
+// What a replay takes from its recording cannot be asked for beside it, and
+// an empty --replay is no replay at all.
+TEST(Options, AReplayRefusesWhatItCannotHonour) {
+    std::string error;
+    ASSERT_TRUE(parse({"--replay", "r.djr", "--headless", "--summary", "--verbose"}, error)) << error;
+    EXPECT_FALSE(parse({"--replay", ""}, error));
+    EXPECT_EQ(error, "--replay needs the file of a recording");
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{"--autoplay"},
+                                                  {"--record", "x"},
+                                                  {"--frames", "5"},
+                                                  {"--daily"},
+                                                  {"--data-dir", "/d"},
+                                                  {"--seed", "3"},
+                                                  {"--taps", "10"},
+                                                  {"--runs", "2"},
+                                                  {"--window", "90x160"}}) {
+        for (const bool before : {false, true}) {
+            std::vector<std::string> args = {"--replay", "r.djr"};
+            args.insert(before ? args.begin() : args.end(), extra.begin(), extra.end());
+            EXPECT_FALSE(parse(args, error)) << extra[0];
+            EXPECT_EQ(error,
+                      extra[0] + " cannot go with --replay: the recording says how its session is played");
+        }
+    }
+}
+
+// A file of taps is read only when it is a regular file of a sane size.
+TEST(Options, TapsComeFromARegularFileOnly) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("dj-taps-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "taps.txt").string();
+    std::ofstream(file) << "# play, then tap\n3s@resumeBtn\n4s 300\n";
+    std::string error;
+    const auto o = parse({"--taps", file}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->taps.size(), 3u);
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(folder / "big.txt") << std::string((1 << 20) + 1, ' ');
+    for (const std::string& bad :
+         {folder.string(), fifo, std::string("/dev/zero"), (folder / "big.txt").string()}) {
+        EXPECT_FALSE(parse({"--taps", bad}, error)) << bad;
+        EXPECT_NE(error.find("cannot read the taps' file"), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The folders a session writes in are checked before it is played.
+TEST(Options, TheFoldersToWriteInAreCheckedFirst) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("dj-out-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "file").string();
+    std::ofstream(file) << "x";
+    const auto check = [](const std::string& dataDir, const std::string& record) {
+        Options o;
+        o.dataDir = dataDir;
+        o.record = record;
+        const Status checked = checkOutputFolders(o);
+        return checked ? std::string() : checked.error();
+    };
+    EXPECT_EQ(check(folder.string(), (folder / "r.djr").string()), "");
+    EXPECT_EQ(check((folder / "new" / "data").string(), ""), "") << "a missing data folder is made";
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "new" / "data"));
+    EXPECT_EQ(check(file, ""), "the data folder: " + file + " is not a folder");
+    EXPECT_NE(check(file + "/sub", "").find("cannot make"), std::string::npos);
+    EXPECT_EQ(check("", folder.string()), "--record " + folder.string() + " is a folder, not a file");
+    EXPECT_EQ(check("", (folder / "none" / "r.djr").string()),
+              "--record " + (folder / "none" / "r.djr").string() + ": there is no folder " +
+                  (folder / "none").string());
+    EXPECT_NE(check("", file + "/r.djr").find("is not a folder"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
+#include "nrbf/DataFolder.h"
 #include "nrbf/SaveFile.h"
 #include "support/EngineFixture.h"
 
@@ -124,7 +125,8 @@ TEST_F(ReplayTest, TheDailyClimbIsTheSameAllDayAndKeepsItsOwnBest) {
     const auto [code, scores] = run(ended, "scores");
     ASSERT_EQ(code, 0);
     EXPECT_EQ(run(ended, "topScore").second, "0");
-    DailyBests bests(dataDir.string());
+    nrbf::DataFolder files(dataDir.string(), true);
+    DailyBests bests(&files);
     bests.load();
     ASSERT_GT(bests.best("2025-03-04"), 0);
     EXPECT_EQ("[" + std::to_string(bests.best("2025-03-04")) + "]", scores);

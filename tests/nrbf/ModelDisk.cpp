@@ -134,9 +134,17 @@ int ModelDisk::folderError(const std::string& path) const {
     return ENOENT;
 }
 
+// What the disk holds now: the files that a name or an open handle keeps.
+// A file whose last name is gone and that nobody holds open is freed, as a
+// real file system frees it, whatever a power cut would bring back.
 std::size_t ModelDisk::used() const {
+    std::set<NodeId> held;
+    for (const auto& [name, id] : state_.names) held.insert(id);
+    for (const auto& [handle, open] : open_) held.insert(open.node);
     std::size_t total = 0;
-    for (const auto& [id, node] : state_.nodes) total += node.data.size();
+    for (const NodeId id : held)
+        if (const auto node = state_.nodes.find(id); node != state_.nodes.end())
+            total += node->second.data.size();
     return total;
 }
 
@@ -376,6 +384,15 @@ void ModelDisk::unlockFolder(Handle handle) {
         locked_.erase(it->second);
         lockHandles_.erase(it);
     }
+}
+
+int ModelDisk::freeSpace(const std::string& folder, std::uint64_t& bytes) {
+    bytes = 0;
+    if (const int error = enter("freeSpace", folder)) return error;
+    std::lock_guard lock(mutex_);
+    if (capacity == SIZE_MAX) return ENOSYS;
+    bytes = capacity > used() ? capacity - used() : 0;
+    return 0;
 }
 
 ModelDisk::State ModelDisk::afterKill(const State& state) {

@@ -118,6 +118,8 @@ class ModelDisk : public FileSystem {
     int list(const std::string& folder, std::vector<std::string>& names) override;
     int lockFolder(const std::string& folder, Handle& handle) override;
     void unlockFolder(Handle handle) override;
+    // capacity less what the files hold; ENOSYS for a disk without a capacity.
+    int freeSpace(const std::string& folder, std::uint64_t& bytes) override;
 
   private:
     struct Open {

@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <span>
 
-#include "nrbf/SaveFile.h"
+#include "nrbf/DataFolder.h"
 
 namespace dj {
 
 LocalNotificationService::LocalNotificationService(const Device& device, NotificationPresenter* presenter,
                                                    LocalNotificationSettings settings)
     : device_(device), presenter_(presenter), settings_(settings) {}
+
+LocalNotificationService::~LocalNotificationService() = default;
+
+nrbf::DataFolder& LocalNotificationService::folder() {
+    if (folder_) return *folder_;
+    if (!own_ || own_->folder() != device_.dataPath())
+        own_ = std::make_unique<nrbf::DataFolder>(device_.dataPath(), true);
+    return *own_;
+}
 
 std::string LocalNotificationService::path() const {
     return device_.dataPath() + kFileName;
@@ -18,17 +27,17 @@ std::string LocalNotificationService::path() const {
 void LocalNotificationService::load() {
     state_ = {};
     setAsidePath_.clear();
-    const auto bytes = nrbf::readFile(path());
-    if (bytes) {
-        const std::string text(bytes.value().begin(), bytes.value().end());
-        if (auto file = parseNotificationFile(text)) {
+    const nrbf::FileRead read = folder().read(kFileName, kMaxFileSize);
+    std::string problem = read.why;
+    if (read.state == nrbf::FileRead::State::Read) {
+        if (auto file = parseNotificationFile(std::string(read.bytes.begin(), read.bytes.end())))
             state_ = std::move(file).value();
-        } else {
-            lastError_ = path() + ": " + file.error();
-            const auto moved = nrbf::setAsideUnreadable(path());
-            if (moved) setAsidePath_ = moved.value();
-            save();
-        }
+        else
+            problem = file.error();
+    }
+    if (read.state != nrbf::FileRead::State::Missing && !problem.empty()) {
+        lastError_ = folder().setAside(kFileName, "the reminders' file", problem, &setAsidePath_);
+        save();
     }
     deliverDue();
 }
@@ -121,8 +130,8 @@ std::vector<StoredNotification> LocalNotificationService::pending() const {
 void LocalNotificationService::save() {
     const std::string text = formatNotificationFile(state_);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto saved = nrbf::saveAtomically(path(), std::span(bytes, text.size()));
-    if (!saved) lastError_ = saved.error();
+    const auto saved = folder().write(kFileName, std::span(bytes, text.size()));
+    if (!saved) lastError_ = "cannot write " + path() + ": " + saved.error();
 }
 
 }  // namespace dj

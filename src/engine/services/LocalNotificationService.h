@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "engine/services/NotificationService.h"
 
 namespace dj {
+
+namespace nrbf {
+class DataFolder;
+}
 
 // Shows delivered notifications on the desktop, where it can.
 class NotificationPresenter {
@@ -29,15 +34,25 @@ struct LocalNotificationSettings {
 // the wall clock is delivered: at load, in tick() and before a status check;
 // it is then shown through the presenter (if any) until it is cancelled.
 //
-// Every change is written to the file at once, atomically. A file that cannot
-// be read is set aside under a new name and replaced; a file that cannot be
-// written leaves the service working from memory, with the reason in lastError().
+// Every change is written to the file at once, atomically, through the data
+// folder's one writer (setFolder; by itself it writes as the folder's only
+// user). A file that cannot be read is set aside under a new name and
+// replaced; a file that cannot be written leaves the service working from
+// memory, with the reason in lastError().
 class LocalNotificationService : public NotificationService {
   public:
     static constexpr const char* kFileName = "/Notifications.txt";
 
+    // The file is no larger than this.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
+
     explicit LocalNotificationService(const Device& device, NotificationPresenter* presenter = nullptr,
                                       LocalNotificationSettings settings = {});
+    ~LocalNotificationService() override;
+
+    // The data folder's rules for its file: who writes, what room is kept.
+    // Outlives the service.
+    void setFolder(nrbf::DataFolder* folder) { folder_ = folder; }
 
     void setPresenter(NotificationPresenter* presenter) { presenter_ = presenter; }
     // Reads the file (if there is one) and delivers what has come due.
@@ -63,6 +78,7 @@ class LocalNotificationService : public NotificationService {
   private:
     void deliverDue();
     void save();
+    nrbf::DataFolder& folder();
 
     const Device& device_;
     NotificationPresenter* presenter_;
@@ -71,6 +87,8 @@ class LocalNotificationService : public NotificationService {
     double sinceLook_ = 0.0;
     std::string lastError_;
     std::string setAsidePath_;
+    nrbf::DataFolder* folder_ = nullptr;
+    std::unique_ptr<nrbf::DataFolder> own_;
 };
 
 }  // namespace dj

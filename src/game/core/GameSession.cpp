@@ -1,10 +1,9 @@
 #include "game/core/GameSession.h"
 
-#include <cerrno>
-
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
+#include "engine/services/LocalNotificationService.h"
 #include "game/replay/BestRun.h"
 #include "nrbf/DateTime.h"
 #include "nrbf/ProgressCodec.h"
@@ -26,24 +25,35 @@ const PlayerSettings& settingsOf(const World& world) {
     return session ? session->settings : kDefaults;
 }
 
+void GameSession::claim(const std::string& folder, Log& log) {
+    if (store_) return;
+    folder_ = folder;
+    // One copy of the game writes to a save folder; the lock comes first, so
+    // that a second copy touches no file at all.
+    store_ = std::make_unique<nrbf::ProgressStore>(folder_ + kProgressFile);
+    store_->claim();
+    report(log);
+    files_ = nrbf::DataFolder(folder_, store_->mayWrite(), kProgressFile);
+    if (!store_->mayWrite())
+        log.error("nor will it keep its settings, best run, daily bests or reminders in " + folder_);
+    for (const std::string& line :
+         files_.removeStrays({kDataVersionFile, kSettingsFile, DailyBests::kFileName, kBestRunFile,
+                              LocalNotificationService::kFileName}))
+        log.info(line);
+}
+
 void GameSession::load(World& world) {
     world.lend(this);
     world.lend(&translations);
     if (loaded_) return;
     loaded_ = true;
-    folder_ = world.device().dataPath();
+    claim(world.device().dataPath(), world.log());
     dataVersion = DataVersion{1, 0};
     progress = GameProgressData{};
-    // One copy of the game writes to a save folder; the lock comes first, so
-    // that a second copy touches no file at all.
-    store_ = std::make_unique<nrbf::ProgressStore>(folder_ + kProgressFile);
-    store_->claim();
-    report(world);
     updateDataVersion(world);
     reloadProgress(world);
-    if (const std::string news = loadPlayerSettings(folder_ + kSettingsFile, settings); !news.empty())
-        world.log().error(news);
-    dailyBests = DailyBests(folder_);
+    if (const std::string news = loadPlayerSettings(files_, settings); !news.empty()) world.log().error(news);
+    dailyBests = DailyBests(&files_);
     std::string note;
     dailyBests.load(&note);
     if (!note.empty()) world.log().error(note);
@@ -57,48 +67,42 @@ bool GameSession::mayWrite() const {
 
 void GameSession::loadBestRun(World& world) {
     std::string note;
-    auto best = dj::loadBestRun(folder_ + kBestRunFile, &note);
+    auto best = dj::loadBestRun(files_, &note);
     if (!note.empty()) world.log().error(note);
     bestRun.reset();
     if (best && !best->ghost.points.empty()) bestRun = std::move(best->ghost);
 }
 
-void GameSession::report(World& world) {
+void GameSession::report(Log& log) {
     if (!store_) return;
     for (const auto& message : store_->takeMessages()) {
         if (message.error)
-            world.log().error(message.text);
+            log.error(message.text);
         else
-            world.log().info(message.text);
+            log.info(message.text);
     }
 }
 
 void GameSession::updateDataVersion(World& world) {
     if (!mayWrite()) return;
-    const std::string path = folder_ + kDataVersionFile;
-    for (const std::string& stray : nrbf::removeTemporaries(path))
-        world.log().info("removed " + stray + ", left by a save that was cut short");
-    nrbf::FileKind kind = nrbf::FileKind::Missing;
-    const int probe = nrbf::systemFileSystem().kindOf(path, kind);
-    if (probe != ENOENT && probe != ENOTDIR) {
-        // Only a check: whatever it holds, the file is written anew below and
-        // never keeps the progress file from loading.
-        auto bytes = nrbf::readFile(path);
-        if (!bytes) {
-            world.log().error("data-version file unreadable, writing it anew: " + bytes.error());
-        } else if (auto version = nrbf::decodeDataVersion(bytes.value()); !version) {
-            world.log().error("data-version file " + path + " holds no data version (" + version.error() +
-                              "), writing it anew");
-        }
+    // Only a check: whatever it holds, the file is written anew below and
+    // never keeps the progress file from loading.
+    const nrbf::FileRead read = files_.read(kDataVersionFile, nrbf::kMaxSaveFileSize);
+    if (read.state == nrbf::FileRead::State::Unreadable) {
+        world.log().error(files_.setAside(kDataVersionFile, "the data-version file", read.why));
+    } else if (read.state == nrbf::FileRead::State::Read) {
+        if (auto version = nrbf::decodeDataVersion(read.bytes); !version)
+            world.log().error("data-version file " + files_.pathOf(kDataVersionFile) +
+                              " holds no data version (" + version.error() + "), writing it anew");
     }
-    const auto written = nrbf::saveAtomically(path, nrbf::encodeDataVersion(dataVersion));
+    const auto written = files_.write(kDataVersionFile, nrbf::encodeDataVersion(dataVersion));
     if (!written) world.log().error("cannot write the data-version file: " + written.error());
 }
 
 void GameSession::reloadProgress(World& world) {
     if (!store_) return;
     auto loaded = store_->load();
-    report(world);
+    report(world.log());
     if (loaded) progress = std::move(*loaded);
 }
 
@@ -106,19 +110,19 @@ void GameSession::saveProgress(World& world) {
     if (!store_) return;
     progress.saveTime = nrbf::DateTime{world.device().localNow().ticks, nrbf::DateTimeKind::Local};
     store_->save(progress);
-    report(world);
+    report(world.log());
 }
 
 void GameSession::saveSettings(World& world) {
     if (!mayWrite()) return;
-    if (const std::string error = savePlayerSettings(folder_ + kSettingsFile, settings); !error.empty())
+    if (const std::string error = savePlayerSettings(files_, settings); !error.empty())
         world.log().error(error);
 }
 
 void GameSession::flushSaves(World& world) {
     if (!store_) return;
     store_->flush();
-    report(world);
+    report(world.log());
 }
 
 }  // namespace dj

@@ -8,6 +8,7 @@
 #include "game/core/Translations.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
+#include "nrbf/DataFolder.h"
 #include "nrbf/DataVersion.h"
 #include "nrbf/GameProgressData.h"
 
@@ -16,6 +17,7 @@ namespace dj {
 namespace nrbf {
 class ProgressStore;
 }
+class Log;
 class World;
 
 using nrbf::DataVersion;
@@ -37,12 +39,19 @@ class GameSession {
   public:
     static constexpr const char* kProgressFile = "/GameProgress.dat";
     static constexpr const char* kDataVersionFile = "/DataVersion.dat";
-    static constexpr const char* kSettingsFile = "/Settings.txt";
+    static constexpr const char* kSettingsFile = kSettingsFileName;
 
     GameSession();
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
+
+    // Takes the data folder's lock, and with it the right to write there, and
+    // removes what killed writers left. The app calls it before anything reads
+    // the folder; load() does when it has not.
+    void claim(const std::string& folder, Log& log);
+    // Every file of the data folder is read and written through this.
+    nrbf::DataFolder& files() { return files_; }
 
     // Lends the session to `world` and, the first time, reads everything from
     // the world's device: takes the data folder's lock, writes the data-version
@@ -84,9 +93,10 @@ class GameSession {
     void updateDataVersion(World& world);
     void loadBestRun(World& world);
     // Writes the store's news to the log.
-    void report(World& world);
+    void report(Log& log);
     std::string folder_;
     std::unique_ptr<nrbf::ProgressStore> store_;
+    nrbf::DataFolder files_;
     bool loaded_ = false;
 };
 

@@ -1,11 +1,10 @@
 #include "game/core/PlayerSettings.h"
 
 #include <array>
-#include <cerrno>
 #include <utility>
 #include <vector>
 
-#include "nrbf/SaveFile.h"
+#include "nrbf/DataFolder.h"
 
 namespace dj {
 
@@ -61,30 +60,26 @@ Result<PlayerSettings> decodeSettings(std::string_view text) {
     return settings;
 }
 
-std::string loadPlayerSettings(const std::string& path, PlayerSettings& into) {
+std::string loadPlayerSettings(nrbf::DataFolder& folder, PlayerSettings& into) {
     into = PlayerSettings{};
-    nrbf::FileKind kind = nrbf::FileKind::Missing;
-    const int probe = nrbf::systemFileSystem().kindOf(path, kind);
-    if (probe == ENOENT || probe == ENOTDIR) return {};
-    std::string problem;
-    if (auto bytes = nrbf::readFile(path, kMaxSettingsFile); !bytes) {
-        problem = bytes.error();
-    } else if (auto settings = decodeSettings(
-                   {reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()})) {
-        into = settings.value();
-        return {};
-    } else {
+    const nrbf::FileRead read = folder.read(kSettingsFileName, kMaxSettingsFile);
+    if (read.state == nrbf::FileRead::State::Missing) return {};
+    std::string problem = read.why;
+    if (read.state == nrbf::FileRead::State::Read) {
+        auto settings = decodeSettings({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+        if (settings) {
+            into = settings.value();
+            return {};
+        }
         problem = settings.error();
     }
-    const auto aside = nrbf::setAsideUnreadable(path);
-    return "settings file unreadable (" + problem + "), the defaults stand; " +
-           (aside ? "set aside as " + aside.value() : "cannot set it aside: " + aside.error());
+    return folder.setAside(kSettingsFileName, "the settings file", problem) + "; the defaults stand";
 }
 
-std::string savePlayerSettings(const std::string& path, const PlayerSettings& settings) {
+std::string savePlayerSettings(nrbf::DataFolder& folder, const PlayerSettings& settings) {
     const std::string text = encodeSettings(settings);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    const auto saved = nrbf::saveAtomically(path, bytes);
+    const auto saved = folder.write(kSettingsFileName, bytes);
     return saved ? std::string{} : "cannot write the settings file: " + saved.error();
 }
 

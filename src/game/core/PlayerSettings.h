@@ -7,6 +7,10 @@
 
 namespace dj {
 
+namespace nrbf {
+class DataFolder;
+}
+
 // The player's choices on the settings panel. The game reads them where it
 // decides what to show; the settings file keeps them between sessions.
 struct PlayerSettings {
@@ -26,12 +30,14 @@ struct PlayerSettings {
 std::string encodeSettings(const PlayerSettings& settings);
 Result<PlayerSettings> decodeSettings(std::string_view text);
 
-// Reads the settings file at `path` into `settings`. Without a file the
+inline constexpr const char* kSettingsFileName = "/Settings.txt";
+
+// Reads the settings file of `folder` into `settings`. Without a file the
 // defaults stand; a file that cannot be read is set aside under a new name
 // and the defaults stand. Returns what happened for the log, or nothing.
-std::string loadPlayerSettings(const std::string& path, PlayerSettings& settings);
-// Replaces the settings file at `path` with `settings`, atomically.
+std::string loadPlayerSettings(nrbf::DataFolder& folder, PlayerSettings& settings);
+// Replaces the settings file of `folder` with `settings`, atomically.
 // Returns the error, or nothing.
-std::string savePlayerSettings(const std::string& path, const PlayerSettings& settings);
+std::string savePlayerSettings(nrbf::DataFolder& folder, const PlayerSettings& settings);
 
 }  // namespace dj

@@ -3,25 +3,33 @@
 #include "engine/scene/World.h"
 #include "game/player/Controller.h"
 #include "game/player/DefeatManager.h"
-#include "nrbf/SaveFile.h"
+#include "nrbf/DataFolder.h"
 
 namespace dj {
 
-std::optional<Recording> loadBestRun(const std::string& path, std::string* note) {
-    nrbf::FileKind kind = nrbf::FileKind::Missing;
-    if (nrbf::systemFileSystem().kindOf(path, kind) != 0 || kind == nrbf::FileKind::Missing)
-        return std::nullopt;
-    auto bytes = nrbf::readFile(path);
-    std::string error = bytes ? "" : bytes.error();
-    if (bytes) {
-        auto recording = decodeRecording(bytes.value());
+Recording bestRunRecording(const Recording& session, const GhostTrack& ghost) {
+    Recording r;
+    r.build = session.build;
+    r.seed = session.seed;
+    r.screen = session.screen;
+    r.dailyDate = session.dailyDate;
+    r.frames = session.frames;
+    r.endHash = session.endHash;
+    r.ghost = ghost;
+    return r;
+}
+
+std::optional<Recording> loadBestRun(nrbf::DataFolder& folder, std::string* note) {
+    const nrbf::FileRead read = folder.read(kBestRunFile, kMaxBestRunFile);
+    if (read.state == nrbf::FileRead::State::Missing) return std::nullopt;
+    std::string error = read.why;
+    if (read.state == nrbf::FileRead::State::Read) {
+        auto recording = decodeRecording(read.bytes);
         if (recording) return std::move(recording).value();
         error = recording.error();
     }
-    const auto moved = nrbf::setAsideUnreadable(path);
-    if (note)
-        *note = "the best run's recording cannot be read (" + error + "); " +
-                (moved ? "set aside as " + moved.value() : "nor set aside: " + moved.error());
+    const std::string line = folder.setAside(kBestRunFile, "the best run's recording", error);
+    if (note) *note = line;
     return std::nullopt;
 }
 

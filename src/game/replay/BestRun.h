@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,14 +10,24 @@ namespace dj {
 
 class Controller;
 class World;
+namespace nrbf {
+class DataFolder;
+}
 
-// The best normal run's recording, "BestRun.dat" in the data folder: the
-// session up to that run's end, with the run's ghost.
+// The best normal run, "BestRun.dat" in the data folder: a recording that
+// holds the run's ghost and what identifies it (build, seed, screen, the
+// frame and state hash it ended on), without the session's frame times and
+// inputs, so that its size follows the run's length alone.
 inline constexpr const char* kBestRunFile = "/BestRun.dat";
+// What the file may hold: the longest ghost is far below this.
+inline constexpr std::size_t kMaxBestRunFile = 1 << 20;
 
-// The recording in `path`, whatever build made it; nothing when there is
+// The best run's recording as it is kept: `session`'s identity, `ghost`.
+Recording bestRunRecording(const Recording& session, const GhostTrack& ghost);
+
+// The best run in `folder`, whatever build made it; nothing when there is
 // none. One that cannot be read is set aside, with a line in `note`.
-std::optional<Recording> loadBestRun(const std::string& path, std::string* note = nullptr);
+std::optional<Recording> loadBestRun(nrbf::DataFolder& folder, std::string* note = nullptr);
 
 // Whether a run is under way on the player: started and not defeated. Its
 // clock runs only then, for the ghost and for its recording alike.

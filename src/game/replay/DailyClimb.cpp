@@ -2,30 +2,14 @@
 
 #include <cstdio>
 #include <ctime>
-#include <sstream>
 
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/GameSession.h"
-#include "nrbf/SaveFile.h"
+#include "nrbf/DataFolder.h"
 
 namespace dj {
-
-std::optional<std::string> parseDailyDate(const std::string& text) {
-    int y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
-        return std::nullopt;
-    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    if (y < 1970 || m < 1 || m > 12 || d < 1) return std::nullopt;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return std::nullopt;
-    return text;
-}
 
 std::string localDate() {
     const std::time_t now = std::time(nullptr);
@@ -47,38 +31,22 @@ std::uint64_t dailySeed(const std::string& date) {
     return z ^ (z >> 31);
 }
 
-DailyBests::DailyBests(std::string dataFolder) : path_(std::move(dataFolder) + kFileName) {}
-
-Result<std::map<std::string, int>> parseDailyBests(const std::string& text) {
-    std::map<std::string, int> days;
-    std::istringstream in(text);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (line.empty()) continue;
-        std::istringstream fields(line);
-        std::string date, rest;
-        long score = -1;
-        if (!(fields >> date >> score) || (fields >> rest) || !parseDailyDate(date) || score < 0 ||
-            score > 2147483647L)
-            return Failure{"line " + std::to_string(number) + " is not a day and a score"};
-        days[date] = static_cast<int>(score);
-    }
-    return days;
-}
-
 void DailyBests::load(std::string* note) {
     days_.clear();
-    auto bytes = nrbf::readFile(path_);
-    if (!bytes) return;  // none yet
-    auto days = parseDailyBests(std::string(bytes.value().begin(), bytes.value().end()));
-    if (days) {
-        days_ = std::move(days).value();
-        return;
+    if (!folder_) return;
+    const nrbf::FileRead read = folder_->read(kFileName, kMaxFileSize);
+    if (read.state == nrbf::FileRead::State::Missing) return;  // none yet
+    std::string problem = read.why;
+    if (read.state == nrbf::FileRead::State::Read) {
+        auto days = parseDailyBests(std::string(read.bytes.begin(), read.bytes.end()));
+        if (days) {
+            days_ = std::move(days).value();
+            return;
+        }
+        problem = days.error();
     }
-    const auto moved = nrbf::setAsideUnreadable(path_);
-    const std::string problem = "the daily bests could not be read (" + days.error() + ")";
-    if (note) *note = moved ? problem + "; set aside as " + moved.value() : problem + ", nor set aside";
+    const std::string line = folder_->setAside(kFileName, "the daily bests", problem);
+    if (note) *note = line;
 }
 
 int DailyBests::best(const std::string& date) const {
@@ -93,9 +61,10 @@ bool DailyBests::offer(const std::string& date, int score, std::string* error) {
     while (days_.size() > kDaysKept) days_.erase(days_.begin());
     std::string text;
     for (const auto& [day, best] : days_) text += day + " " + std::to_string(best) + "\n";
+    if (!folder_) return true;
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    const Status saved = nrbf::saveAtomically(path_, {data, text.size()});
-    if (!saved && error) *error = "cannot write " + path_ + ": " + saved.error();
+    const Status saved = folder_->write(kFileName, {data, text.size()});
+    if (!saved && error) *error = "cannot write " + folder_->pathOf(kFileName) + ": " + saved.error();
     return true;
 }
 
@@ -112,7 +81,7 @@ void endDailyRun(World& world, int score) {
     if (!session || !session->daily.active()) return;
     DailyClimb& climb = session->daily;
     std::string problem;
-    if (session->mayWrite() && session->dailyBests.offer(climb.date, score, &problem))
+    if (session->dailyBests.offer(climb.date, score, &problem) && session->mayWrite())
         world.log().info("today's climb " + climb.date + ": a new best of " + std::to_string(score));
     if (!problem.empty()) world.log().error(problem);
     climb.date.clear();

@@ -10,6 +10,9 @@
 namespace dj {
 
 class World;
+namespace nrbf {
+class DataFolder;
+}
 
 // Today's climb: one set of platforms for everyone on a day, from a seed
 // that only the local date makes. Its scores go to a file of their own (the
@@ -41,8 +44,11 @@ class DailyBests {
     // Days kept: the newest ones.
     static constexpr std::size_t kDaysKept = 400;
 
+    // The file is no larger than this: 400 lines of a date and a score.
+    static constexpr std::size_t kMaxFileSize = 64 * 1024;
+
     DailyBests() = default;
-    explicit DailyBests(std::string dataFolder);
+    explicit DailyBests(nrbf::DataFolder* folder) : folder_(folder) {}
     // What the file holds; `note` tells of a file that was set aside.
     void load(std::string* note = nullptr);
     int best(const std::string& date) const;
@@ -52,7 +58,7 @@ class DailyBests {
     const std::map<std::string, int>& days() const { return days_; }
 
   private:
-    std::string path_;
+    nrbf::DataFolder* folder_ = nullptr;
     std::map<std::string, int> days_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "RecordingBuild.h"  // DRIFTJUMP_RECORDING_BUILD, generated at every build
@@ -97,6 +98,27 @@ class Reader {
     std::size_t at_ = 0;
 };
 
+// Ghost places stay within a world a billion units high.
+constexpr std::int64_t kMostGhostUnits = std::int64_t{1} << 36;
+
+// `sum + step` into `sum` when both it and the step stay within the ghost's
+// range (so nothing can overflow); false, and `sum` unchanged, when not.
+bool addWithin(std::int64_t& sum, std::int64_t step) {
+    if (step < -kMostGhostUnits || step > kMostGhostUnits) return false;
+    const std::int64_t next = sum + step;
+    if (next < -kMostGhostUnits || next > kMostGhostUnits) return false;
+    sum = next;
+    return true;
+}
+
+// A place in the ghost's units, within its range (a lost place at 0).
+std::int64_t ghostUnits(float v) {
+    const double units = static_cast<double>(v) * kGhostUnit;
+    if (!std::isfinite(units)) return 0;
+    const double most = static_cast<double>(kMostGhostUnits);
+    return static_cast<std::int64_t>(std::llround(std::clamp(units, -most, most)));
+}
+
 bool hasPlace(RecordedInput::Kind kind) {
     return kind == RecordedInput::Kind::Press || kind == RecordedInput::Kind::Move ||
            kind == RecordedInput::Kind::Resize;
@@ -176,8 +198,8 @@ std::vector<std::uint8_t> encodeRecording(const Recording& r) {
     w.varint(r.ghost.points.size());
     std::int64_t x = 0, y = 0;
     for (const Vec2 p : r.ghost.points) {
-        const auto qx = static_cast<std::int64_t>(std::lround(p.x * kGhostUnit));
-        const auto qy = static_cast<std::int64_t>(std::lround(p.y * kGhostUnit));
+        const std::int64_t qx = ghostUnits(p.x);
+        const std::int64_t qy = ghostUnits(p.y);
         w.signedVarint(qx - x);
         w.signedVarint(qy - y);
         x = qx;
@@ -216,7 +238,9 @@ Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes) {
     std::uint64_t frame = 0;
     for (std::uint64_t n = in.count(2); n > 0 && in.ok; --n) {
         RecordedInput input;
-        frame += in.varint();
+        const std::uint64_t step = in.varint();
+        if (step > UINT64_MAX - frame) in.ok = false;
+        frame += step;
         input.frame = frame;
         const std::uint8_t kind = in.byte();
         if (kind > static_cast<std::uint8_t>(RecordedInput::Kind::Resize)) in.ok = false;
@@ -229,16 +253,49 @@ Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes) {
     }
     r.frames = in.varint();
     r.endHash = in.fixed(8);
-    r.ghost.score = static_cast<std::int32_t>(in.signedVarint());
+    const std::int64_t score = in.signedVarint();
+    if (score < INT32_MIN || score > INT32_MAX) in.ok = false;
+    r.ghost.score = in.ok ? static_cast<std::int32_t>(score) : 0;
     std::int64_t x = 0, y = 0;
-    for (std::uint64_t n = in.count(2); n > 0 && in.ok; --n) {
-        x += in.signedVarint();
-        y += in.signedVarint();
+    const std::uint64_t points = in.count(2);
+    if (points > GhostTrack::kMostPoints) in.ok = false;
+    for (std::uint64_t n = points; n > 0 && in.ok; --n) {
+        // A place far past any world's is damage, and no sum may overflow.
+        if (!addWithin(x, in.signedVarint()) || !addWithin(y, in.signedVarint())) in.ok = false;
         r.ghost.points.push_back({static_cast<float>(x) / kGhostUnit, static_cast<float>(y) / kGhostUnit});
     }
     if (!in.ok || !in.atEnd())
         return Failure{in.ok ? "a recording with bytes after its end" : "a recording cut short or damaged"};
     return r;
+}
+
+Status checkForReplay(const Recording& r) {
+    const auto refuse = [](const std::string& field, const std::string& why) {
+        return Failure{"a recording whose " + field + " " + why};
+    };
+    const auto side = [](float v) { return std::isfinite(v) && v >= 1.0f && v <= kMostScreenSide; };
+    if (!side(r.screen.x) || !side(r.screen.y))
+        return refuse("screen",
+                      "is not 1 to " + std::to_string(static_cast<int>(kMostScreenSide)) + " pixels a side");
+    if (r.frames > kMostReplayFrames)
+        return refuse("frame count", "is more than " + std::to_string(kMostReplayFrames));
+    std::uint64_t timed = 0;
+    for (const FrameTimes& run : r.frameTimes) {
+        if (!std::isfinite(run.seconds) || run.seconds <= 0.0 || run.seconds > kLongestFrame)
+            return refuse("frame times",
+                          "are not all above 0 and at most " + std::to_string(kLongestFrame) + " s");
+        if (run.count == 0 || run.count > kMostReplayFrames - timed)
+            return refuse("frame times", "cover no frame or more than " + std::to_string(kMostReplayFrames));
+        timed += run.count;
+    }
+    for (const RecordedInput& input : r.inputs) {
+        if (input.frame > r.frames) return refuse("inputs", "come after its last frame");
+        if (input.kind == RecordedInput::Kind::Resize && (!side(input.at.x) || !side(input.at.y)))
+            return refuse("inputs", "resize the screen past 1 to 16384 pixels a side");
+        if (!std::isfinite(input.at.x) || !std::isfinite(input.at.y))
+            return refuse("inputs", "press at no pixel");
+    }
+    return Done{};
 }
 
 double FrameTimeGrid::next(double realSeconds) {

@@ -39,6 +39,8 @@ struct DataFileCopy {
 // game time from the moment it began; the last is where it ended.
 struct GhostTrack {
     static constexpr float kGhostStep = 0.1f;
+    // The first hour of a run: a longer one's ghost waits at its end.
+    static constexpr std::size_t kMostPoints = 36000;
     std::int32_t score = 0;
     std::vector<Vec2> points;
     // Where the run was `seconds` into it: between samples on a smooth curve
@@ -77,6 +79,18 @@ std::vector<std::uint8_t> encodeRecording(const Recording& recording);
 // The recording, or what is wrong with bytes that are no recording or are
 // cut short. The build is not checked here.
 Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes);
+
+// The most a recording played back may ask for: the sides of the screen (as
+// --window's), the frames (some three days at 240 a second) and the time of
+// one frame (as --fixed-dt's).
+inline constexpr float kMostScreenSide = 16384.0f;
+inline constexpr std::uint64_t kMostReplayFrames = std::uint64_t{1} << 26;
+inline constexpr double kLongestFrame = 1.0;
+
+// Whether `recording` makes sense to play: a screen within those sides,
+// finite frame times above 0 within the longest, a frame count within the
+// most and inputs within its frames. A refusal names the field.
+Status checkForReplay(const Recording& recording);
 
 // The frame time every windowed frame is rounded to a whole number of, so
 // that their runs stay few: 1/600 s, with the rounding carried over so that

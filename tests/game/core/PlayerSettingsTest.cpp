@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "nrbf/DataFolder.h"
+
 namespace dj::testing {
 namespace {
 
@@ -42,6 +44,7 @@ class PlayerSettingsFile : public ::testing::Test {
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "Settings.txt").string();
+        files = nrbf::DataFolder(folder.string(), true);
     }
     ~PlayerSettingsFile() override { fs::remove_all(folder); }
     void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
@@ -54,19 +57,20 @@ class PlayerSettingsFile : public ::testing::Test {
     PlayerSettings settings;
     fs::path folder;
     std::string path;
+    nrbf::DataFolder files;
 };
 
 TEST_F(PlayerSettingsFile, SavedSettingsComeBackAndWithoutAFileTheDefaultsStand) {
     settings.leftHanded = true;
-    EXPECT_EQ(loadPlayerSettings(path, settings), "");
+    EXPECT_EQ(loadPlayerSettings(files, settings), "");
     EXPECT_EQ(settings, PlayerSettings{}) << "no file: the defaults";
 
     settings.leftHanded = true;
     settings.ghost = false;
     const PlayerSettings chosen = settings;
-    EXPECT_EQ(savePlayerSettings(path, settings), "");
+    EXPECT_EQ(savePlayerSettings(files, settings), "");
     settings = {};
-    EXPECT_EQ(loadPlayerSettings(path, settings), "");
+    EXPECT_EQ(loadPlayerSettings(files, settings), "");
     EXPECT_EQ(settings, chosen);
     EXPECT_EQ(names(), std::vector<std::string>{"Settings.txt"}) << "no temporary left";
 }
@@ -75,7 +79,7 @@ TEST_F(PlayerSettingsFile, AnUnreadableFileIsSetAsideAndTheDefaultsStand) {
     for (const std::string& bad : {std::string("ghost=maybe\n"), std::string(5000, 'x')}) {
         write(bad);
         settings.reducedMotion = true;
-        const std::string news = loadPlayerSettings(path, settings);
+        const std::string news = loadPlayerSettings(files, settings);
         EXPECT_NE(news.find("set aside"), std::string::npos) << news;
         EXPECT_EQ(settings, PlayerSettings{});
         EXPECT_FALSE(fs::exists(path));

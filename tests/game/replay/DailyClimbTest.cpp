@@ -8,6 +8,7 @@
 
 #include "game/core/GameSession.h"
 #include "game/replay/DailyClimb.h"
+#include "nrbf/DataFolder.h"
 #include "nrbf/ProgressStore.h"
 #include "support/EngineFixture.h"
 
@@ -30,17 +31,20 @@ TEST(DailyClimb, EachDayHasASeedOfItsOwn) {
     EXPECT_NE(dailySeed("2025-03-04"), dailySeed("2024-03-04"));
 }
 
-class DailyBestsTest : public testing::EngineFixture {};
+class DailyBestsTest : public testing::EngineFixture {
+  protected:
+    nrbf::DataFolder folder{dataDir.string(), true};
+};
 
 TEST_F(DailyBestsTest, KeepsEachDaysBestAcrossLoads) {
-    DailyBests bests(dataDir.string());
+    DailyBests bests(&folder);
     bests.load();
     EXPECT_EQ(bests.best("2025-03-04"), 0);
     EXPECT_TRUE(bests.offer("2025-03-04", 40));
     EXPECT_FALSE(bests.offer("2025-03-04", 40));
     EXPECT_FALSE(bests.offer("2025-03-04", 12));
     EXPECT_TRUE(bests.offer("2025-03-05", 7));
-    DailyBests again(dataDir.string());
+    DailyBests again(&folder);
     again.load();
     EXPECT_EQ(again.best("2025-03-04"), 40);
     EXPECT_EQ(again.best("2025-03-05"), 7);
@@ -56,7 +60,7 @@ TEST_F(DailyBestsTest, AFileThatCannotBeReadIsSetAside) {
     };
     for (const auto& [content, badLine] : files) {
         std::ofstream(path, std::ios::binary) << content;
-        DailyBests bests(dataDir.string());
+        DailyBests bests(&folder);
         std::string note;
         bests.load(&note);
         EXPECT_TRUE(bests.days().empty()) << content;
@@ -87,7 +91,7 @@ TEST_F(DailyBestsTest, AnEndedDailyRunKeepsTheDaysBestByTheFoldersWriterOnly) {
         session.load(world);
         endDailyRun(world, 17);
         EXPECT_FALSE(session.daily.active()) << "the next run is a normal one";
-        DailyBests kept(dataDir.string());
+        DailyBests kept(&folder);
         kept.load();
         EXPECT_EQ(kept.best("2025-03-04"), otherCopyHoldsTheFolder ? 0 : 17);
     }
