@@ -158,6 +158,44 @@ float Synth::peak() const {
     return p;
 }
 
+float Synth::rms() const {
+    if (samples_.empty()) return 0.0f;
+    double sum = 0.0;
+    for (float s : samples_) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
+}
+
+void Synth::limitPeaks(float threshold, float attack, float release) {
+    const std::size_t n = frames();
+    const float level = threshold * peak();
+    if (n == 0 || level <= 0.0f) return;
+    const auto width = static_cast<std::size_t>(channels_);
+    const float rate = static_cast<float>(sampleRate_);
+    const float attackStep = 1.0f / std::max(1.0f, attack * rate);
+    const float releaseStep = 1.0f / std::max(1.0f, release * rate);
+    // The gain each frame allows...
+    std::vector<float> gain(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        float p = 0.0f;
+        for (std::size_t c = 0; c < width; ++c) p = std::max(p, std::abs(samples_[i * width + c]));
+        gain[i] = p > level ? level / p : 1.0f;
+    }
+    // ... lowered ahead of loud frames, so that it glides down in time, then
+    // held back from rising faster than the release after them. A loop goes
+    // round twice, so that each pass reaches across its seam.
+    const int rounds = loop_ ? 2 : 1;
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t i = n; i-- > 0;) {
+            const std::size_t next = i + 1 < n ? i + 1 : 0;
+            if (i + 1 < n || loop_) gain[i] = std::min(gain[i], gain[next] + attackStep);
+        }
+    float g = 1.0f;
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t i = 0; i < n; ++i) g = gain[i] = std::min(gain[i], g + releaseStep);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < width; ++c) samples_[i * width + c] *= gain[i];
+}
+
 ClipPtr Synth::clip(std::string name, float ceiling) const {
     if (!render_) return clipAtPeak(std::move(name), ceiling);
     const float p = peak();

@@ -71,6 +71,16 @@ class Synth {
     float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
     const std::vector<float>& samples() const { return samples_; }
     float peak() const;
+    // Root mean square of all samples: how loud it is, where peak() says how
+    // near full scale it comes.
+    float rms() const;
+    // Brings the loudest moments down to `threshold` of the peak, so that the
+    // sound can be turned up further before its peak reaches a level: the
+    // gain glides down over `attack` seconds ahead of each frame that would
+    // pass the threshold, and back up over `release` after it. The channels
+    // share one gain. A loop stays seamless: the gain near its end looks
+    // ahead into its start, and its start carries on from its end.
+    void limitPeaks(float threshold, float attack = 0.004f, float release = 0.12f);
 
     // 16-bit clip, scaled down if needed so the loudest sample is at most `ceiling`.
     ClipPtr clip(std::string name, float ceiling = 0.9f) const;

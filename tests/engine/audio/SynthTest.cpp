@@ -218,6 +218,53 @@ TEST(Synth, InStereoEachToneSoundsWhereItsPanPutsIt) {
     EXPECT_EQ(startRight, 0.0f);
 }
 
+TEST(Synth, LimitingPeaksLevelsTheLoudestMomentsSmoothlyAndKeepsLoopsSeamless) {
+    Tone hum;
+    hum.volume = 0.2f;
+    hum.held = 2.0f;
+    hum.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    Tone burst = hum;
+    burst.wave = Wave::Square;
+    burst.volume = 0.8f;
+    burst.held = 0.05f;
+    for (const bool loop : {false, true}) {
+        Synth s(8000, true, 2);
+        if (loop) s.setLoopLength(2.0f);
+        s.add(hum);
+        // The loud moment sits at the loop's very start: the end before the
+        // seam has to make room for it.
+        s.add(burst, loop ? 0.0f : 1.0f);
+        const std::vector<float> before = s.samples();
+        s.limitPeaks(0.5f, 0.004f, 0.1f);
+        const std::vector<float>& after = s.samples();
+        EXPECT_LE(s.peak(), 0.5f * 1.0f + 1e-4f) << "loop " << loop;
+        EXPECT_GT(s.peak(), 0.45f);
+        // Far from the loud moment nothing changes.
+        const std::size_t quiet = loop ? 2 * 8000 : 2 * 4000;
+        for (std::size_t i = quiet; i < quiet + 400; ++i) ASSERT_EQ(after[i], before[i]);
+        // The gain glides: from one frame to the next it moves by no more
+        // than the attack allows (1 / 32 of full gain over 4 ms at 8 kHz).
+        // (The gain is read where the sound is far enough from zero.)
+        float steepest = 0.0f, lastGain = 1.0f;
+        std::size_t lastFrame = 0;
+        for (std::size_t frame = 0; frame < after.size() / 2; ++frame) {
+            if (std::abs(before[2 * frame]) < 0.05f) continue;
+            const float gain = after[2 * frame] / before[2 * frame];
+            if (frame > 0)
+                steepest =
+                    std::max(steepest, std::abs(gain - lastGain) / static_cast<float>(frame - lastFrame));
+            lastGain = gain;
+            lastFrame = frame;
+        }
+        EXPECT_LT(steepest, 1.0f / 32.0f + 1e-3f) << "loop " << loop;
+        if (loop) {
+            // Just before the seam the gain is already on its way down.
+            const std::size_t last = after.size() - 2;
+            EXPECT_LT(std::abs(after[last]), std::abs(before[last]));
+        }
+    }
+}
+
 // For a world that plays nothing: the same lengths, and nothing rendered.
 TEST(Synth, OneThatOnlyMeasuresGivesLengthsWithoutSamples) {
     Tone tone;
