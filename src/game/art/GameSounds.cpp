@@ -1,5 +1,6 @@
 #include "game/art/GameSounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,19 +12,25 @@ namespace {
 // The loudest sample of each clip, as a part of full scale. A landing sounds its
 // splash, a combo chime and a bonus star together, and a jump can start at any
 // moment of that; a defeat sounds its fall over a jump; and the theme plays
-// under all of it. At these levels every such overlap stays under full scale at
-// full volume. The chime comes in just after the splat and the star's run just
+// under all of it. At these levels every such overlap stays under the ceiling
+// of the limiter on the mix at full volume, so that the limiter never acts in
+// play. The chime comes in just after the splat and the star's run just
 // after the chime, so that their loudest moments fall apart and each can be
 // louder.
-constexpr float kJumpLevel = 0.31f;
-constexpr float kSplashLevel = 0.31f;
-constexpr float kComboLevel = 0.25f;
-constexpr float kStarLevel = 0.23f;
-constexpr float kFallLevel = 0.34f;
+constexpr float kJumpLevel = 0.27f;
+constexpr float kSplashLevel = 0.27f;
+constexpr float kComboLevel = 0.22f;
+constexpr float kStarLevel = 0.20f;
+constexpr float kFallLevel = 0.30f;
 constexpr float kRewardLevel = 0.36f;
 constexpr float kTickLevel = 0.3f;
-// The music sits well under the effects, so that they stand out of it.
-constexpr float kThemeLevel = 0.16f;
+// The music's peak sits well under the effects', and its loudness too, so
+// that they stand out of it.
+constexpr float kThemeLevel = 0.17f;
+// Its loudest moments come down to this part of its peak before it is
+// brought to its level; the echo's volume is this part of the tune's.
+constexpr float kThemeEvenness = 0.4f;
+constexpr float kThemeEcho = 0.45f;
 constexpr float kComboDelay = 0.05f;  // seconds after the landing
 constexpr float kStarDelay = 0.10f;
 // The carousels' sounds play while the game waits, the music paused: a buy
@@ -272,8 +279,11 @@ ClipPtr tickSound(bool render) {
 // The theme: a light tune in C major at an easy walking pace, sixteen bars
 // of eighths that loop without a seam (37 s): a verse over C, Am, F, G and a
 // second half that climbs over F, G, Em, Am before it comes home. A soft
-// triangle sings it over a round bass, plucked chord tones on the off-beats,
-// a gentle kick and a whisper of a hi-hat.
+// triangle sings it a little left of the middle, its echo answering an eighth
+// later on the right, over a round bass and a gentle kick in the middle;
+// plucked chord tones on the off-beats bounce from side to side, and a
+// whisper of a hi-hat sits on the right. Its loudest moments are levelled, so
+// that it fills the mix at a peak well under the effects'.
 ClipPtr themeMusic(bool render) {
     Sequence song;
     song.bpm = 104.0f;
@@ -285,6 +295,7 @@ ClipPtr themeMusic(bool render) {
     lead.instrument.vibratoHz = 5.0f;
     lead.instrument.vibratoSemitones = 0.12f;
     lead.gate = 0.85f;
+    lead.pan = -0.25f;
     lead.notes = {
         76, H,  79, H,  81, 79, 76, H,  72, H, 76, H,  74, 72, 69, H,   // C  Am
         69, 72, 77, H,  76, 74, 72, H,  74, H, 71, H,  74, 76, 79, R,   // F  G
@@ -296,8 +307,16 @@ ClipPtr themeMusic(bool render) {
         76, H,  72, H,  79, H,  76, H,  72, H, H,  H,  H,  R,  67, R,   // C  C
     };
 
+    // The echo: the tune an eighth late, softer and duller.
+    Track echo = lead;
+    echo.instrument.volume *= kThemeEcho;
+    echo.instrument.vibratoSemitones = 0.0f;
+    echo.pan = 0.7f;
+    std::rotate(echo.notes.rbegin(), echo.notes.rbegin() + 1, echo.notes.rend());
+    if (echo.notes.front() == H) echo.notes.front() = R;
+
     Track bass;
-    bass.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.55f, 0.1f, 0.5f, 0.08f);
+    bass.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.45f, 0.1f, 0.5f, 0.08f);
     bass.gate = 0.7f;
     const int roots[16] = {48, 45, 41, 43, 48, 45, 41, 48, 41, 43, 40, 45, 41, 43, 48, 48};
     for (int bar = 0; bar < 16; ++bar) {
@@ -310,31 +329,41 @@ ClipPtr themeMusic(bool render) {
         }
     }
 
-    Track pluck;
-    pluck.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.22f, 0.08f, 0.15f, 0.18f);
-    pluck.gate = 0.5f;
+    // The lower chord tone on the left, the upper on the right.
+    Track pluckLow;
+    pluckLow.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.26f, 0.08f, 0.15f, 0.18f);
+    pluckLow.gate = 0.5f;
+    pluckLow.pan = -0.6f;
+    Track pluckHigh = pluckLow;
+    pluckHigh.pan = 0.6f;
     const int chords[16][2] = {{64, 67}, {64, 69}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {64, 67}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {67, 71}, {64, 67}, {64, 67}};
     for (const auto& chord : chords)
         for (int beat = 0; beat < 4; ++beat) {
-            pluck.notes.push_back(R);
-            pluck.notes.push_back(chord[beat % 2]);
+            const bool low = beat % 2 == 0;
+            for (Track* pluck : {&pluckLow, &pluckHigh}) {
+                pluck->notes.push_back(R);
+                pluck->notes.push_back((pluck == &pluckLow) == low ? chord[beat % 2] : R);
+            }
         }
 
     Track kick;
-    kick.instrument = tone(Wave::Sine, 150.0f, 48.0f, 0.05f, 0.5f, 0.06f, 0.3f, 0.08f);
+    kick.instrument = tone(Wave::Sine, 150.0f, 48.0f, 0.05f, 0.4f, 0.06f, 0.3f, 0.08f);
     Track hat;
-    hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.09f, 0.02f, 0.1f, 0.03f);
+    hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.11f, 0.02f, 0.1f, 0.03f);
     hat.gate = 0.2f;
+    hat.pan = 0.45f;
     for (int bar = 0; bar < 16; ++bar)
         for (int step = 0; step < 8; ++step) {
             kick.notes.push_back(step % 4 == 0 ? 50 : R);
             hat.notes.push_back(step % 2 == 1 ? 120 : R);
         }
 
-    song.tracks = {lead, bass, pluck, kick, hat};
-    return renderSequence(song, 44100, render).clipAtPeak("theme", kThemeLevel);
+    song.tracks = {lead, echo, bass, pluckLow, pluckHigh, kick, hat};
+    Synth theme = renderSequence(song, 44100, render, 2);
+    theme.limitPeaks(kThemeEvenness);
+    return theme.clipAtPeak("theme", kThemeLevel);
 }
 
 // A bright double pling a fifth apart, with a shimmer over it.

@@ -44,6 +44,12 @@ float peakOf(const Mix& mix) {
     return p;
 }
 
+float rmsOf(const Mix& mix) {
+    double sum = 0.0;
+    for (float s : mix) sum += static_cast<double>(s) * s;
+    return mix.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
+}
+
 // The shortest time from one landing to the next: a jump at once, up one
 // platform step, landing on the way down.
 float shortestLandingGap() {
@@ -113,9 +119,11 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     EXPECT_LT(loudest, ceiling);
     EXPECT_LT(others, ceiling);
     // ... yet no quieter than the headroom needs.
-    EXPECT_GT(loudest, 0.8f);
-    // The music stays under the effects.
-    EXPECT_LT(theme, jump * 0.6f);
+    EXPECT_GT(loudest, ceiling - 0.1f);
+    // The music stays under the effects, at its peak and in loudness: its
+    // mean level at least 4 dB under a jump's.
+    EXPECT_LT(theme, jump * 0.7f);
+    EXPECT_LT(rmsOf(mixOf(sounds.theme)), 0.63f * rmsOf(mixOf(sounds.jump)));
 }
 
 // Behind the carousels the music is paused. A buy sounds the fanfare and a
