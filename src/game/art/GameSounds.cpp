@@ -31,6 +31,12 @@ constexpr float kThemeLevel = 0.17f;
 // brought to its level; the echo's volume is this part of the tune's.
 constexpr float kThemeEvenness = 0.4f;
 constexpr float kThemeEcho = 0.45f;
+constexpr float kThemeBpm = 104.0f;  // which the offer's clock keeps too
+// The continue offer's clock plays over the theme (at the offer's own,
+// lower volume for it), the game frozen, with nothing else but a click; the
+// loading screen's jingle plays alone.
+constexpr float kOfferClockLevel = 0.24f;
+constexpr float kLoadingLevel = 0.34f;
 constexpr float kComboDelay = 0.05f;  // seconds after the landing
 constexpr float kStarDelay = 0.10f;
 // The carousels' sounds play while the game waits, the music paused: a buy
@@ -286,7 +292,7 @@ ClipPtr tickSound(bool render) {
 // that it fills the mix at a peak well under the effects'.
 ClipPtr themeMusic(bool render) {
     Sequence song;
-    song.bpm = 104.0f;
+    song.bpm = kThemeBpm;
     song.stepsPerBeat = 2;
 
     Track lead;
@@ -364,6 +370,80 @@ ClipPtr themeMusic(bool render) {
     Synth theme = renderSequence(song, 44100, render, 2);
     theme.limitPeaks(kThemeEvenness);
     return theme.clipAtPeak("theme", kThemeLevel);
+}
+
+// The continue offer's wait, seven beats of the theme's tempo (4.04 s, just
+// over the offer's four seconds) that loop without a seam: a clock's tick on
+// the left and tock on the right, beat by beat, over a held chord that
+// swells in and asks for its answer (G with C and F over it, which the
+// theme's C resolves), spread across the two sides.
+ClipPtr offerClockSound(bool render) {
+    const float beat = 60.0f / kThemeBpm;
+    const float length = 7.0f * beat;
+    Synth s(44100, render, 2);
+    s.setLoopLength(length);
+    for (int i = 0; i < 7; ++i) {
+        const bool tick = i % 2 == 0;
+        Tone knock = tone(Wave::Sine, noteHz(tick ? 96.0f : 91.0f), noteHz(tick ? 94.0f : 89.0f), 0.012f,
+                          0.5f, 0.015f, 0.2f, 0.05f);
+        knock.pan = tick ? -0.55f : 0.55f;
+        s.add(knock, beat * static_cast<float>(i));
+        Tone body = tone(Wave::Triangle, noteHz(tick ? 79.0f : 74.0f), noteHz(tick ? 78.0f : 73.0f), 0.02f,
+                         0.3f, 0.03f, 0.2f, 0.06f);
+        body.pan = knock.pan;
+        s.add(body, beat * static_cast<float>(i));
+    }
+    const float chord[] = {55.0f, 60.0f, 65.0f, 67.0f};
+    const float pans[] = {0.0f, -0.5f, 0.5f, -0.2f};
+    for (int i = 0; i < 4; ++i) {
+        Tone held = tone(i == 0 ? Wave::Triangle : Wave::Sine, noteHz(chord[i]), 0.0f, length - 0.5f, 0.16f,
+                         0.5f, 0.85f, 0.6f);
+        held.envelope.attack = 0.45f;
+        held.vibratoHz = 4.5f + 0.4f * static_cast<float>(i);
+        held.vibratoSemitones = 0.08f;
+        held.pan = pans[i];
+        s.add(held);
+    }
+    return s.clipAtPeak("offer_clock", kOfferClockLevel);
+}
+
+// The loading screen's jingle, on its animation's beats: a whistle down as
+// the character drops (0.42 s), a soft bump and a boing as it lands, a run up
+// the C major chord as the name springs up, and a chord that rings while the
+// bar fills, fading with the splash by 1.6 s, where the theme begins.
+ClipPtr loadingSound(bool render) {
+    constexpr float kLanded = 0.42f;
+    Synth s(44100, render, 2);
+    Tone drop = tone(Wave::Sine, 1400.0f, 520.0f, 0.36f, 0.28f, 0.1f, 0.8f, 0.05f);
+    drop.envelope.attack = 0.08f;
+    drop.pan = -0.3f;
+    s.add(drop);
+    s.add(tone(Wave::Sine, 160.0f, 60.0f, 0.05f, 0.6f, 0.04f, 0.4f, 0.1f), kLanded);
+    Tone boing = tone(Wave::Sine, 220.0f, 440.0f, 0.14f, 0.35f, 0.05f, 0.6f, 0.1f);
+    boing.vibratoHz = 14.0f;
+    boing.vibratoSemitones = 0.9f;
+    s.add(boing, kLanded + 0.01f);
+    const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
+    for (int i = 0; i < 4; ++i) {
+        Tone note = tone(Wave::Triangle, noteHz(run[i]), 0.0f, 0.05f, 0.35f, 0.04f, 0.5f, 0.14f);
+        note.pan = -0.45f + 0.3f * static_cast<float>(i);
+        s.add(note, kLanded + 0.08f + 0.06f * static_cast<float>(i));
+    }
+    const float chord[] = {60.0f, 64.0f, 67.0f, 72.0f};
+    for (int i = 0; i < 4; ++i) {
+        Tone held = tone(Wave::Sine, noteHz(chord[i]), 0.0f, 0.56f, 0.2f, 0.2f, 0.7f, 0.3f);
+        held.envelope.attack = 0.1f;
+        held.vibratoHz = 5.0f;
+        held.vibratoSemitones = 0.1f;
+        held.pan = i % 2 == 0 ? -0.5f : 0.5f;
+        s.add(held, 0.72f);
+    }
+    Tone shimmer = tone(Wave::Triangle, noteHz(84.0f), noteHz(91.0f), 0.5f, 0.08f, 0.1f, 0.8f, 0.2f);
+    shimmer.vibratoHz = 11.0f;
+    shimmer.vibratoSemitones = 0.25f;
+    shimmer.pan = 0.4f;
+    s.add(shimmer, 0.8f);
+    return s.clipAtPeak("loading", kLoadingLevel);
 }
 
 // A bright double pling a fifth apart, with a shimmer over it.
@@ -462,6 +542,8 @@ GameSounds GameSounds::make(bool render) {
     s.videoReward = rewardSound(render);
     s.countdownTick = tickSound(render);
     s.theme = themeMusic(render);
+    s.offerClock = offerClockSound(render);
+    s.loading = loadingSound(render);
     s.starPicked = starPickedSound(render);
     s.jetpack = jetpackSound(render);
     s.platformBreak = breakSound(render);

@@ -112,6 +112,9 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
         ASSERT_TRUE(clip);
         others = std::max(others, peakOf(mixOf(clip)) + theme);
     }
+    // The continue offer's clock over the theme, with a click on top.
+    ASSERT_TRUE(sounds.offerClock);
+    others = std::max(others, peakOf(mixOf(sounds.offerClock)) + theme + peakOf(mixOf(sounds.click)));
 
     const float ceiling = Limiter(rate, 2).ceiling();
     EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << jump << ", theme " << theme;
