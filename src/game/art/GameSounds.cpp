@@ -301,7 +301,7 @@ ClipPtr themeMusic(bool render) {
     lead.instrument.vibratoHz = 5.0f;
     lead.instrument.vibratoSemitones = 0.12f;
     lead.gate = 0.85f;
-    lead.pan = -0.25f;
+    lead.pan = -0.35f;
     lead.notes = {
         76, H,  79, H,  81, 79, 76, H,  72, H, 76, H,  74, 72, 69, H,   // C  Am
         69, 72, 77, H,  76, 74, 72, H,  74, H, 71, H,  74, 76, 79, R,   // F  G
@@ -317,7 +317,7 @@ ClipPtr themeMusic(bool render) {
     Track echo = lead;
     echo.instrument.volume *= kThemeEcho;
     echo.instrument.vibratoSemitones = 0.0f;
-    echo.pan = 0.7f;
+    echo.pan = 0.9f;
     std::rotate(echo.notes.rbegin(), echo.notes.rbegin() + 1, echo.notes.rend());
     if (echo.notes.front() == H) echo.notes.front() = R;
 
@@ -339,9 +339,9 @@ ClipPtr themeMusic(bool render) {
     Track pluckLow;
     pluckLow.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.26f, 0.08f, 0.15f, 0.18f);
     pluckLow.gate = 0.5f;
-    pluckLow.pan = -0.6f;
+    pluckLow.pan = -0.8f;
     Track pluckHigh = pluckLow;
-    pluckHigh.pan = 0.6f;
+    pluckHigh.pan = 0.8f;
     const int chords[16][2] = {{64, 67}, {64, 69}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {64, 67}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {67, 71}, {64, 67}, {64, 67}};
@@ -359,7 +359,7 @@ ClipPtr themeMusic(bool render) {
     Track hat;
     hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.11f, 0.02f, 0.1f, 0.03f);
     hat.gate = 0.2f;
-    hat.pan = 0.45f;
+    hat.pan = 0.6f;
     for (int bar = 0; bar < 16; ++bar)
         for (int step = 0; step < 8; ++step) {
             kick.notes.push_back(step % 4 == 0 ? 50 : R);

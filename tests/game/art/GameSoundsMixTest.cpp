@@ -129,6 +129,28 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     EXPECT_LT(rmsOf(mixOf(sounds.theme)), 0.63f * rmsOf(mixOf(sounds.jump)));
 }
 
+// The music spreads over both sides: the same loudness on the left and the
+// right, but not the same sound, the difference of the two (what a stereo
+// image is made of) no more than 14 dB under their sum. The sounds that
+// stand in for it, the offer's clock and the loading jingle, do too.
+TEST(GameSoundsMix, TheMusicUsesTheStereoField) {
+    const GameSounds sounds = GameSounds::make();
+    for (const ClipPtr& clip : {sounds.theme, sounds.offerClock, sounds.loading}) {
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->channels, 2) << clip->name;
+        double left = 0.0, right = 0.0, mid = 0.0, side = 0.0;
+        for (std::size_t i = 0; i + 1 < clip->samples.size(); i += 2) {
+            const double l = clip->samples[i], r = clip->samples[i + 1];
+            left += l * l;
+            right += r * r;
+            mid += 0.25 * (l + r) * (l + r);
+            side += 0.25 * (l - r) * (l - r);
+        }
+        EXPECT_NEAR(10.0 * std::log10(left / right), 0.0, 2.0) << clip->name << ": balanced";
+        EXPECT_GT(side, 0.2 * 0.2 * mid) << clip->name << ": wide";
+    }
+}
+
 // Behind the carousels the music is paused. A buy sounds the fanfare and a
 // scroll tick at once; a play click sounds two clicks (the carousel's and the
 // defeat screen's handler on the same button); and a flick can change the
