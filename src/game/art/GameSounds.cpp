@@ -29,7 +29,7 @@ constexpr float kTickLevel = 0.3f;
 constexpr float kThemeLevel = 0.17f;
 // Its loudest moments come down to this part of its peak before it is
 // brought to its level; the echo's volume is this part of the tune's.
-constexpr float kThemeEvenness = 0.4f;
+constexpr float kThemeEvenness = 0.3f;
 constexpr float kThemeEcho = 0.45f;
 constexpr float kThemeBpm = 104.0f;  // which the offer's clock keeps too
 // The continue offer's clock plays over the theme (at the offer's own,

@@ -48,8 +48,8 @@ class SoundWithoutGapsTest : public EngineFixture {
             step();
             silent = listening.sounding().empty() ? silent + 1 : 0;
             if (static_cast<double>(silent) / 60.0 > kLongestGap) {
-                ADD_FAILURE() << "silence from " << static_cast<double>(frames + 1 - silent) / 60.0 << " s into "
-                              << what;
+                ADD_FAILURE() << "silence from " << static_cast<double>(frames + 1 - silent) / 60.0
+                              << " s into " << what;
                 return frames;
             }
         }
@@ -86,7 +86,8 @@ TEST_F(SoundWithoutGapsTest, TheLoadingScreenSoundsUntilTheThemeTakesOver) {
     EXPECT_LE(jingle->duration(), animation);
     EXPECT_GE(jingle->duration(), animation - 0.1f);
 
-    const int frames = listenWhile([&] { return listening.voicesOf("theme") == 0; }, 5.0, "the loading screen");
+    const int frames =
+        listenWhile([&] { return listening.voicesOf("theme") == 0; }, 5.0, "the loading screen");
     EXPECT_GE(frames, static_cast<int>(animation * 60.0f) - 1) << "the loading screen played";
     EXPECT_EQ(listening.voicesOf("theme"), 1);
     ASSERT_TRUE(playButton(world));
