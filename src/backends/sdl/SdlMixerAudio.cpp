@@ -61,10 +61,11 @@ SdlMixerAudio::~SdlMixerAudio() {
 Mix_Chunk* SdlMixerAudio::chunk(const ClipPtr& clip) {
     if (!clip || clip->samples.empty()) return nullptr;
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    // Mono 16-bit at the clip's rate, converted once to the device's format.
+    // 16-bit at the clip's rate and in its channels (a mono one sounds in
+    // both of the device's), converted once to the device's format.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_),
-                          frequency_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
+                          static_cast<Uint8>(channels_), frequency_) < 0)
         return nullptr;
     const int bytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
     cvt.len = bytes;

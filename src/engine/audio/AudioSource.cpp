@@ -62,4 +62,8 @@ void AudioSource::onEnable() {
     }
 }
 
+void AudioSource::onDestroy() {
+    if (startedAt_ >= 0.0) stop();
+}
+
 }  // namespace dj

@@ -28,6 +28,8 @@ class AudioSource : public Component {
     void awake() override;
     void onDisable() override;
     void onEnable() override;
+    // Its voice goes with it: a paused one would hold its mixer channel for good.
+    void onDestroy() override;
 
   private:
     std::uint64_t id_ = 0;

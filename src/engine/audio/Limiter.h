@@ -6,6 +6,9 @@
 namespace dj {
 
 // Keeps a mix of interleaved float samples under a ceiling without clipping it.
+// The default ceiling, 1.5 dB under full scale, leaves room for the peaks that
+// the device's conversion finds between samples, so that the true peak stays
+// at or under -1 dBTP.
 // Each buffer is looked over before it is changed: the gain glides down over
 // the attack time ahead of any frame that would pass the ceiling (from the start
 // of the buffer at the earliest, so a loud first frame takes it down at once),
@@ -14,7 +17,7 @@ namespace dj {
 // stays put. A mix that stays under the ceiling passes untouched.
 class Limiter {
   public:
-    explicit Limiter(int sampleRate, int channels, float ceiling = 0.95f, float attackSeconds = 0.002f,
+    explicit Limiter(int sampleRate, int channels, float ceiling = 0.84f, float attackSeconds = 0.002f,
                      float releaseSeconds = 0.15f);
 
     // Limits `frames` frames of `channels` samples each, in place.

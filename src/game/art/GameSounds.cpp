@@ -1,5 +1,6 @@
 #include "game/art/GameSounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,19 +12,31 @@ namespace {
 // The loudest sample of each clip, as a part of full scale. A landing sounds its
 // splash, a combo chime and a bonus star together, and a jump can start at any
 // moment of that; a defeat sounds its fall over a jump; and the theme plays
-// under all of it. At these levels every such overlap stays under full scale at
-// full volume. The chime comes in just after the splat and the star's run just
+// under all of it. At these levels every such overlap stays under the ceiling
+// of the limiter on the mix at full volume, so that the limiter never acts in
+// play. The chime comes in just after the splat and the star's run just
 // after the chime, so that their loudest moments fall apart and each can be
 // louder.
-constexpr float kJumpLevel = 0.31f;
-constexpr float kSplashLevel = 0.31f;
-constexpr float kComboLevel = 0.25f;
-constexpr float kStarLevel = 0.23f;
-constexpr float kFallLevel = 0.34f;
+constexpr float kJumpLevel = 0.27f;
+constexpr float kSplashLevel = 0.27f;
+constexpr float kComboLevel = 0.22f;
+constexpr float kStarLevel = 0.20f;
+constexpr float kFallLevel = 0.30f;
 constexpr float kRewardLevel = 0.36f;
 constexpr float kTickLevel = 0.3f;
-// The music sits well under the effects, so that they stand out of it.
-constexpr float kThemeLevel = 0.16f;
+// The music's peak sits well under the effects', and its loudness too, so
+// that they stand out of it.
+constexpr float kThemeLevel = 0.17f;
+// Its loudest moments come down to this part of its peak before it is
+// brought to its level; the echo's volume is this part of the tune's.
+constexpr float kThemeEvenness = 0.3f;
+constexpr float kThemeEcho = 0.45f;
+constexpr float kThemeBpm = 104.0f;  // which the offer's clock keeps too
+// The continue offer's clock plays over the theme (at the offer's own,
+// lower volume for it), the game frozen, with nothing else but a click; the
+// loading screen's jingle plays alone.
+constexpr float kOfferClockLevel = 0.24f;
+constexpr float kLoadingLevel = 0.34f;
 constexpr float kComboDelay = 0.05f;  // seconds after the landing
 constexpr float kStarDelay = 0.10f;
 // The carousels' sounds play while the game waits, the music paused: a buy
@@ -272,11 +285,14 @@ ClipPtr tickSound(bool render) {
 // The theme: a light tune in C major at an easy walking pace, sixteen bars
 // of eighths that loop without a seam (37 s): a verse over C, Am, F, G and a
 // second half that climbs over F, G, Em, Am before it comes home. A soft
-// triangle sings it over a round bass, plucked chord tones on the off-beats,
-// a gentle kick and a whisper of a hi-hat.
+// triangle sings it a little left of the middle, its echo answering an eighth
+// later on the right, over a round bass and a gentle kick in the middle;
+// plucked chord tones on the off-beats bounce from side to side, and a
+// whisper of a hi-hat sits on the right. Its loudest moments are levelled, so
+// that it fills the mix at a peak well under the effects'.
 ClipPtr themeMusic(bool render) {
     Sequence song;
-    song.bpm = 104.0f;
+    song.bpm = kThemeBpm;
     song.stepsPerBeat = 2;
 
     Track lead;
@@ -285,6 +301,7 @@ ClipPtr themeMusic(bool render) {
     lead.instrument.vibratoHz = 5.0f;
     lead.instrument.vibratoSemitones = 0.12f;
     lead.gate = 0.85f;
+    lead.pan = -0.35f;
     lead.notes = {
         76, H,  79, H,  81, 79, 76, H,  72, H, 76, H,  74, 72, 69, H,   // C  Am
         69, 72, 77, H,  76, 74, 72, H,  74, H, 71, H,  74, 76, 79, R,   // F  G
@@ -296,8 +313,16 @@ ClipPtr themeMusic(bool render) {
         76, H,  72, H,  79, H,  76, H,  72, H, H,  H,  H,  R,  67, R,   // C  C
     };
 
+    // The echo: the tune an eighth late, softer and duller.
+    Track echo = lead;
+    echo.instrument.volume *= kThemeEcho;
+    echo.instrument.vibratoSemitones = 0.0f;
+    echo.pan = 0.9f;
+    std::rotate(echo.notes.rbegin(), echo.notes.rbegin() + 1, echo.notes.rend());
+    if (echo.notes.front() == H) echo.notes.front() = R;
+
     Track bass;
-    bass.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.55f, 0.1f, 0.5f, 0.08f);
+    bass.instrument = tone(Wave::Triangle, 440.0f, 0.0f, 0.2f, 0.45f, 0.1f, 0.5f, 0.08f);
     bass.gate = 0.7f;
     const int roots[16] = {48, 45, 41, 43, 48, 45, 41, 48, 41, 43, 40, 45, 41, 43, 48, 48};
     for (int bar = 0; bar < 16; ++bar) {
@@ -310,31 +335,115 @@ ClipPtr themeMusic(bool render) {
         }
     }
 
-    Track pluck;
-    pluck.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.22f, 0.08f, 0.15f, 0.18f);
-    pluck.gate = 0.5f;
+    // The lower chord tone on the left, the upper on the right.
+    Track pluckLow;
+    pluckLow.instrument = tone(Wave::Sine, 440.0f, 0.0f, 0.05f, 0.26f, 0.08f, 0.15f, 0.18f);
+    pluckLow.gate = 0.5f;
+    pluckLow.pan = -0.8f;
+    Track pluckHigh = pluckLow;
+    pluckHigh.pan = 0.8f;
     const int chords[16][2] = {{64, 67}, {64, 69}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {64, 67}, {65, 69}, {67, 71}, {64, 67}, {64, 69},
                                {65, 69}, {67, 71}, {64, 67}, {64, 67}};
     for (const auto& chord : chords)
         for (int beat = 0; beat < 4; ++beat) {
-            pluck.notes.push_back(R);
-            pluck.notes.push_back(chord[beat % 2]);
+            const bool low = beat % 2 == 0;
+            for (Track* pluck : {&pluckLow, &pluckHigh}) {
+                pluck->notes.push_back(R);
+                pluck->notes.push_back((pluck == &pluckLow) == low ? chord[beat % 2] : R);
+            }
         }
 
     Track kick;
-    kick.instrument = tone(Wave::Sine, 150.0f, 48.0f, 0.05f, 0.5f, 0.06f, 0.3f, 0.08f);
+    kick.instrument = tone(Wave::Sine, 150.0f, 48.0f, 0.05f, 0.4f, 0.06f, 0.3f, 0.08f);
     Track hat;
-    hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.09f, 0.02f, 0.1f, 0.03f);
+    hat.instrument = tone(Wave::Noise, 9000.0f, 6000.0f, 0.01f, 0.11f, 0.02f, 0.1f, 0.03f);
     hat.gate = 0.2f;
+    hat.pan = 0.6f;
     for (int bar = 0; bar < 16; ++bar)
         for (int step = 0; step < 8; ++step) {
             kick.notes.push_back(step % 4 == 0 ? 50 : R);
             hat.notes.push_back(step % 2 == 1 ? 120 : R);
         }
 
-    song.tracks = {lead, bass, pluck, kick, hat};
-    return renderSequence(song, 44100, render).clipAtPeak("theme", kThemeLevel);
+    song.tracks = {lead, echo, bass, pluckLow, pluckHigh, kick, hat};
+    Synth theme = renderSequence(song, 44100, render, 2);
+    theme.limitPeaks(kThemeEvenness);
+    return theme.clipAtPeak("theme", kThemeLevel);
+}
+
+// The continue offer's wait, seven beats of the theme's tempo (4.04 s, just
+// over the offer's four seconds) that loop without a seam: a clock's tick on
+// the left and tock on the right, beat by beat, over a held chord that
+// swells in and asks for its answer (G with C and F over it, which the
+// theme's C resolves), spread across the two sides.
+ClipPtr offerClockSound(bool render) {
+    const float beat = 60.0f / kThemeBpm;
+    const float length = 7.0f * beat;
+    Synth s(44100, render, 2);
+    s.setLoopLength(length);
+    for (int i = 0; i < 7; ++i) {
+        const bool tick = i % 2 == 0;
+        Tone knock = tone(Wave::Sine, noteHz(tick ? 96.0f : 91.0f), noteHz(tick ? 94.0f : 89.0f), 0.012f,
+                          0.5f, 0.015f, 0.2f, 0.05f);
+        knock.pan = tick ? -0.55f : 0.55f;
+        s.add(knock, beat * static_cast<float>(i));
+        Tone body = tone(Wave::Triangle, noteHz(tick ? 79.0f : 74.0f), noteHz(tick ? 78.0f : 73.0f), 0.02f,
+                         0.3f, 0.03f, 0.2f, 0.06f);
+        body.pan = knock.pan;
+        s.add(body, beat * static_cast<float>(i));
+    }
+    const float chord[] = {55.0f, 60.0f, 65.0f, 67.0f};
+    const float pans[] = {0.0f, -0.5f, 0.5f, -0.2f};
+    for (int i = 0; i < 4; ++i) {
+        Tone held = tone(i == 0 ? Wave::Triangle : Wave::Sine, noteHz(chord[i]), 0.0f, length - 0.5f, 0.16f,
+                         0.5f, 0.85f, 0.6f);
+        held.envelope.attack = 0.45f;
+        held.vibratoHz = 4.5f + 0.4f * static_cast<float>(i);
+        held.vibratoSemitones = 0.08f;
+        held.pan = pans[i];
+        s.add(held);
+    }
+    return s.clipAtPeak("offer_clock", kOfferClockLevel);
+}
+
+// The loading screen's jingle, on its animation's beats: a whistle down as
+// the character drops (0.42 s), a soft bump and a boing as it lands, a run up
+// the C major chord as the name springs up, and a chord that rings while the
+// bar fills, fading with the splash by 1.6 s, where the theme begins.
+ClipPtr loadingSound(bool render) {
+    constexpr float kLanded = 0.42f;
+    Synth s(44100, render, 2);
+    Tone drop = tone(Wave::Sine, 1400.0f, 520.0f, 0.36f, 0.28f, 0.1f, 0.8f, 0.05f);
+    drop.envelope.attack = 0.08f;
+    drop.pan = -0.3f;
+    s.add(drop);
+    s.add(tone(Wave::Sine, 160.0f, 60.0f, 0.05f, 0.6f, 0.04f, 0.4f, 0.1f), kLanded);
+    Tone boing = tone(Wave::Sine, 220.0f, 440.0f, 0.14f, 0.35f, 0.05f, 0.6f, 0.1f);
+    boing.vibratoHz = 14.0f;
+    boing.vibratoSemitones = 0.9f;
+    s.add(boing, kLanded + 0.01f);
+    const float run[] = {72.0f, 76.0f, 79.0f, 84.0f};
+    for (int i = 0; i < 4; ++i) {
+        Tone note = tone(Wave::Triangle, noteHz(run[i]), 0.0f, 0.05f, 0.35f, 0.04f, 0.5f, 0.14f);
+        note.pan = -0.45f + 0.3f * static_cast<float>(i);
+        s.add(note, kLanded + 0.08f + 0.06f * static_cast<float>(i));
+    }
+    const float chord[] = {60.0f, 64.0f, 67.0f, 72.0f};
+    for (int i = 0; i < 4; ++i) {
+        Tone held = tone(Wave::Sine, noteHz(chord[i]), 0.0f, 0.56f, 0.2f, 0.2f, 0.7f, 0.3f);
+        held.envelope.attack = 0.1f;
+        held.vibratoHz = 5.0f;
+        held.vibratoSemitones = 0.1f;
+        held.pan = i % 2 == 0 ? -0.5f : 0.5f;
+        s.add(held, 0.72f);
+    }
+    Tone shimmer = tone(Wave::Triangle, noteHz(84.0f), noteHz(91.0f), 0.5f, 0.08f, 0.1f, 0.8f, 0.2f);
+    shimmer.vibratoHz = 11.0f;
+    shimmer.vibratoSemitones = 0.25f;
+    shimmer.pan = 0.4f;
+    s.add(shimmer, 0.8f);
+    return s.clipAtPeak("loading", kLoadingLevel);
 }
 
 // A bright double pling a fifth apart, with a shimmer over it.
@@ -433,6 +542,8 @@ GameSounds GameSounds::make(bool render) {
     s.videoReward = rewardSound(render);
     s.countdownTick = tickSound(render);
     s.theme = themeMusic(render);
+    s.offerClock = offerClockSound(render);
+    s.loading = loadingSound(render);
     s.starPicked = starPickedSound(render);
     s.jetpack = jetpackSound(render);
     s.platformBreak = breakSound(render);

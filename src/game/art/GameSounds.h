@@ -21,6 +21,8 @@ struct GameSounds {
     ClipPtr videoReward;            // a rewarded video watched to the end
     ClipPtr countdownTick;          // each number of the revival's countdown
     ClipPtr theme;                  // the music, a seamless loop
+    ClipPtr offerClock;             // the continue offer's wait: a clock over a held chord, a loop
+    ClipPtr loading;                // the loading screen's jingle, as long as its animation
 
     // The world's pick-ups, platforms and markers.
     ClipPtr starPicked;              // a star pick-up collected

@@ -91,6 +91,7 @@ Routine AdDefeatManager::ResumeGameCoroutine() {
     ActivateCounter();
     co_await waitRealSeconds(kCountdownSeconds);
     canJump = true;
+    if (offerMusic) offerMusic->stop();
     if (defeatManager) defeatManager->ResumeGame();
 }
 

@@ -10,6 +10,7 @@
 
 namespace dj {
 
+class AudioSource;
 class DefeatManager;
 class UiManager;
 
@@ -41,6 +42,9 @@ class AdDefeatManager : public Component {
     // Played with each of "3", "2" and "1" on the defeat manager's source
     // of one-shots; optional.
     ClipPtr countdownTickClip;
+    // The music under the offer, the video and the countdown, stopped when
+    // play resumes; optional.
+    Ref<AudioSource> offerMusic;
 
     // The offer's video button.
     void AdBtnClicked();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/art/GameSounds.h"
@@ -48,6 +49,8 @@ constexpr float kDotFade = 0.16f;  // seconds each dot takes to go out
 constexpr float kWatchLabelY = -265.0f;
 constexpr float kCloseY = -430.0f;
 constexpr Vec2 kClose{660.0f, 112.0f};
+// The theme under the offer's clock, softer than in play.
+constexpr float kOfferMusicVolume = 0.6f;
 
 // The notice low on the screen, over the start panel's video button and
 // clear of the banner.
@@ -130,7 +133,8 @@ ui::Button& watchButton(World& world, SceneObject& card) {
     return watch;
 }
 
-SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& offer) {
+SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& offer,
+                         const GameSounds& sounds) {
     RectTransform& screen = RectTransform::create(world, "AdDefeatScreen", &canvas);
     screen.stretch();
     uikit::veil(world, "Veil", screen.sceneObject(), kColors.veil);
@@ -149,8 +153,22 @@ SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& of
     cardText(world, close.sceneObject(), "Text", textid::NoThanks, 2.0f, {640.0f, 90.0f}, 44.0f,
              kColors.softInk);
 
+    // Its sound starts as it shows: the theme, softer, on the screen, which
+    // stays up through the video and the countdown, and the clock on the
+    // card, which goes with the offer's content.
+    auto& music = screen.sceneObject().addComponent<AudioSource>();
+    music.clip = sounds.theme;
+    music.loop = true;
+    music.playOnAwake = true;
+    music.setVolume(kOfferMusicVolume);
+    auto& clock = card.addComponent<AudioSource>();
+    clock.clip = sounds.offerClock;
+    clock.loop = true;
+    clock.playOnAwake = true;
+
     auto& manager = screen.sceneObject().addComponent<AdDefeatManager>();
     manager.adClose = close;
+    manager.offerMusic = music;
     const Ref<AdDefeatManager> self(manager);
     watch.onClick.addListener([self] {
         if (self) self->AdBtnClicked();
@@ -182,7 +200,7 @@ DefeatScreens buildDefeatScreens(World& world, SceneObject& canvas, UiManager& h
     hud.continueCountdown = number;
     const ResultScreen result = buildResultScreen(world, canvas, session);
     AdDefeatManager* offer = nullptr;
-    SceneObject& screen = offerScreen(world, canvas, offer);
+    SceneObject& screen = offerScreen(world, canvas, offer, sounds);
     offer->uiManager = hud;
     offer->countdownTickClip = sounds.countdownTick;
     // Over every screen, the start panel's too.

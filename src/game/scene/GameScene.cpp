@@ -55,7 +55,7 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
     // First, so that on the app's first load it holds the game back before
     // anything of it comes alive.
-    LoadingManager& loading = buildLoadingScreen(world);
+    LoadingManager& loading = buildLoadingScreen(world, sounds.loading);
     buildManagers(world, session, sounds.theme);
     buildNotificationManager(world);
     const LevelWorld& level = chosenLevel(session.progress);

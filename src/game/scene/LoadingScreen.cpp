@@ -1,9 +1,11 @@
 #include "game/scene/LoadingScreen.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/DrawOrder.h"
@@ -90,7 +92,7 @@ std::vector<LookTrack> splashLooks() {
     };
 }
 
-void splash(World& world, SceneObject& root) {
+void splash(World& world, SceneObject& root, ClipPtr jingle) {
     RectTransform& splash = RectTransform::create(world, "Splash", &root);
     splash.stretch();
     SceneObject& s = splash.sceneObject();
@@ -120,15 +122,19 @@ void splash(World& world, SceneObject& root) {
 
     auto& animator = s.addComponent<Animator>();
     animator.addState(looks::once("Loading", splashLooks()));
+    // Its jingle comes alive with it, and ends with it.
+    auto& sound = s.addComponent<AudioSource>();
+    sound.clip = std::move(jingle);
+    sound.playOnAwake = true;
 }
 
 }  // namespace
 
-LoadingManager& buildLoadingScreen(World& world) {
+LoadingManager& buildLoadingScreen(World& world, ClipPtr jingle) {
     SceneObject& root = world.createObject("LoadingScreen");
     root.addComponent<ui::Canvas>().sortingOrder = order::kLoadingCanvas;
     sky(world, "Sky", root);
-    splash(world, root);
+    splash(world, root, std::move(jingle));
     // Shown by the manager of the app's first load; a later load's copy
     // removes itself with them at once.
     for (SceneObject* child : root.children()) child->setActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 namespace dj {
 
 class World;
@@ -11,8 +13,9 @@ class LoadingManager;
 // is the evening sky, which takes every press; child 1 the splash, whose
 // Animator plays its one state "Loading" (1.6 s): the character drops onto a
 // shadow and bounces, the game's name springs up under it, a bar fills below
-// and "Loading…" breathes, and at its end all of it fades into the sky.
-LoadingManager& buildLoadingScreen(World& world);
+// and "Loading…" breathes, and at its end all of it fades into the sky. The
+// splash plays `jingle` (as long as the animation) as it comes alive.
+LoadingManager& buildLoadingScreen(World& world, ClipPtr jingle);
 
 // The end transition of a canvas that LoadingManager brings to life: its last
 // child, hidden, the loading screen's sky over the whole canvas, which fades

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlMixerAudio.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Synth.h"
 #include "engine/device/Log.h"
 
@@ -96,8 +97,10 @@ TEST_F(MixerAudioTest, GlobalVolumeIsTheMastersAndStaysInRange) {
 }
 
 // SDL's disk driver writes what the device would play to a file, at the pace
-// of a real device.
-TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
+// of a real device: the device's samples of whatever `play` starts, once it
+// has all played.
+template <typename Play>
+std::vector<float> playedOnDisk(Play play) {
     // Named after the process, so that two test runs at once write files of their own.
     const std::string file = ::testing::TempDir() + "driftjump_mix-" + std::to_string(::getpid()) + ".raw";
     std::remove(file.c_str());
@@ -106,21 +109,13 @@ TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
     Log log;
     log.quiet = true;
     auto audio = SdlMixerAudio::open(log);
-    if (!audio) GTEST_SKIP() << "no disk audio driver";
+    if (!audio) return {};
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    ASSERT_EQ(format, AUDIO_F32SYS);
-
-    // Three sounds at 0.7 of full scale each: their sum would reach 2.1.
-    Synth synth(frequency);
-    Tone tone;
-    tone.wave = Wave::Square;
-    tone.held = 0.3f;
-    tone.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
-    synth.add(tone);
-    const ClipPtr loud = synth.clipAtPeak("loud", 0.7f);
-    for (std::uint64_t source = 1; source <= 3; ++source) audio->playOneShot(source, loud, 1.0f);
+    EXPECT_EQ(format, AUDIO_F32SYS);
+    EXPECT_EQ(channels, 2);
+    play(*audio, frequency);
     while (Mix_Playing(-1) > 0) SDL_Delay(10);
     SDL_Delay(100);
     audio.reset();
@@ -132,11 +127,64 @@ TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
     std::vector<float> out(bytes.size() / sizeof(float));
     std::copy_n(bytes.data(), out.size() * sizeof(float), reinterpret_cast<char*>(out.data()));
     std::remove(file.c_str());
+    return out;
+}
+
+Tone held(float seconds) {
+    Tone tone;
+    tone.wave = Wave::Square;
+    tone.held = seconds;
+    tone.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    return tone;
+}
+
+TEST(MixerAudioOutput, LoudSoundsOnTopOfEachOtherStayUnderFullScale) {
+    const std::vector<float> out = playedOnDisk([](SdlMixerAudio& audio, int frequency) {
+        // Three sounds at 0.7 of full scale each: their sum would reach 2.1.
+        Synth synth(frequency);
+        synth.add(held(0.3f));
+        const ClipPtr loud = synth.clipAtPeak("loud", 0.7f);
+        for (std::uint64_t source = 1; source <= 3; ++source) audio.playOneShot(source, loud, 1.0f);
+    });
+    if (out.empty()) GTEST_SKIP() << "no disk audio driver";
     float peak = 0.0f;
     for (float s : out) peak = std::max(peak, std::abs(s));
-    ASSERT_GT(out.size(), static_cast<std::size_t>(0.3 * frequency * channels));
-    EXPECT_LE(peak, 0.95f);
-    EXPECT_GT(peak, 0.9f);  // limited, not lost or quietened
+    ASSERT_GT(out.size(), static_cast<std::size_t>(0.3 * 44100 * 2));
+    const float ceiling = Limiter(44100, 2).ceiling();
+    EXPECT_LE(peak, ceiling);
+    EXPECT_GT(peak, ceiling - 0.05f);  // limited, not lost or quietened
+}
+
+// A stereo clip keeps its sides; a mono one sounds in both.
+TEST(MixerAudioOutput, StereoClipsKeepTheirSidesAndMonoOnesFillBoth) {
+    const std::vector<float> out = playedOnDisk([](SdlMixerAudio& audio, int frequency) {
+        Synth left(frequency, true, 2);
+        Tone tone = held(0.3f);
+        tone.pan = -1.0f;
+        left.add(tone);
+        audio.playOneShot(1, left.clipAtPeak("left", 0.5f), 1.0f);
+    });
+    if (out.empty()) GTEST_SKIP() << "no disk audio driver";
+    float leftPeak = 0.0f, rightPeak = 0.0f;
+    for (std::size_t i = 0; i + 1 < out.size(); i += 2) {
+        leftPeak = std::max(leftPeak, std::abs(out[i]));
+        rightPeak = std::max(rightPeak, std::abs(out[i + 1]));
+    }
+    EXPECT_NEAR(leftPeak, 0.5f, 0.01f);
+    EXPECT_EQ(rightPeak, 0.0f);
+
+    const std::vector<float> mono = playedOnDisk([](SdlMixerAudio& audio, int frequency) {
+        Synth synth(frequency);
+        synth.add(held(0.3f));
+        audio.playOneShot(1, synth.clipAtPeak("mono", 0.5f), 1.0f);
+    });
+    float monoLeft = 0.0f, monoRight = 0.0f;
+    for (std::size_t i = 0; i + 1 < mono.size(); i += 2) {
+        monoLeft = std::max(monoLeft, std::abs(mono[i]));
+        monoRight = std::max(monoRight, std::abs(mono[i + 1]));
+    }
+    EXPECT_NEAR(monoLeft, 0.5f, 0.01f);
+    EXPECT_NEAR(monoRight, 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace dj {
 namespace {
@@ -141,6 +144,125 @@ TEST(Synth, ASequenceLoopsSeamlesslyWithItsTailsCarriedToTheStart) {
     EXPECT_NEAR(pitchOf(std::vector<float>(loop->samples.begin() + 2400, loop->samples.begin() + 5600), 8000,
                         0, 3200),
                 110.0f, 6.0f);
+}
+
+// Left and right of a stereo synth's frames, each channel's loudest sample.
+std::pair<float, float> channelPeaks(const std::vector<float>& s) {
+    float left = 0.0f, right = 0.0f;
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+        left = std::max(left, std::abs(s[i]));
+        right = std::max(right, std::abs(s[i + 1]));
+    }
+    return {left, right};
+}
+
+TEST(Synth, InStereoEachToneSoundsWhereItsPanPutsIt) {
+    Tone square;
+    square.wave = Wave::Square;  // its peaks are exact
+    square.volume = 0.8f;
+    square.held = 0.1f;
+    square.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    struct Case {
+        float pan, left, right;
+    };
+    for (const Case& c : {Case{-1.0f, 0.8f, 0.0f}, Case{-0.5f, 0.8f, 0.4f}, Case{0.0f, 0.8f, 0.8f},
+                          Case{0.5f, 0.4f, 0.8f}, Case{1.0f, 0.0f, 0.8f}, Case{3.0f, 0.0f, 0.8f}}) {
+        Synth stereo(1000, true, 2);
+        square.pan = c.pan;
+        stereo.add(square, 0.2f);
+        ASSERT_EQ(stereo.samples().size(), 2u * 300u) << "frames of two samples";
+        EXPECT_NEAR(stereo.length(), 0.3f, 1e-3f);
+        const auto [left, right] = channelPeaks(stereo.samples());
+        EXPECT_NEAR(left, c.left, 1e-4f) << "pan " << c.pan;
+        EXPECT_NEAR(right, c.right, 1e-4f) << "pan " << c.pan;
+        const ClipPtr clip = stereo.clip("panned");
+        EXPECT_EQ(clip->channels, 2);
+        EXPECT_EQ(clip->frames(), 300u);
+        EXPECT_NEAR(clip->duration(), 0.3f, 1e-3f);
+    }
+    // A mono synth has no sides: the pan changes nothing.
+    Synth mono(1000);
+    mono.add(square);
+    EXPECT_NEAR(mono.peak(), 0.8f, 1e-4f);
+    EXPECT_EQ(mono.clip("mono")->channels, 1);
+
+    // Mixed into stereo, a mono sound is in both channels; a stereo sound
+    // mixed into mono is the mean of its two.
+    Synth both(1000, true, 2);
+    both.mix(mono, 0.1f);
+    EXPECT_EQ(both.frames(), 200u);
+    EXPECT_EQ(channelPeaks(both.samples()), std::make_pair(0.8f, 0.8f));
+    Synth right(1000, true, 2);
+    square.pan = 1.0f;
+    right.add(square);
+    Synth down(1000);
+    down.mix(right);
+    EXPECT_NEAR(down.peak(), 0.4f, 1e-4f);
+
+    // A stereo loop wraps frame by frame: a tail on the left carries over
+    // into the start of the left channel only.
+    Sequence song;
+    song.bpm = 120.0f;
+    song.stepsPerBeat = 2;
+    Track left;
+    left.instrument.envelope = {0.0f, 0.0f, 1.0f, 0.3f};
+    left.gate = 1.0f;
+    left.pan = -1.0f;
+    left.notes = {Track::kRest, Track::kRest, Track::kRest, 57};
+    song.tracks = {left};
+    const Synth loop = renderSequence(song, 8000, true, 2);
+    ASSERT_EQ(loop.frames(), 8000u);
+    const std::vector<float> start(loop.samples().begin(), loop.samples().begin() + 2 * 800);
+    const auto [startLeft, startRight] = channelPeaks(start);
+    EXPECT_GT(startLeft, 0.1f);
+    EXPECT_EQ(startRight, 0.0f);
+}
+
+TEST(Synth, LimitingPeaksLevelsTheLoudestMomentsSmoothlyAndKeepsLoopsSeamless) {
+    Tone hum;
+    hum.volume = 0.2f;
+    hum.held = 2.0f;
+    hum.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+    Tone burst = hum;
+    burst.wave = Wave::Square;
+    burst.volume = 0.8f;
+    burst.held = 0.05f;
+    for (const bool loop : {false, true}) {
+        Synth s(8000, true, 2);
+        if (loop) s.setLoopLength(2.0f);
+        s.add(hum);
+        // The loud moment sits at the loop's very start: the end before the
+        // seam has to make room for it.
+        s.add(burst, loop ? 0.0f : 1.0f);
+        const std::vector<float> before = s.samples();
+        s.limitPeaks(0.5f, 0.004f, 0.1f);
+        const std::vector<float>& after = s.samples();
+        EXPECT_LE(s.peak(), 0.5f * 1.0f + 1e-4f) << "loop " << loop;
+        EXPECT_GT(s.peak(), 0.45f);
+        // Far from the loud moment nothing changes.
+        const std::size_t quiet = loop ? 2 * 8000 : 2 * 4000;
+        for (std::size_t i = quiet; i < quiet + 400; ++i) ASSERT_EQ(after[i], before[i]);
+        // The gain glides: from one frame to the next it moves by no more
+        // than the attack allows (1 / 32 of full gain over 4 ms at 8 kHz).
+        // (The gain is read where the sound is far enough from zero.)
+        float steepest = 0.0f, lastGain = 1.0f;
+        std::size_t lastFrame = 0;
+        for (std::size_t frame = 0; frame < after.size() / 2; ++frame) {
+            if (std::abs(before[2 * frame]) < 0.05f) continue;
+            const float gain = after[2 * frame] / before[2 * frame];
+            if (frame > 0)
+                steepest =
+                    std::max(steepest, std::abs(gain - lastGain) / static_cast<float>(frame - lastFrame));
+            lastGain = gain;
+            lastFrame = frame;
+        }
+        EXPECT_LT(steepest, 1.0f / 32.0f + 1e-3f) << "loop " << loop;
+        if (loop) {
+            // Just before the seam the gain is already on its way down.
+            const std::size_t last = after.size() - 2;
+            EXPECT_LT(std::abs(after[last]), std::abs(before[last]));
+        }
+    }
 }
 
 // For a world that plays nothing: the same lengths, and nothing rendered.

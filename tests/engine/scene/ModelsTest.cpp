@@ -80,5 +80,29 @@ TEST_F(ModelsTest, AudioSourcePlaysThroughTheBackend) {
     EXPECT_EQ(audio.globalVolume(), 0.0f);
 }
 
+// A source paused when its scene goes (the theme at a defeat) gives its voice
+// up, or every run would keep one more paused channel of the mixer.
+TEST_F(ModelsTest, AudioSourceStopsItsVoiceWhenDestroyed) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "theme";
+    clip->length = 30.0f;
+    SceneObject& music = world.createObject("Music");
+    auto& source = music.addComponent<AudioSource>();
+    source.clip = clip;
+    source.loop = true;
+    source.play();
+    source.pause();
+    const std::uint64_t id = source.id();
+    world.createObject("Quiet").addComponent<AudioSource>();
+    audio.clear();
+    world.destroy(music);
+    step();
+    ASSERT_EQ(audio.count("stop"), 1);
+    EXPECT_EQ(audio.events().back().source, id);
+    world.destroy(*world.find("Quiet"));
+    step();
+    EXPECT_EQ(audio.count("stop"), 1) << "a source that never played has no voice to stop";
+}
+
 }  // namespace
 }  // namespace dj::testing

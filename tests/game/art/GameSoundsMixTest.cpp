@@ -44,6 +44,12 @@ float peakOf(const Mix& mix) {
     return p;
 }
 
+float rmsOf(const Mix& mix) {
+    double sum = 0.0;
+    for (float s : mix) sum += static_cast<double>(s) * s;
+    return mix.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
+}
+
 // The shortest time from one landing to the next: a jump at once, up one
 // platform step, landing on the way down.
 float shortestLandingGap() {
@@ -106,6 +112,9 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
         ASSERT_TRUE(clip);
         others = std::max(others, peakOf(mixOf(clip)) + theme);
     }
+    // The continue offer's clock over the theme, with a click on top.
+    ASSERT_TRUE(sounds.offerClock);
+    others = std::max(others, peakOf(mixOf(sounds.offerClock)) + theme + peakOf(mixOf(sounds.click)));
 
     const float ceiling = Limiter(rate, 2).ceiling();
     EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << jump << ", theme " << theme;
@@ -113,9 +122,33 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     EXPECT_LT(loudest, ceiling);
     EXPECT_LT(others, ceiling);
     // ... yet no quieter than the headroom needs.
-    EXPECT_GT(loudest, 0.8f);
-    // The music stays under the effects.
-    EXPECT_LT(theme, jump * 0.6f);
+    EXPECT_GT(loudest, ceiling - 0.1f);
+    // The music stays under the effects, at its peak and in loudness: its
+    // mean level at least 4 dB under a jump's.
+    EXPECT_LT(theme, jump * 0.7f);
+    EXPECT_LT(rmsOf(mixOf(sounds.theme)), 0.63f * rmsOf(mixOf(sounds.jump)));
+}
+
+// The music spreads over both sides: the same loudness on the left and the
+// right, but not the same sound, the difference of the two (what a stereo
+// image is made of) no more than 14 dB under their sum. The sounds that
+// stand in for it, the offer's clock and the loading jingle, do too.
+TEST(GameSoundsMix, TheMusicUsesTheStereoField) {
+    const GameSounds sounds = GameSounds::make();
+    for (const ClipPtr& clip : {sounds.theme, sounds.offerClock, sounds.loading}) {
+        ASSERT_TRUE(clip);
+        ASSERT_EQ(clip->channels, 2) << clip->name;
+        double left = 0.0, right = 0.0, mid = 0.0, side = 0.0;
+        for (std::size_t i = 0; i + 1 < clip->samples.size(); i += 2) {
+            const double l = clip->samples[i], r = clip->samples[i + 1];
+            left += l * l;
+            right += r * r;
+            mid += 0.25 * (l + r) * (l + r);
+            side += 0.25 * (l - r) * (l - r);
+        }
+        EXPECT_NEAR(10.0 * std::log10(left / right), 0.0, 2.0) << clip->name << ": balanced";
+        EXPECT_GT(side, 0.2 * 0.2 * mid) << clip->name << ": wide";
+    }
 }
 
 // Behind the carousels the music is paused. A buy sounds the fanfare and a
