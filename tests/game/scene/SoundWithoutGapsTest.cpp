@@ -1,7 +1,8 @@
 // What the real "GameScene" sounds while the game itself stands still: the
 // loading screen of the app's first moments, and a defeat's continue offer,
-// its video and the revival's countdown, or the offer running out into the
-// next run. At every frame something sounds, as a mixer would play it.
+// its video and the revival's countdown, or the offer running out through
+// the result into the next run. At every frame something sounds, as a mixer
+// would play it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,8 +117,15 @@ TEST_F(SoundWithoutGapsTest, TheOfferTheVideoAndTheCountdownNeverFallSilent) {
 
 TEST_F(SoundWithoutGapsTest, AnOfferThatRunsOutLeadsIntoTheNextRunWithoutASilence) {
     playAndFall();
+    listenWhile([&] { return offerScreen().activeInHierarchy(); }, AdDefeatManager::kOfferSeconds + 1.0,
+                "the offer");
+    ASSERT_TRUE(defeat().defeatScreen->activeInHierarchy()) << "the result follows the offer";
+    listenFor(0.5, "the result");
+    EXPECT_EQ(listening.voicesOf("theme"), 1) << "the theme under the result";
+    EXPECT_EQ(listening.voicesOf("offer_clock"), 0);
     const Ref<DefeatManager> before(defeat());
-    listenWhile([&] { return static_cast<bool>(before); }, AdDefeatManager::kOfferSeconds + 1.0, "the offer");
+    defeat().PlayAgain();
+    listenWhile([&] { return static_cast<bool>(before); }, 1.0, "the reload");
     EXPECT_FALSE(before) << "the next run";
     listenFor(0.5, "the next run");
     EXPECT_EQ(listening.voicesOf("theme"), 1);
