@@ -9,7 +9,7 @@ namespace dj {
 namespace {
 // The presented rate is judged over the frames since the last late one: from
 // this many on, and anew after the longest window.
-constexpr int kFewestWatched = 30;
+constexpr int kFewestWatched = 20;
 constexpr int kLongestWindow = 600;
 // Off by more than this share of the target, the pacer paces...
 constexpr double kRateTolerance = 0.005;

@@ -91,7 +91,9 @@ TEST(FramePacer, APresentOffTheTargetRateIsPacedToIt) {
         FramePacer pacer(clock, 60.0, true);
         const auto presented = run(clock, pacer, 3600, 0.003, hz);
         EXPECT_TRUE(pacer.pacing()) << hz;
-        if (hz > 60.0) EXPECT_NEAR(rate(presented, 600), 60.0, 0.1) << hz;
+        if (hz > 60.0) {
+            EXPECT_NEAR(rate(presented, 600), 60.0, 0.1) << hz;
+        }
     }
 }
 
