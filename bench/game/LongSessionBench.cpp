@@ -43,10 +43,11 @@ long residentKb() {
 
 void report(int minute, World& world, std::vector<double>& us, int runs) {
     std::sort(us.begin(), us.end());
-    std::printf("%4d min   objects %5zu   memory %7.1f MB   frame median %6.1f us   p99 %7.1f us   max %8.1f us"
-                "   runs %d\n",
-                minute, world.objects().size(), static_cast<double>(residentKb()) / 1024.0, us[us.size() / 2],
-                us[std::min(us.size() - 1, us.size() * 99 / 100)], us.back(), runs);
+    std::printf(
+        "%4d min   objects %5zu   memory %7.1f MB   frame median %6.1f us   p99 %7.1f us   max %8.1f us"
+        "   runs %d\n",
+        minute, world.objects().size(), static_cast<double>(residentKb()) / 1024.0, us[us.size() / 2],
+        us[std::min(us.size() - 1, us.size() * 99 / 100)], us.back(), runs);
     std::fflush(stdout);
     us.clear();
 }
