@@ -3,8 +3,9 @@
 // by SDL's software renderer unless SDL_RENDER_DRIVER says otherwise.
 //
 // pacing: "GameScene" runs for SECONDS (default 60) with vsync asked for, then
-//   as long with --no-vsync (--fps 60); prints the frames per second, the
-//   spread of the frame intervals and the CPU the process used.
+//   as long with --no-vsync (--fps 60), while the bot plays, and then as long
+//   waiting for play behind the start panel; prints the frames per second,
+//   the spread of the frame intervals and the CPU the process used.
 // taps: mouse presses arrive at random moments from another thread, as from
 //   the system; the player jumps on the start platform (the spawner is off so
 //   that nothing else is in the way). Prints the time from each press to the
@@ -25,11 +26,13 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/TapPlaces.h"
 #include "app/UiOverlay.h"
@@ -107,11 +110,20 @@ struct Game {
     }
 };
 
-void pacing(bool vsync, double seconds, const std::filesystem::path& dataDir) {
+void startRun(World& world);
+
+void pacing(bool vsync, bool playing, double seconds, const std::filesystem::path& dataDir) {
     Game game(vsync, dataDir);
     FrameLoop loop(game.world, *game.target, game.renderer, game.options);
     loop.setWindow(game.window);
     loop.setVsync(vsync && game.target->vsync());
+    std::optional<Autoplay> bot;
+    if (playing) {
+        startRun(game.world);
+        bot.emplace(game.world);
+        bot->press = [&loop](Vec2 at) { loop.tap(at); };
+        loop.beforeFrame = [&bot] { bot->beforeFrame(); };
+    }
     std::vector<Wall::time_point> presented;
     const auto end = Wall::now() + std::chrono::duration<double>(seconds);
     loop.afterFrame = [&] {
@@ -131,11 +143,11 @@ void pacing(bool vsync, double seconds, const std::filesystem::path& dataDir) {
         intervals.push_back(ms(presented[i] - presented[i - 1]));
     const double span = ms(presented.back() - presented[from]) / 1000.0;
     std::printf(
-        "%-9s renderer %-9s reports vsync: %-3s  %7.2f frames/s over %.0f s   interval median %6.2f ms"
+        "%-9s %-8s renderer %-9s reports vsync: %-3s  %7.2f frames/s over %.0f s   interval median %6.2f ms"
         "  p1 %6.2f  p99 %6.2f   CPU %3.0f%%\n",
-        vsync ? "vsync" : "no-vsync", game.rendererName(), game.target->vsync() ? "yes" : "no",
-        static_cast<double>(intervals.size()) / span, span, percentile(intervals, 0.5),
-        percentile(intervals, 0.01), percentile(intervals, 0.99),
+        vsync ? "vsync" : "no-vsync", playing ? "playing" : "waiting", game.rendererName(),
+        game.target->vsync() ? "yes" : "no", static_cast<double>(intervals.size()) / span, span,
+        percentile(intervals, 0.5), percentile(intervals, 0.01), percentile(intervals, 0.99),
         100.0 * cpu / (ms(presented.back() - presented.front()) / 1000.0));
 }
 
@@ -282,8 +294,9 @@ int main(int argc, char** argv) {
     const auto dataDir = bench::freshDataDir("windowed");
     std::printf("video driver %s\n", SDL_GetCurrentVideoDriver());
     if (mode == "all" || mode == "pacing") {
-        pacing(true, seconds, dataDir);
-        pacing(false, seconds, dataDir);
+        pacing(true, true, seconds, dataDir);
+        pacing(false, true, seconds, dataDir);
+        pacing(true, false, seconds, dataDir);
     }
     if (mode == "all" || mode == "taps") taps(std::min(seconds, 30.0), dataDir);
     std::filesystem::remove_all(dataDir);

@@ -21,6 +21,29 @@ namespace dj {
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 
+// While the game stands still (waiting for play, paused, behind the continue
+// offer) only its menus move: a frame in every few of the display's is enough.
+constexpr int kFrozenDivisor = 3;
+
+// The pacer's clock for a window: a long sleep ends early when an event
+// comes, so that a tap on a slowed-down screen shows at once.
+class EventWakingClock : public FramePacer::Clock {
+  public:
+    bool wakeOnEvent = false;
+    double now() override { return steady_.now(); }
+    void sleepUntil(double when) override {
+        constexpr double kPreciseTail = 0.002;  // the last of it slept precisely
+        if (wakeOnEvent) {
+            const double left = when - now() - kPreciseTail;
+            if (left > 0.001 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0)) == 1) return;
+        }
+        steady_.sleepUntil(when);
+    }
+
+  private:
+    FramePacer::Clock& steady_ = FramePacer::systemClock();
+};
+
 extern "C" void noteStopSignal(int signal) {
     stopSignal = signal;
 }
@@ -296,8 +319,8 @@ bool FrameLoop::runWindowed() {
     // to wait; without, the loop keeps to the cap.
     SDL_DisplayMode mode{};
     const bool knownRate = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
-    FramePacer pacer(FramePacer::systemClock(), vsync_ && knownRate ? mode.refresh_rate : options_.fpsCap,
-                     vsync_);
+    EventWakingClock clock;
+    FramePacer pacer(clock, vsync_ && knownRate ? mode.refresh_rate : options_.fpsCap, vsync_);
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_ && !stopSignalled() &&
            (options_.frames < 0 || world_.clock().frameCount < static_cast<std::uint64_t>(options_.frames))) {
@@ -318,10 +341,13 @@ bool FrameLoop::runWindowed() {
         feedTaps();
         step(delta);
         if (done()) break;
+        const bool frozen = world_.clock().timeScale == 0.0f;
+        clock.wakeOnEvent = frozen;
+        pacer.slowDown(frozen ? kFrozenDivisor : 1);
         const bool wasPacing = pacer.pacing();
         pacer.framePresented();
         if (pacer.pacing() && !wasPacing)
-            world_.log().info("presenting does not wait for the display: the loop paces itself");
+            world_.log().info("frames are presented off the display's rate: the loop paces itself");
     }
     return finish();
 }

@@ -1,15 +1,25 @@
 #include "app/FramePacer.h"
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace dj {
 
 namespace {
-// A window of frames decides whether presenting waits: most of them shorter
-// than half a period cannot have waited for the display.
-constexpr int kWatchedFrames = 30;
-constexpr int kEarlyFrames = 20;
+// The presented rate is judged over the frames since the last late one: from
+// this many on, and anew after the longest window.
+constexpr int kFewestWatched = 20;
+constexpr int kLongestWindow = 600;
+// Off by more than this share of the target, the pacer paces...
+constexpr double kRateTolerance = 0.005;
+// ...once the window is long enough for the clock's and the display's jitter
+// (up to this many seconds at its ends) not to make up the difference.
+constexpr double kJitter = 0.002;
+// A frame later than this many periods has missed the display; one further
+// behind its deadline than this gives up the frames it missed.
+constexpr double kLateFrame = 1.5;
+constexpr double kCatchUpPeriods = 4.0;
 
 class SteadyClock : public FramePacer::Clock {
   public:
@@ -38,23 +48,51 @@ FramePacer::FramePacer(Clock& clock, double framesPerSecond, bool vsync)
 void FramePacer::restart() {
     deadline_ = -1.0;
     lastPresent_ = -1.0;
+    windowStart_ = -1.0;
+}
+
+void FramePacer::slowDown(int divisor) {
+    if (divisor < 1) divisor = 1;
+    if (divisor == divisor_) return;
+    divisor_ = divisor;
+    windowStart_ = -1.0;
+}
+
+void FramePacer::startWindow(double now) {
+    windowStart_ = now;
+    windowFrames_ = 0;
+}
+
+// Counts the frames presented on time and compares their rate with the
+// target's.
+void FramePacer::watch(double now) {
+    const bool late = lastPresent_ < 0.0 || now - lastPresent_ > kLateFrame * period_;
+    lastPresent_ = now;
+    if (late || windowStart_ < 0.0) return startWindow(now);
+    ++windowFrames_;
+    const double span = now - windowStart_;
+    if (windowFrames_ >= kFewestWatched && span > 0.0) {
+        const double off = std::abs(windowFrames_ * period_ / span - 1.0);
+        if (off > kRateTolerance && off * span > kJitter) pacing_ = true;
+    }
+    if (windowFrames_ >= kLongestWindow) startWindow(now);
 }
 
 void FramePacer::framePresented() {
     const double now = clock_.now();
-    if (!pacing_) {
-        if (lastPresent_ >= 0.0) {
-            ++watched_;
-            early_ += now - lastPresent_ < 0.5 * period_;
-            if (early_ >= kEarlyFrames) pacing_ = true;
-            if (watched_ >= kWatchedFrames) watched_ = early_ = 0;
-        }
-        lastPresent_ = now;
+    if (!pacing_ && divisor_ == 1) {
+        watch(now);
         if (!pacing_) return;
     }
-    // The deadline after the last one; after a stall (or at the first frame),
-    // one period from now.
-    deadline_ = deadline_ >= 0.0 && now - deadline_ < period_ ? deadline_ + period_ : now + period_;
+    const double period = period_ * divisor_;
+    if (deadline_ < 0.0) {
+        deadline_ = now + period;
+    } else {
+        deadline_ += period;
+        // Too far behind to catch up: the next beat after now.
+        if (now - deadline_ > kCatchUpPeriods * period)
+            deadline_ += std::ceil((now - deadline_) / period) * period;
+    }
     if (deadline_ > now) {
         clock_.sleepUntil(deadline_);
         ++sleeps_;

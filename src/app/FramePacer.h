@@ -5,14 +5,15 @@
 namespace dj {
 
 // Keeps the windowed loop at an even frame rate. Where presenting waits for
-// the display (vsync) the display sets the pace and the pacer only watches:
-// a renderer that reports vsync and then does not wait for it (SDL's
-// software renderer does so) shows as frames that come much faster than the
-// display's rate, and from then on the pacer paces. Pacing sleeps to an
-// absolute deadline one frame period after the last, so the time a sleep
-// oversleeps is taken from the next one and the rate holds over a minute;
-// after a stall the deadlines start again from now, with no burst of frames
-// to catch up.
+// the display (vsync) the display sets the pace and the pacer only watches
+// the rate that frames are presented at: when it is off the target by more
+// than half a percent (a renderer that reports vsync and does not wait, or
+// imitates it with whole-millisecond waits, as SDL's software renderer
+// does), the pacer paces from then on. Pacing sleeps to deadlines one period
+// apart, so the time a sleep oversleeps is taken from the next one; after a
+// late frame the following frames run at once until the schedule is kept
+// again, and only after a stall of several frames does it give up the lost
+// frames (with no burst), staying on the same beat.
 class FramePacer {
   public:
     // The time it keeps, in seconds from any start, and its sleep.
@@ -32,19 +33,26 @@ class FramePacer {
     void framePresented();
     // After a pause: the next frame is due one period from now.
     void restart();
+    // Frames `divisor` periods apart (1: the full rate), on the same beat; a
+    // lower rate is paced whether or not presenting waits.
+    void slowDown(int divisor);
 
-    // Whether it paces now (no vsync, or vsync found not to wait).
+    // Whether it paces now (no vsync, or vsync found off the target rate).
     bool pacing() const { return pacing_; }
     std::uint64_t sleeps() const { return sleeps_; }
 
   private:
+    void watch(double now);
+    void startWindow(double now);
+
     Clock& clock_;
     double period_;
     bool pacing_;
+    int divisor_ = 1;
     double deadline_ = -1.0;  // of the next frame; negative: none yet
     double lastPresent_ = -1.0;
-    int watched_ = 0;  // frames seen while watching vsync
-    int early_ = 0;    // of those, the ones much shorter than a period
+    double windowStart_ = -1.0;  // of the frames presented on time since then
+    int windowFrames_ = 0;
     std::uint64_t sleeps_ = 0;
 };
 

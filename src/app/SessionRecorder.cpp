@@ -62,8 +62,19 @@ double SessionRecorder::frameTime(double measured, bool varies) {
     return seconds;
 }
 
+namespace {
+// The player's controller, from the World's list of them rather than a walk
+// over every object each frame.
+const Controller* playerController(const World& world) {
+    for (const Component* c : world.componentsOfType<Controller>())
+        if (!c->sceneObject().isBeingDestroyed() && c->sceneObject().activeInHierarchy())
+            return static_cast<const Controller*>(c);
+    return nullptr;
+}
+}  // namespace
+
 void SessionRecorder::afterFrame(World& world) {
-    const Controller* controller = world.findComponent<Controller>();
+    const Controller* controller = playerController(world);
     if (!controller || !clock_.tick(world, *controller)) return;
     const Vec2 at = controller->sceneObject().position();
     while (clock_.seconds() >= static_cast<float>(track_.points.size()) * GhostTrack::kGhostStep &&

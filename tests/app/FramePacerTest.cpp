@@ -29,13 +29,15 @@ class FakeClock : public FramePacer::Clock {
     std::mt19937 random_{3};
 };
 
-// Runs `frames` frames of `work` seconds each (the first `stallAt` frame
-// taking `stall` instead) and gives the times at which frames were presented.
+// Runs `frames` frames of `work` seconds each (the `stallAt`th frame, and
+// every `stallAt`th with `everyStall`, taking `stall` instead) and gives the
+// times at which frames were presented.
 std::vector<double> run(FakeClock& clock, FramePacer& pacer, int frames, double work, double refreshHz = 0.0,
-                        int stallAt = -1, double stall = 0.0) {
+                        int stallAt = -1, double stall = 0.0, bool everyStall = false) {
     std::vector<double> presented;
     for (int i = 0; i < frames; ++i) {
-        clock.spend(i == stallAt ? stall : work);
+        const bool stalls = i == stallAt || (everyStall && i > 0 && i % stallAt == 0);
+        clock.spend(stalls ? stall : work);
         if (refreshHz > 0.0) clock.waitForRefresh(refreshHz);
         presented.push_back(clock.now());
         pacer.framePresented();
@@ -77,6 +79,48 @@ TEST(FramePacer, APresentThatClaimsVsyncAndDoesNotWaitIsFoundOutAndPaced) {
     EXPECT_NEAR(rate(presented, 60), 60.0, 0.1);
     // Found out within the first half second.
     EXPECT_GT(pacer.sleeps(), 600u - 30u);
+}
+
+// A present that waits for the next whole 16 ms (a vsync imitated with
+// millisecond waits, 62.5 a second) or for a display slightly off its
+// stated rate is paced to the target.
+TEST(FramePacer, APresentOffTheTargetRateIsPacedToIt) {
+    for (double hz : {62.5, 61.0, 59.0}) {
+        FakeClock clock;
+        clock.oversleep = std::uniform_real_distribution<double>(0.0, 0.001);
+        FramePacer pacer(clock, 60.0, true);
+        const auto presented = run(clock, pacer, 3600, 0.003, hz);
+        EXPECT_TRUE(pacer.pacing()) << hz;
+        if (hz > 60.0) {
+            EXPECT_NEAR(rate(presented, 600), 60.0, 0.1) << hz;
+        }
+    }
+}
+
+// Frames now and then later than a period (27 ms every 50) lose no time:
+// the next ones come at once until the schedule is kept again.
+TEST(FramePacer, LateFramesKeepTheSchedule) {
+    for (bool vsync : {false, true}) {
+        FakeClock clock;
+        clock.oversleep = std::uniform_real_distribution<double>(0.0, 0.001);
+        FramePacer pacer(clock, 60.0, vsync);
+        const auto presented = run(clock, pacer, 3601, 0.004, vsync ? 62.5 : 0.0, 50, 0.027, true);
+        EXPECT_NEAR(rate(presented, 600), 60.0, 0.1) << vsync;
+    }
+}
+
+TEST(FramePacer, SlowedDownItPacesEveryNthBeatAndComesBackToTheFullRate) {
+    for (bool vsync : {false, true}) {
+        FakeClock clock;
+        FramePacer pacer(clock, 60.0, vsync);
+        pacer.slowDown(3);
+        const auto slow = run(clock, pacer, 121, 0.004, vsync ? 60.0 : 0.0);
+        EXPECT_NEAR(rate(slow, 1), 20.0, 0.05) << vsync;
+        pacer.slowDown(1);
+        const auto full = run(clock, pacer, 601, 0.004, vsync ? 60.0 : 0.0);
+        EXPECT_NEAR(rate(full, 60), 60.0, 0.1) << vsync;
+        EXPECT_EQ(pacer.pacing(), !vsync);
+    }
 }
 
 TEST(FramePacer, AStallIsNotMadeUpWithABurstOfFrames) {

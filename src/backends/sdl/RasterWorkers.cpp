@@ -3,9 +3,30 @@
 #include <algorithm>
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace dj {
 
-RasterWorkers::RasterWorkers(int threads) : threads_(std::max(1, threads)) {}
+namespace {
+// A raster is made in a worker's malloc arena and freed on the renderer's
+// thread once it is a texture. glibc raises its threshold for giving large
+// blocks a mapping of their own as such blocks are freed, and from then on
+// rasters are carved out of the arenas, which keep their pages (12 MB and
+// more at 540x960). A fixed threshold keeps every raster of over 128 KiB in
+// a mapping that goes back to the system when it is freed.
+void mapLargeBlocksOnTheirOwn() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
+#endif
+}
+}  // namespace
+
+RasterWorkers::RasterWorkers(int threads) : threads_(std::max(1, threads)) {
+    mapLargeBlocksOnTheirOwn();
+}
 
 RasterWorkers::~RasterWorkers() {
     {
@@ -92,6 +113,12 @@ void RasterWorkers::work() {
         job->done = true;
         finished_.notify_all();
     }
+}
+
+void RasterWorkers::returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace dj

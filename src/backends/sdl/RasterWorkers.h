@@ -38,6 +38,11 @@ class RasterWorkers {
     // Until the job is done; one not begun yet is done on this thread.
     void wait(const std::shared_ptr<Job>& job);
 
+    // Each worker rasterises in a malloc arena of its own, which keeps the
+    // pages of the rasters freed since (some 12 MB over a preparation): once
+    // the last raster has been taken, this gives them back to the system.
+    static void returnFreedMemory();
+
     // A thread count for this machine: one less than its cores, one to four.
     static int threadsForThisMachine();
 

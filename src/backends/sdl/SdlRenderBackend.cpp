@@ -67,6 +67,12 @@ std::string circleSvg(int radius) {
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::forWindow(SDL_Window* window, bool vsync,
                                                               Settings settings) {
     const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // The software renderer (the fallback, or chosen by SDL_RENDER_DRIVER)
+    // draws into the window's surface, which SDL would otherwise present
+    // through an OpenGL texture: loading the GL driver for that costs some
+    // 90 MB (a software GL's compiler and its threads) and half the CPU of a
+    // frame. Only the window's surface heeds this.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
     if (!renderer) return nullptr;
@@ -273,7 +279,10 @@ SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& en
     entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
     --pendingCount_;
     workers_->wait(p.job);
-    return keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
+    Raster* kept = keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
+    p.job.reset();
+    if (pendingCount_ == 0) RasterWorkers::returnFreedMemory();
+    return kept;
 }
 
 void SdlRenderBackend::adoptFinished() {

@@ -47,20 +47,28 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
     if (camera) {
         const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f));
 
+        // The World's lists of both kinds; drawn by sorting order, and among
+        // equals in the order of their objects, then of their components.
         items_.clear();
-        for (const auto& object : world.objects()) {
-            if (!object->activeInHierarchy() || doomed(*object)) continue;
-            for (const auto& component : object->components()) {
-                if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-                    if (drawable(*sprite)) items_.push_back({sprite->sortingOrder, sprite, nullptr});
-                } else if (const auto* text = dynamic_cast<const TextMesh*>(component.get())) {
-                    if (drawable(*text) && !text->text.empty())
-                        items_.push_back({text->sortingOrder, nullptr, text});
-                }
-            }
+        const auto shown = [](const Component& c) {
+            return drawable(c) && c.sceneObject().activeInHierarchy() && !doomed(c.sceneObject());
+        };
+        for (const Component* c : world.componentsOfType<SpriteRenderer>()) {
+            const auto* sprite = static_cast<const SpriteRenderer*>(c);
+            if (shown(*sprite)) items_.push_back({sprite->sortingOrder, sprite, sprite, nullptr});
         }
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const Item& a, const Item& b) { return a.order < b.order; });
+        for (const Component* c : world.componentsOfType<TextMesh>()) {
+            const auto* text = static_cast<const TextMesh*>(c);
+            if (shown(*text) && !text->text.empty())
+                items_.push_back({text->sortingOrder, text, nullptr, text});
+        }
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.order != b.order) return a.order < b.order;
+            const std::uint64_t objectA = a.component->sceneObject().sequence();
+            const std::uint64_t objectB = b.component->sceneObject().sequence();
+            if (objectA != objectB) return objectA < objectB;
+            return a.component->attachOrder() < b.component->attachOrder();
+        });
         PixelRect rect;
         DrawStyle style;
         missing_.clear();

@@ -10,6 +10,7 @@ namespace dj {
 
 class World;
 class Camera;
+class Component;
 class SpriteRenderer;
 class TextMesh;
 
@@ -48,6 +49,7 @@ class SceneRenderer {
   private:
     struct Item {
         int order;
+        const Component* component;  // of the two below, for the order among equals
         const SpriteRenderer* sprite;
         const TextMesh* text;
     };

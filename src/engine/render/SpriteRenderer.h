@@ -10,7 +10,7 @@ namespace dj {
 
 // Draws a named texture centred on its object, `size` world units at scale 1.
 // The component's enabled flag is the drawing's enabled flag.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
   public:
     std::string sprite;
     Vec2 size{1.0f, 1.0f};

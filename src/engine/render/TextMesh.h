@@ -11,7 +11,7 @@ namespace dj {
 
 // Text drawn in the world, `characterSize` world units high, centred on its
 // object (or aligned to it).
-class TextMesh : public Component {
+class TextMesh final : public Component {
   public:
     std::string text;
     Color color;

@@ -43,6 +43,8 @@ class Component {
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // When it was attached, among all the World's components.
+    std::uint64_t attachOrder() const { return order_; }
     // Whether its start step has run.
     bool hasStarted() const { return started_; }
 

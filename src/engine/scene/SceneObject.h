@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ class SceneObject {
     bool isBeingDestroyed() const { return destroying_; }
 
     const detail::AnchorPtr& anchor() const { return anchor_; }
+    // When it was made, among all the World's objects: their order in World::objects().
+    std::uint64_t sequence() const { return sequence_; }
 
   private:
     friend class World;
@@ -91,6 +94,7 @@ class SceneObject {
     bool activeSelf_ = true;
     bool survivesLoad_ = false;
     bool destroying_ = false;
+    std::uint64_t sequence_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     Vec2 localPosition_;

@@ -71,6 +71,7 @@ void World::setNotifications(NotificationService* notifications) {
 SceneObject& World::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    object.sequence_ = ++created_;
     hierarchyChanged();
     if (parent) object.setParent(parent, false);
     return object;
@@ -103,6 +104,7 @@ void World::destroy(Component& component, float delay) {
     }
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    forgetComponent(component);
     doomedComponents_.push_back(&component);
 }
 
@@ -132,6 +134,7 @@ SceneObject* World::find(std::string_view name) const {
 
 void World::componentAttached(Component& component) {
     component.order_ = ++attached_;
+    byType_[std::type_index(typeid(component))].push_back(&component);
     if (batchDepth_ > 0)
         pendingAwake_.emplace_back(component);
     else if (component.sceneObject().activeInHierarchy())
@@ -309,8 +312,14 @@ void World::processDestructions() {
     }
 }
 
+void World::forgetComponent(Component& component) {
+    const auto found = byType_.find(std::type_index(typeid(component)));
+    if (found != byType_.end()) std::erase(found->second, &component);
+}
+
 void World::destroyComponentNow(Component& component) {
     component.destroyed_ = true;
+    forgetComponent(component);
     disable(component);
     scheduler_.stopAll(component);
     scheduler_.cancelAllInvokes(component);
@@ -344,6 +353,7 @@ void World::destroyObjectNow(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         c.destroyed_ = true;
+        forgetComponent(c);
         std::erase(doomedComponents_, &c);
         disable(c);
         scheduler_.stopAll(c);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +62,12 @@ class World {
     template <class T>
     std::vector<T*> findComponents() const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // The components of exactly type T (not of types derived from it) that
+    // are not destroyed, on active objects or not, in the order they were
+    // added: kept as components come and go, for the passes of every frame
+    // that would otherwise walk every object.
+    template <class T>
+    const std::vector<Component*>& componentsOfType() const;
 
     // ---- scenes; the build index is the order of registration
     using SceneBuilder = std::function<void(World&)>;
@@ -192,10 +200,14 @@ class World {
     NotificationService* notifications_ = nullptr;
     std::map<const void*, void*> lent_;
 
+    void forgetComponent(Component& component);
+
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     StepList updates_;       // started, enabled and active: the frame steps
     StepList fixedUpdates_;  // likewise, the physics steps
     std::uint64_t attached_ = 0;
+    std::uint64_t created_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> pendingAwake_;
     struct Delayed {
@@ -220,6 +232,13 @@ class World {
     int activeScene_ = -1;
     int pendingScene_ = -1;
 };
+
+template <class T>
+const std::vector<Component*>& World::componentsOfType() const {
+    static const std::vector<Component*> none;
+    const auto found = byType_.find(std::type_index(typeid(T)));
+    return found == byType_.end() ? none : found->second;
+}
 
 template <class T>
 T* World::findComponent() const {

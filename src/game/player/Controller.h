@@ -36,7 +36,7 @@ class AdDefeatManager;
 // heads-up display, continue offer) may be empty, and read empty once their
 // component is gone; every read of an empty one is skipped, and the player
 // then counts as alive and free to jump.
-class Controller : public Component {
+class Controller final : public Component {
   public:
     static constexpr float kGravityScale = 5.0f;
     static constexpr float kJumpForce = 500.0f;

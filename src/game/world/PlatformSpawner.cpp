@@ -31,7 +31,8 @@ void PlatformSpawner::update() {
         return;
     }
     instantiationTimer -= world().clock().deltaTime;
-    if (instantiationTimer > 0.0f) return;
+    // Due, it waits for room among the resting ones.
+    if (instantiationTimer > 0.0f || resting_.size() >= kMostResting) return;
     ySpawnLocation += kStep;
     spawnPlatform();
     instantiationTimer = world().random().range(1.0f, 2.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -19,13 +20,15 @@ class PlatformMovement;
 // own trigger area removes platforms and background elements that reach it.
 // It rides below the view. A platform more than kRestAboveView above the main
 // camera's view is out of reach and rests (PlatformMovement) until the view
-// comes near.
+// comes near. While kMostResting of them wait so, it makes no more: a player
+// who stands still does not pile up platforms for later.
 class PlatformSpawner : public Component {
   public:
     static constexpr float kFirstHeight = tuning::kFirstPlatformHeight;
     static constexpr float kStep = tuning::kStep;
     static constexpr float kSideX = 10.5f;
     static constexpr float kRestAboveView = tuning::kDriftRestAboveView;
+    static constexpr std::size_t kMostResting = 12;
 
     float instantiationTimer = 0.0f;
     float ySpawnLocation = kFirstHeight;

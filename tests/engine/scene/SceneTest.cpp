@@ -9,6 +9,7 @@ namespace {
 struct Marker : Component {
     int value = 0;
 };
+struct DerivedMarker : Marker {};
 
 class SceneTest : public EngineFixture {
   protected:
@@ -99,6 +100,39 @@ TEST_F(SceneTest, FindsOnlyActiveObjectsAndComponents) {
     world.destroy(shown);
     EXPECT_EQ(world.findWithTag("Player"), nullptr);  // being destroyed counts as gone
     EXPECT_EQ(world.findComponent<Marker>(), nullptr);
+}
+
+// The World's list of a type follows every way a component comes and goes:
+// added (to an active object or not), destroyed at the end of the frame, at
+// once with its object, and with a parent; a derived type has a list of its own.
+TEST_F(SceneTest, ListsOfATypeFollowComponentsAsTheyComeAndGo) {
+    const auto values = [&] {
+        std::vector<int> v;
+        for (const Component* c : world.componentsOfType<Marker>())
+            v.push_back(static_cast<const Marker*>(c)->value);
+        return v;
+    };
+    SceneObject& parent = world.createObject("Parent");
+    SceneObject& child = world.createObject("Child", &parent);
+    SceneObject& hidden = world.createObject("Hidden");
+    hidden.setActive(false);
+    hidden.addComponent<Marker>().value = 1;
+    child.addComponent<Marker>().value = 2;
+    Marker& third = parent.addComponent<Marker>();
+    third.value = 3;
+    hidden.addComponent<DerivedMarker>().value = 9;
+    EXPECT_EQ(values(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(world.componentsOfType<DerivedMarker>().size(), 1u);
+
+    world.destroy(third);
+    EXPECT_EQ(values(), (std::vector<int>{1, 2}));  // marked: gone from the list at once
+    step();
+    world.destroyNow(hidden);
+    EXPECT_EQ(values(), (std::vector<int>{2}));
+    EXPECT_TRUE(world.componentsOfType<DerivedMarker>().empty());
+    world.destroy(parent);
+    step();
+    EXPECT_TRUE(values().empty());
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceWhenAsked) {
