@@ -61,6 +61,20 @@ struct SdlSession {
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
+
+// --slower-platforms: the switch on in the settings file, as the panel
+// would keep it, by the copy of the game that holds the folder.
+void turnOnSlowerPlatforms(GameSession& game, Log& log) {
+    if (!game.mayWrite()) {
+        log.error("--slower-platforms: this copy of the game does not hold the data folder");
+        return;
+    }
+    PlayerSettings settings;
+    if (const std::string news = loadPlayerSettings(game.files(), settings); !news.empty()) log.error(news);
+    settings.slowerPlatforms = true;
+    if (const std::string error = savePlayerSettings(game.files(), settings); !error.empty())
+        log.error(error);
+}
 }  // namespace
 
 // The game's scenes come first: "GameScene" has build index 0, which a new
@@ -215,6 +229,8 @@ int AppSession::start() {
     // The folder's lock before anything reads it: only the copy that holds it
     // writes, moves or removes a file there, the reminders' file included.
     p.game.claim(device.dataPath(), world.log());
+    // Before the recorder copies the folder, so that a replay plays as slowly.
+    if (options.slowerPlatforms) turnOnSlowerPlatforms(p.game, world.log());
     notifications.setFolder(&p.game.files());
     if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date);
     // Headless runs show nothing on the desktop.

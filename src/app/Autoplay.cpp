@@ -342,19 +342,43 @@ std::optional<float> Autoplay::landingIfTapped(int waitFrames) const {
     return jump.x;
 }
 
-SceneObject* Autoplay::offerVideoButton(const World& world) {
+namespace {
+SceneObject* shownOffer(const World& world) {
     SceneObject* canvas = world.findWithTag("UiManager");
     const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     SceneObject* offer = defeat ? defeat->adDefeatScreen.get() : nullptr;
-    if (!offer || !offer->activeInHierarchy()) return nullptr;
+    return offer && offer->activeInHierarchy() ? offer : nullptr;
+}
+
+// The offer up with no way to continue: it says so and runs out, and a tap
+// on the play field would land on its close button.
+bool offerWithoutAWay(const World& world) {
+    SceneObject* offer = shownOffer(world);
+    const auto* manager = offer ? offer->getComponent<AdDefeatManager>() : nullptr;
+    return manager && manager->noWay && manager->noWay->activeInHierarchy();
+}
+}  // namespace
+
+SceneObject* Autoplay::offerStarsButton(const World& world) {
+    SceneObject* offer = shownOffer(world);
+    const auto* manager = offer ? offer->getComponent<AdDefeatManager>() : nullptr;
+    SceneObject* stars = manager && manager->starsBtn ? &manager->starsBtn->sceneObject() : nullptr;
+    return stars && stars->activeInHierarchy() ? stars : nullptr;
+}
+
+SceneObject* Autoplay::offerVideoButton(const World& world) {
+    SceneObject* offer = shownOffer(world);
+    if (!offer) return nullptr;
     const auto* manager = offer->getComponent<AdDefeatManager>();
     const ui::Button* close = manager ? manager->adClose.get() : nullptr;
+    const ui::Button* stars = manager ? manager->starsBtn.get() : nullptr;
     std::vector<SceneObject*> open(offer->children().begin(), offer->children().end());
     while (!open.empty()) {
         SceneObject* o = open.front();
         open.erase(open.begin());
         if (!o->activeInHierarchy()) continue;
-        if (const auto* button = o->getComponent<ui::Button>(); button && button != close) return o;
+        if (const auto* button = o->getComponent<ui::Button>(); button && button != close && button != stars)
+            return o;
         open.insert(open.end(), o->children().begin(), o->children().end());
     }
     return nullptr;
@@ -379,9 +403,9 @@ bool Autoplay::pressWhenSeen(SceneObject* button, int& presses) {
 }
 
 // The start panel's play button, the result screen's play again, and the
-// continue offer's video when one is ready; while the offer is up without
-// one, nothing: it runs out. A player who cannot jump pauses and starts a
-// new run from the pause veil.
+// continue offer's video when one is ready, or its continue for stars; while
+// the offer is up without either, nothing: it runs out. A player who cannot
+// jump pauses and starts a new run from the pause veil.
 bool Autoplay::pressButtons() {
     for (const char* play : {"resumeBtn", kPlayAgain}) {
         SceneObject* button = namedElement(world_, play);
@@ -394,6 +418,15 @@ bool Autoplay::pressButtons() {
         int pauses = 0;
         if (pressWhenSeen(namedElement(world_, kRestart), restarts_)) return true;
         if (pressWhenSeen(namedElement(world_, kPause), pauses)) return true;
+    }
+    if (SceneObject* stars = offerStarsButton(world_)) {
+        if (pressWhenSeen(stars, starsPresses_)) return true;
+        seenButton_.reset();
+        return true;
+    }
+    if (offerWithoutAWay(world_)) {
+        seenButton_.reset();
+        return true;
     }
     if (SceneObject* video = offerVideoButton(world_)) {
         if (world_.ads().isReady(AdsManager::rewardedID) && pressWhenSeen(video, videoPresses_)) return true;

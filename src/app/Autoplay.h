@@ -36,8 +36,9 @@ struct AutoplaySettings {
 // A bot that plays whole sessions of "GameScene" as a player would, from
 // what a player sees. On the start panel it presses the play button, at
 // its place on the screen, and on the result screen play again; at the
-// continue offer it presses the video button when a rewarded video is ready
-// and otherwise lets the offer run out; when its taps make no jump although
+// continue offer it presses the video button when a rewarded video is ready,
+// the stars' button when that is offered instead, and otherwise lets the
+// offer run out; when its taps make no jump although
 // the player stands, or it has stood long with no jump in sight and the taps
 // it then gives bring none, it pauses and starts a new run from the pause
 // veil ("PausePlay", then "Restart"). While the player stands, it plans its
@@ -64,6 +65,7 @@ class Autoplay {
     int mistimedTaps() const { return mistimed_; }      // of those, mistimed on purpose
     int playPresses() const { return playPresses_; }    // of the play button and play again
     int videoPresses() const { return videoPresses_; }  // of the continue offer's video button
+    int starsPresses() const { return starsPresses_; }  // of its button of the continue for stars
     // New runs started from the pause veil because the player stood and
     // could not jump (taps in a row that the game took as no jump).
     int restarts() const { return restarts_; }
@@ -76,6 +78,8 @@ class Autoplay {
     // The continue offer's video button: the button under the offer screen
     // that is not its close button. Null while the offer is not up.
     static SceneObject* offerVideoButton(const World& world);
+    // Its button of the continue for stars, while that is offered; else null.
+    static SceneObject* offerStarsButton(const World& world);
 
   private:
     struct Track {
@@ -139,6 +143,7 @@ class Autoplay {
     int mistimed_ = 0;
     int playPresses_ = 0;
     int videoPresses_ = 0;
+    int starsPresses_ = 0;
     int restarts_ = 0;
     int failedJumps_ = 0;    // taps in a row that made no jump
     bool unstick_ = false;   // pausing to start a new run

@@ -141,9 +141,20 @@ struct Parsing {
 
 // What a replay takes from its recording, so that asking for it too is a
 // mistake.
-constexpr std::string_view kNotWithReplay[] = {
-    "--autoplay", "--autoplay-miss", "--autoplay-jitter", "--record", "--frames", "--runs",  "--fixed-dt",
-    "--daily",    "--date",          "--data-dir",        "--seed",   "--taps",   "--window"};
+constexpr std::string_view kNotWithReplay[] = {"--autoplay",
+                                               "--autoplay-miss",
+                                               "--autoplay-jitter",
+                                               "--record",
+                                               "--frames",
+                                               "--runs",
+                                               "--fixed-dt",
+                                               "--daily",
+                                               "--date",
+                                               "--data-dir",
+                                               "--seed",
+                                               "--taps",
+                                               "--window",
+                                               "--slower-platforms"};
 
 Status checkReplay(const Parsing& p) {
     if (p.options.replay.empty()) {
@@ -370,6 +381,11 @@ const OptionRule kRules[] = {
          p.options.date = v;
          return parseDailyDate(v).has_value();
      }},
+    {{.name = "--slower-platforms",
+      .help = "turn on the settings' Slower platforms switch (kept in the data\n"
+              "folder's Settings.txt, as the settings panel keeps it)"},
+     "",
+     turnOn<&Options::slowerPlatforms>},
     {{.name = "--help", .shortName = "-h", .help = "print this text"}, "", turnOn<&Options::help>},
     {{.name = "--version", .help = "print the version and the folder of the resources"},
      "",

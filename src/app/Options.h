@@ -53,6 +53,7 @@ struct Options {
     std::string replay;             // play this recording back instead of a new session
     bool daily = false;             // today's climb (or --date's) instead of a normal run
     std::string date;               // YYYY-MM-DD: the daily climb's date instead of today
+    bool slowerPlatforms = false;   // the settings' switch for slower platforms turned on, and kept
     bool help = false;
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.

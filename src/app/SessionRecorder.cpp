@@ -93,12 +93,13 @@ Recording SessionRecorder::snapshot(World& world, const GhostTrack& ghost) const
 void SessionRecorder::offerBest(World& world, int score) {
     track_.score = score;
     if (!track_.points.empty() && score > sessionBest_.score) sessionBest_ = track_;
-    // The daily climb's runs are on other platforms: no ghost for a normal run.
-    // Only the copy of the game that holds the data folder writes to it.
+    // The daily climb's runs are on other platforms, and the slower runs at
+    // another pace: no ghost for a normal run. Only the copy of the game that
+    // holds the data folder writes to it.
     GameSession* session = GameSession::of(world);
     if (!bestKept_) bestKept_ = session && session->bestRun ? session->bestRun->score : -1;
-    if (session && session->mayWrite() && recording_.dailyDate.empty() && !track_.points.empty() &&
-        score > *bestKept_) {
+    if (session && session->mayWrite() && recording_.dailyDate.empty() && !session->slowerRun() &&
+        !track_.points.empty() && score > *bestKept_) {
         Recording best = bestRunRecording(recording_, track_);
         best.frames = world.clock().frameCount;
         best.endHash = stateHash(world);

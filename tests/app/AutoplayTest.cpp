@@ -1,6 +1,6 @@
 // The bot on the screens around a run: it presses the play button where the
-// button is, and at the continue offer it takes the video when one is ready
-// or lets the offer run out.
+// button is, and at the continue offer it takes the video when one is ready,
+// or the continue for stars offered instead, or lets the offer run out.
 #include "app/Autoplay.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +92,7 @@ TEST_F(AutoplayTest, TakesTheVideoWhenOneIsReadyAndIsRevived) {
 TEST_F(AutoplayTest, LetsTheOfferRunOutWhenNoVideoIsReady) {
     ads.ready["rewardedVideo"] = false;
     play();
+    record().currentStars = AdDefeatManager::kContinueStars - 1;
     defeatBySide();
     run(4.0);
     EXPECT_EQ(bot.videoPresses(), 0);
@@ -101,6 +102,25 @@ TEST_F(AutoplayTest, LetsTheOfferRunOutWhenNoVideoIsReady) {
     EXPECT_EQ(loads, 1);
     run(0.5);
     EXPECT_EQ(loads, 2) << "the bot played again";
+    EXPECT_TRUE(ads.shown.empty());
+}
+
+// Without a video, the continue for stars: one press, the revival, and the
+// run goes on (no new run counted).
+TEST_F(AutoplayTest, TakesTheContinueForStarsWhenNoVideoIsReady) {
+    ads.ready["rewardedVideo"] = false;
+    play();
+    record().currentStars = AdDefeatManager::kContinueStars;
+    defeatBySide();
+    run(1.0);
+    ASSERT_EQ(bot.starsPresses(), 1);
+    EXPECT_EQ(presses.back(), elementCentre(offer().starsBtn->sceneObject()));
+    EXPECT_EQ(bot.videoPresses(), 0);
+    EXPECT_EQ(record().currentStars, 0);
+    run(3.5);
+    EXPECT_FALSE(defeat().IsDead());
+    EXPECT_EQ(world.clock().timeScale, 1.0f);
+    EXPECT_EQ(loads, 1);
     EXPECT_TRUE(ads.shown.empty());
 }
 

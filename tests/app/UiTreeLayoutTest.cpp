@@ -264,6 +264,14 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
     check("the settings");
     click("settingsDone");
 
+    // A run on slower platforms, with its mark under the best score.
+    session.settings.slowerPlatforms = true;
+    reload();
+    click("resumeBtn");
+    step(10);
+    check("a slower run");
+    session.settings.slowerPlatforms = false;
+
     for (const char* carousel : {"CharacterBtn", "LevelBtn"}) {
         reload();
         click(carousel);
@@ -312,6 +320,17 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
         60 * 60));
     step(30);
     check("the continue offer");
+    // The same offer as it opens without a video: on the stars, or on none.
+    for (const char* way : {"StarsWay", "NoWay"}) {
+        SceneObject* video = shown("VideoWay");
+        ASSERT_NE(video, nullptr);
+        SceneObject* other = video->parent()->findChild(way);
+        video->setActive(false);
+        other->setActive(true);
+        check(std::string("the continue offer's ") + way);
+        other->setActive(false);
+        video->setActive(true);
+    }
     tap(ui::RectTransform::of(*Autoplay::offerVideoButton(world)).screenRect().center());
     step();
     ads.finish(AdsManager::rewardedID, ShowResult::Finished);
@@ -329,7 +348,7 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
     if (SceneObject* inRun = shown("GameplayGUI")) inRun->setActive(false);
     check("the result");
 
-    EXPECT_GE(screensChecked, 12);
+    EXPECT_GE(screensChecked, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, UiTreeLayoutTest, ::testing::ValuesIn(everyWalk()), walkName);

@@ -41,10 +41,10 @@ namespace dj::testing {
 // the music holder, a canvas tagged "UiManager" with UiManager and
 // DefeatManager (the start panel with its play, video and character buttons,
 // the in-run display, the defeat screen and the continue offer with its
-// AdDefeatManager), and the player standing on a still platform: Controller,
-// LevelSelector of 30 characters, side areas, the camera with the fall area.
-// The character visual is the player's last child once the camera and the
-// background are detached, as in the game.
+// AdDefeatManager and its groups for the continue for stars and for none), and the player standing on a still
+// platform: Controller, LevelSelector of 30 characters, side areas, the camera with the fall area. The
+// character visual is the player's last child once the camera and the background are detached, as in the
+// game.
 class DefeatSceneFixture : public EngineFixture {
   protected:
     // What the game keeps for the app; the world is lent it.
@@ -194,6 +194,11 @@ class DefeatSceneFixture : public EngineFixture {
         label(w, "Question", &offerScreen, "Continue?");
         ui::Button& watch = button(w, "WatchBtn", &offerScreen, {0.0f, 0.0f});
         ui::Button& close = button(w, "CloseBtn", &offerScreen, {0.0f, -300.0f});
+        // The other ways to continue; the video's content stays whatever is offered.
+        SceneObject& starsWay = element(w, "StarsWay", &offerScreen, {}, {1080.0f, 1920.0f}).sceneObject();
+        ui::Button& payStars = button(w, "StarsBtn", &starsWay, {0.0f, 300.0f});
+        SceneObject& noWay = element(w, "NoWay", &offerScreen, {}, {1080.0f, 1920.0f}).sceneObject();
+        label(w, "NoContinue", &noWay, "No video, nor enough stars");
         offerScreen.setActive(false);
 
         auto& hudManager = canvas.addComponent<UiManager>();
@@ -221,6 +226,12 @@ class DefeatSceneFixture : public EngineFixture {
         Ref<AdDefeatManager> offerRef(offerManager);
         watch.onClick.addListener([offerRef] {
             if (offerRef) offerRef->AdBtnClicked();
+        });
+        offerManager.starsWay = starsWay;
+        offerManager.noWay = noWay;
+        offerManager.starsBtn = payStars;
+        payStars.onClick.addListener([offerRef] {
+            if (offerRef) offerRef->StarsClicked();
         });
 
         // The ground, and the player standing on it.

@@ -25,6 +25,11 @@ const PlayerSettings& settingsOf(const World& world) {
     return session ? session->settings : kDefaults;
 }
 
+float platformPace(const World& world) {
+    const GameSession* session = GameSession::of(world);
+    return session && session->slowerRun() ? kSlowerPace : 1.0f;
+}
+
 void GameSession::claim(const std::string& folder, Log& log) {
     if (store_) return;
     folder_ = folder;
@@ -37,8 +42,8 @@ void GameSession::claim(const std::string& folder, Log& log) {
     if (!store_->mayWrite())
         log.error("nor will it keep its settings, best run, daily bests or reminders in " + folder_);
     for (const std::string& line :
-         files_.removeStrays({kDataVersionFile, kSettingsFile, DailyBests::kFileName, kBestRunFile,
-                              LocalNotificationService::kFileName}))
+         files_.removeStrays({kDataVersionFile, kSettingsFile, DailyBests::kFileName, SlowerBest::kFileName,
+                              kBestRunFile, LocalNotificationService::kFileName}))
         log.info(line);
 }
 
@@ -56,6 +61,10 @@ void GameSession::load(World& world) {
     dailyBests = DailyBests(&files_);
     std::string note;
     dailyBests.load(&note);
+    if (!note.empty()) world.log().error(note);
+    slowerBest = SlowerBest(&files_);
+    note.clear();
+    slowerBest.load(&note);
     if (!note.empty()) world.log().error(note);
     loadBestRun(world);
     translations.load(world.device(), world.log());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/PlayerSettings.h"
+#include "game/core/SlowerBest.h"
 #include "game/core/Translations.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
@@ -69,6 +70,10 @@ class GameSession {
     PlayerSettings settings;
     DailyClimb daily;
     DailyBests dailyBests;
+    SlowerBest slowerBest;
+    // A run on slower platforms: the switch is on and the run is no daily
+    // climb, which is the same for everyone.
+    bool slowerRun() const { return settings.slowerPlatforms && !daily.active(); }
     // The next load of the scene starts the run at once, as if its play
     // button were pressed: a new run chosen on the screen before.
     bool playAtOnce = false;
@@ -102,5 +107,11 @@ class GameSession {
 
 // The settings in force in `world`: its session's, or the defaults.
 const PlayerSettings& settingsOf(const World& world);
+
+// What the switch for slower platforms scales every moving platform's and
+// enemy's speed by.
+inline constexpr float kSlowerPace = 0.8f;
+// The speed factor of the run in `world`: kSlowerPace on a slower run, else 1.
+float platformPace(const World& world);
 
 }  // namespace dj

@@ -19,6 +19,9 @@ struct PlayerSettings {
     bool leftHanded = false;  // the on-screen controls mirrored
     bool ghost = true;        // the best run's ghost climbs beside the player
     bool timingLabel = true;  // how early or late each landing's tap was
+    // Drifting and sliding platforms and enemies at kSlowerPace of their
+    // speed, outside the daily climb; such runs keep a best of their own.
+    bool slowerPlatforms = false;
 
     bool operator==(const PlayerSettings&) const = default;
 };

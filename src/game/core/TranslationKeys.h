@@ -34,6 +34,10 @@ inline constexpr std::string_view DailyClimb = "daily_climb";  // the start pane
 inline constexpr std::string_view DailyBest = "daily_best";    // under it; "%s" is the day's best score
 inline constexpr std::string_view NoThanks = "no_thanks";
 inline constexpr std::string_view NoVideo = "no_video";  // a video asked for when none is ready
+// The offer without a video: "%s" is the stars a continue costs
+inline constexpr std::string_view ContinueForStars = "continue_for_stars";  // the question
+inline constexpr std::string_view StarsContinue = "stars_continue";         // under the star button
+inline constexpr std::string_view NoContinue = "no_continue";               // nor enough stars
 inline constexpr std::string_view CountdownGo = "countdown_go";
 inline constexpr std::string_view GameOver = "game_over";
 inline constexpr std::string_view Score = "score";
@@ -76,6 +80,11 @@ inline constexpr std::string_view SettingLargerText = "setting_larger_text";
 inline constexpr std::string_view SettingLeftHanded = "setting_left_handed";
 inline constexpr std::string_view SettingGhost = "setting_ghost";
 inline constexpr std::string_view SettingTimingLabel = "setting_timing_label";
+inline constexpr std::string_view SettingSlowerPlatforms = "setting_slower_platforms";
+// A run on slower platforms: its mark in the display and on the result's
+// title, and the result's best line ("%s" is its best score)
+inline constexpr std::string_view SlowerMark = "slower_mark";
+inline constexpr std::string_view SlowerBestScore = "slower_best";
 inline constexpr std::string_view SettingsDone = "settings_done";
 // The reminders' channel, as a phone's notification settings list it
 inline constexpr std::string_view NotificationChannelName = "notification_channel_name";
@@ -137,6 +146,9 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::DailyBest, {560, 38, 1}},
     TranslationKey{textid::NoThanks, {620, 44, 1}},
     TranslationKey{textid::NoVideo, {860, 44, 2, "body"}},
+    TranslationKey{textid::ContinueForStars, {820, 46, 3, "body"}},
+    TranslationKey{textid::StarsContinue, {620, 48, 2}},
+    TranslationKey{textid::NoContinue, {820, 46, 3, "body"}},
     TranslationKey{textid::CountdownGo, {960, 180, 1}},
     TranslationKey{textid::GameOver, {820, 96, 2}},
     TranslationKey{textid::Score, {420, 44, 1}},
@@ -181,6 +193,9 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::SettingLeftHanded, {640, 46, 2}},
     TranslationKey{textid::SettingGhost, {640, 46, 2}},
     TranslationKey{textid::SettingTimingLabel, {640, 46, 2}},
+    TranslationKey{textid::SettingSlowerPlatforms, {640, 46, 2}},
+    TranslationKey{textid::SlowerMark, {640, 44, 1}},
+    TranslationKey{textid::SlowerBestScore, {800, 48, 1}},
     TranslationKey{textid::SettingsDone, {440, 56, 1}},
     TranslationKey{textid::NotificationChannelName, {960, 42, 1}},
     TranslationKey{textid::NotificationChannelDescription, {960, 38, 2}},

@@ -21,17 +21,17 @@ void RunResult::onEnable() {
     const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     if (!defeat || !defeat->outcome()) return;
     const RunOutcome& run = *defeat->outcome();
-    if (title)
-        title->text = TranslatorManager::Text(world(), run.daily() ? textid::DailyClimb : textid::GameOver);
+    const std::string_view titleId = run.daily()  ? textid::DailyClimb
+                                     : run.slower ? textid::SlowerMark
+                                                  : textid::GameOver;
+    const std::string_view bestId = run.daily()  ? textid::DailyBest
+                                    : run.slower ? textid::SlowerBestScore
+                                                 : textid::ScoreTop;
+    if (title) title->text = TranslatorManager::Text(world(), titleId);
     if (score) score->text = std::to_string(run.score);
     if (newBest) newBest->setActive(run.newBest);
-    if (best) {
-        best->text =
-            run.newBest
-                ? std::string()
-                : filled(TranslatorManager::Text(world(), run.daily() ? textid::DailyBest : textid::ScoreTop),
-                         run.best);
-    }
+    if (best)
+        best->text = run.newBest ? std::string() : filled(TranslatorManager::Text(world(), bestId), run.best);
 }
 
 void RunResult::wiring(Wiring& wiring) const {

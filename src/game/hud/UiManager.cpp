@@ -60,13 +60,17 @@ void UiManager::awake() {
 
 void UiManager::start() {
     GameProgressData* progress = progressRecord();
-    // A daily climb is measured against its day's best.
+    // A daily climb is measured against its day's best, a slower run
+    // against the slower runs' best.
     const GameSession* session = GameSession::of(world());
     const bool daily = session && session->daily.active();
+    const bool slower = session && session->slowerRun();
     const int best = daily      ? session->dailyBests.best(session->daily.date)
+                     : slower   ? session->slowerBest.best()
                      : progress ? progress->topScore
                                 : 0;
     if (dailyMark) dailyMark->setActive(daily);
+    if (slowerMark) slowerMark->setActive(slower);
     if (currentScoreText) currentScoreText->text = "0";
     showBest(best);
     if (totalStarsTxt && progress) totalStarsTxt->text = std::to_string(progress->currentStars);

@@ -55,6 +55,8 @@ class UiManager : public Component {
     Ref<SceneObject> pausePanel;
     // Marks a daily climb while it runs; optional.
     Ref<SceneObject> dailyMark;
+    // Marks a run on slower platforms; optional.
+    Ref<SceneObject> slowerMark;
 
     float AspectRatio() const { return aspectRatio; }
 

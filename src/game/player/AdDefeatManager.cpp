@@ -25,6 +25,9 @@ void AdDefeatManager::start() {
     SceneObject* canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     offerStartedAt_ = world().clock().realTime;
+    const GameProgressData* progress = progressRecord();
+    way_ = wayFor(AdsManager::RewardedReady(), progress ? progress->currentStars : 0);
+    showWay();
     disableObjCorutine = startRoutine(DisableAfterSeconds());
     if (adClose) {
         Ref<AdDefeatManager> self(this);
@@ -34,6 +37,17 @@ void AdDefeatManager::start() {
             self->defeatManager->ShowResult();
         });
     }
+}
+
+AdDefeatManager::Way AdDefeatManager::wayFor(bool videoReady, std::int64_t stars) {
+    if (videoReady) return Way::Video;
+    return stars >= kContinueStars ? Way::Stars : Way::None;
+}
+
+void AdDefeatManager::showWay() {
+    if (videoWay) videoWay->setActive(way_ == Way::Video);
+    if (starsWay) starsWay->setActive(way_ == Way::Stars);
+    if (noWay) noWay->setActive(way_ == Way::None);
 }
 
 Routine AdDefeatManager::DisableAfterSeconds() {
@@ -75,7 +89,23 @@ void AdDefeatManager::SuccessCoins() {
         progress->currentStars = addSaturated(progress->currentStars, kVideoStars);
         saveProgress();
     }
+    revive();
+}
 
+void AdDefeatManager::StarsClicked() {
+    GameProgressData* progress = progressRecord();
+    if (way_ != Way::Stars || !progress || progress->currentStars < kContinueStars) return;
+    DisableAdDefeatGUI();
+    progress->currentStars -= kContinueStars;
+    saveProgress();
+    if (uiManager && uiManager->totalStarsTxt)
+        uiManager->totalStarsTxt->text = std::to_string(progress->currentStars);
+    AdsManager::ShowBanner();
+    if (defeatManager) defeatManager->playBtnClick();
+    revive();
+}
+
+void AdDefeatManager::revive() {
     SceneObject* cause = defeatManager ? defeatManager->deathCauseGO.get() : nullptr;
     if (player) {
         if (auto* body = player->getComponent<RigidBody>()) body->setVelocity({0.0f, 0.0f});

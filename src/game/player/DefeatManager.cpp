@@ -232,10 +232,18 @@ void DefeatManager::recordRun() {
     if (outcome_) return;
     RunOutcome run;
     run.score = uiManager && uiManager->currentScoreText ? labelCount(uiManager->currentScoreText->text) : 0;
-    if (const GameSession* session = GameSession::of(world()); session && session->daily.active()) {
+    GameSession* session = GameSession::of(world());
+    if (session && session->daily.active()) {
         run.dailyDate = session->daily.date;
         run.best = session->dailyBests.best(run.dailyDate);
         endDailyRun(world(), run.score);
+    } else if (session && session->slowerRun()) {
+        // Its own best: the progress record's scores are those of full speed.
+        run.slower = true;
+        run.best = session->slowerBest.best();
+        std::string problem;
+        session->slowerBest.offer(run.score, &problem);
+        if (!problem.empty()) world().log().error(problem);
     } else if (GameProgressData* progress = progressRecord()) {
         run.best = progress->topScore;
         if (run.score > progress->topScore) progress->topScore = run.score;

@@ -28,7 +28,8 @@ class Notice;
 // behind the continue offer `adDefeatScreen` (the first defeat in the scene)
 // or the result screen `defeatScreen` (any later one, or the offer declined).
 // The run's end records the displayed score as last (and if higher best)
-// score, or as the day's best of a daily climb, and saves; the result screen
+// score, or as the day's best of a daily climb, or as the best on slower
+// platforms, and saves; the result screen
 // then stays until the player chooses: play again, which reloads the scene
 // and starts the next run at once, or a carousel.
 //
@@ -142,7 +143,8 @@ class DefeatManager : public Component {
     // Play: the start panel goes and the run's display comes.
     void beginPlay();
     // Records the displayed score, once: the progress record's best and last
-    // score, or the day's best of a daily climb; and saves.
+    // score, the day's best of a daily climb, or the slower platforms' best;
+    // and saves.
     void recordRun();
     void sayNoVideo();
     void clickBuyPlay();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/art/GameSounds.h"
 #include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
 #include "game/hud/Notice.h"
 #include "game/hud/UiManager.h"
 #include "game/player/AdDefeatManager.h"
@@ -133,6 +134,83 @@ ui::Button& watchButton(World& world, SceneObject& card) {
     return watch;
 }
 
+// A text of the card with the price of a continue in its "%s"; the scene is
+// built in the session's language, so it is filled at once.
+ui::Text& pricedText(World& world, SceneObject& parent, const char* name, std::string_view textId, float y,
+                     Vec2 size, float fontSize, Color color, const char* font) {
+    ui::Text& text = uikit::label(
+        uikit::place(world, name, &parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, size), fontSize, color);
+    text.font = font;
+    text.minFontSize = fontSize * 0.6f;
+    text.shadowOffset = {};
+    std::string line = TranslatorManager::Text(world, textId);
+    if (const auto at = line.find("%s"); at != std::string::npos)
+        line.replace(at, 2, std::to_string(AdDefeatManager::kContinueStars));
+    text.text = line;
+    return text;
+}
+
+// The content of one way to continue, over the whole card.
+SceneObject& wayGroup(World& world, SceneObject& card, const char* name) {
+    RectTransform& group = RectTransform::create(world, name, &card);
+    group.stretch();
+    return group.sceneObject();
+}
+
+ui::Button& starsButton(World& world, SceneObject& group) {
+    ui::Button& pay = uikit::button(world, "StarsBtn", group, {0.0f, kWatchY}, {kWatchSize, kWatchSize},
+                                    kColors.playFace, kWatchSize * 0.5f);
+    uikit::icon(world, "StarIcon", pay.sceneObject(), art::kHud.star, {0.0f, 26.0f}, {150.0f, 150.0f});
+    RectTransform& price = uikit::place(world, "Price", &pay.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0.0f, -84.0f}, {200.0f, 80.0f});
+    ui::Text& number = uikit::label(price, 64.0f, kColors.playInk);
+    number.shadowOffset = {};
+    number.wrap = false;
+    number.text = std::to_string(AdDefeatManager::kContinueStars);
+    return pay;
+}
+
+// Where the button would be: the video's sign, dimmed, that nothing can be pressed.
+void noWayDisc(World& world, SceneObject& group) {
+    RectTransform& disc = uikit::place(world, "NoWayDisc", &group, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {0.0f, kWatchY}, {kWatchSize, kWatchSize});
+    uikit::panel(disc, kColors.quietFace, kWatchSize * 0.5f);
+    uikit::icon(world, "VideoIcon", disc.sceneObject(), art::kHud.video, {6.0f, 0.0f}, {156.0f, 130.0f})
+        .color = kColors.timeGone;
+}
+
+struct OfferWays {
+    SceneObject& video;
+    SceneObject& stars;
+    SceneObject& none;
+    ui::Button& watch;
+    ui::Button& pay;
+};
+
+OfferWays offerWays(World& world, SceneObject& card) {
+    SceneObject& video = wayGroup(world, card, "VideoWay");
+    cardText(world, video, "Question", textid::ContinueQuestion, kOfferQuestionY, {820.0f, 170.0f}, 46.0f,
+             kColors.softInk, "body");
+    ui::Button& watch = watchButton(world, video);
+    cardText(world, video, "WatchLabel", textid::WatchVideo, kWatchLabelY, {700.0f, 130.0f}, 48.0f,
+             kColors.cardInk);
+
+    SceneObject& stars = wayGroup(world, card, "StarsWay");
+    pricedText(world, stars, "Question", textid::ContinueForStars, kOfferQuestionY, {820.0f, 170.0f}, 46.0f,
+               kColors.softInk, "body");
+    ui::Button& pay = starsButton(world, stars);
+    pricedText(world, stars, "StarsLabel", textid::StarsContinue, kWatchLabelY, {700.0f, 130.0f}, 48.0f,
+               kColors.cardInk, "title");
+    stars.setActive(false);
+
+    SceneObject& none = wayGroup(world, card, "NoWay");
+    pricedText(world, none, "Question", textid::NoContinue, kOfferQuestionY, {820.0f, 170.0f}, 46.0f,
+               kColors.softInk, "body");
+    noWayDisc(world, none);
+    none.setActive(false);
+    return {video, stars, none, watch, pay};
+}
+
 SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& offer,
                          const GameSounds& sounds) {
     RectTransform& screen = RectTransform::create(world, "AdDefeatScreen", &canvas);
@@ -142,12 +220,8 @@ SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& of
                                     kColors.card, kColors.cardEdge, 70.0f);
     cardText(world, card, "Title", textid::ContinueTitle, kOfferTitleY, {840.0f, 130.0f}, 96.0f,
              kColors.cardInk);
-    cardText(world, card, "Question", textid::ContinueQuestion, kOfferQuestionY, {820.0f, 170.0f}, 46.0f,
-             kColors.softInk, "body");
     timeRing(world, card);
-    ui::Button& watch = watchButton(world, card);
-    cardText(world, card, "WatchLabel", textid::WatchVideo, kWatchLabelY, {700.0f, 130.0f}, 48.0f,
-             kColors.cardInk);
+    const OfferWays ways = offerWays(world, card);
     ui::Button& close =
         uikit::button(world, "adClose", card, {0.0f, kCloseY}, kClose, kColors.quietFace, kClose.y * 0.5f);
     cardText(world, close.sceneObject(), "Text", textid::NoThanks, 2.0f, {640.0f, 90.0f}, 44.0f,
@@ -169,9 +243,16 @@ SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& of
     auto& manager = screen.sceneObject().addComponent<AdDefeatManager>();
     manager.adClose = close;
     manager.offerMusic = music;
+    manager.videoWay = ways.video;
+    manager.starsWay = ways.stars;
+    manager.noWay = ways.none;
+    manager.starsBtn = ways.pay;
     const Ref<AdDefeatManager> self(manager);
-    watch.onClick.addListener([self] {
+    ways.watch.onClick.addListener([self] {
         if (self) self->AdBtnClicked();
+    });
+    ways.pay.onClick.addListener([self] {
+        if (self) self->StarsClicked();
     });
     offer = &manager;
     screen.sceneObject().setActive(false);

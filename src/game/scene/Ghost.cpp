@@ -22,7 +22,10 @@ void GhostRunner::update() {
 }
 
 GhostRunner* buildGhost(World& world, const GameSession& session, SceneObject& player) {
-    if (!session.settings.ghost || session.daily.active() || !session.bestRun) return nullptr;
+    // The best run drifted at full speed: out of step with the platforms of
+    // a daily climb or a slower run.
+    if (!session.settings.ghost || session.daily.active() || session.slowerRun() || !session.bestRun)
+        return nullptr;
     const GhostTrack& best = *session.bestRun;
 
     SceneObject& ghost = world.createObject("Ghost");

@@ -40,6 +40,7 @@ constexpr Vec2 kButtonPicture{78.0f, 78.0f};
 constexpr float kButtonSpacing = 24.0f;
 constexpr Vec2 kBestPanel{560.0f, 74.0f};
 constexpr Vec2 kDailyMark{520.0f, 64.0f};
+constexpr Vec2 kSlowerMark{680.0f, 64.0f};
 constexpr float kHintY = 300.0f;  // centre of the hints, over the ground under the start platform
 // The pause veil's buttons, from the middle of the screen.
 constexpr float kResumeY = 150.0f;
@@ -173,6 +174,17 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
         .shadowOffset = {};
     mark.sceneObject().setActive(false);
     hud.dailyMark = mark.sceneObject();
+
+    // In the same place, on a run with slower platforms (never a daily climb).
+    RectTransform& slower =
+        place(world, "SlowerMark", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
+              {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, kSlowerMark);
+    panel(slower, art::kScreens.quietFace, kSlowerMark.y * 0.5f);
+    uikit::translated(world, "Text", slower.sceneObject(), textid::SlowerMark, {0.0f, 2.0f},
+                      kSlowerMark - Vec2{40.0f, 8.0f}, 44.0f, art::kScreens.cardInk)
+        .shadowOffset = {};
+    slower.sceneObject().setActive(false);
+    hud.slowerMark = slower.sceneObject();
 }
 
 // Top right: pause (in the run's display), then sound at the edge (always

@@ -22,9 +22,9 @@ constexpr const art::ScreenPalette& kColors = art::kScreens;
 // In reference canvas units.
 constexpr Vec2 kOpenButton{330.0f, 88.0f};  // room for the longest word at a readable size
 constexpr Vec2 kOpenAt{40.0f, -224.0f};     // from the top left: under the star counter
-constexpr Vec2 kCard{940.0f, 1280.0f};
 constexpr float kRowHeight = 150.0f;
-constexpr float kFirstRowY = 330.0f;  // from the card's middle
+// Above the rows: the title; below them: the done button.
+constexpr float kCardFrame = 500.0f;
 constexpr Vec2 kTrack{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr Color kOn = Color::rgb(0x2f9e6e);  // a blue-green that reads as "on" by place too
@@ -36,13 +36,19 @@ struct Row {
     std::string_view textId;
     Field field;
 };
-constexpr std::array<Row, 5> kRows{{
+constexpr std::array<Row, 6> kRows{{
     {"ReducedMotion", textid::SettingReducedMotion, &PlayerSettings::reducedMotion},
     {"LargerText", textid::SettingLargerText, &PlayerSettings::largerText},
     {"LeftHanded", textid::SettingLeftHanded, &PlayerSettings::leftHanded},
     {"Ghost", textid::SettingGhost, &PlayerSettings::ghost},
     {"TimingLabel", textid::SettingTimingLabel, &PlayerSettings::timingLabel},
+    {"SlowerPlatforms", textid::SettingSlowerPlatforms, &PlayerSettings::slowerPlatforms},
 }};
+
+// The card grows with its rows, which stand in its middle.
+constexpr Vec2 kCard{940.0f, static_cast<float>(kRows.size()) * kRowHeight + kCardFrame};
+constexpr float kFirstRowY =
+    static_cast<float>(kRows.size() - 1) * kRowHeight * 0.5f;  // from the card's middle
 
 // The switch's look: the knob at the right on a green track when on.
 void showSwitch(ui::Image& track, RectTransform& knob, bool on) {
@@ -136,7 +142,7 @@ SceneObject& buildSettingsPanel(World& world, GameSession& session, SceneObject&
         .shadowOffset = {};
     screen.sceneObject().setActive(false);
 
-    // The layout's settings as the panel opened, to tell whether the display must be laid out anew.
+    // The settings as the panel opened, to tell whether the scene must be built anew.
     auto laidOut = std::make_shared<PlayerSettings>();
     const Ref<SceneObject> screenRef(screen.sceneObject());
     open.onClick.addListener([screenRef, laidOut, &session] {
@@ -147,7 +153,9 @@ SceneObject& buildSettingsPanel(World& world, GameSession& session, SceneObject&
     done.onClick.addListener([screenRef, laidOut, w, &session] {
         if (screenRef) screenRef->setActive(false);
         const PlayerSettings& now = session.settings;
-        if (now.largerText != laidOut->largerText || now.leftHanded != laidOut->leftHanded)
+        // The platforms' pace is taken as the scene starts, as the layout is.
+        if (now.largerText != laidOut->largerText || now.leftHanded != laidOut->leftHanded ||
+            now.slowerPlatforms != laidOut->slowerPlatforms)
             w->loadScene("GameScene");
     });
     return screen.sceneObject();

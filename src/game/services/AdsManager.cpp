@@ -47,6 +47,10 @@ void AdsManager::HideBanner() {
     if (instance) instance->service().hideBanner();
 }
 
+bool AdsManager::RewardedReady() {
+    return instance && instance->service().isReady(rewardedID);
+}
+
 bool AdsManager::ShowRewardedAd(std::function<void()> success, std::function<void()> skipped,
                                 std::function<void()> failed) {
     if (!instance) return false;

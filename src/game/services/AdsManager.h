@@ -37,6 +37,8 @@ class AdsManager : public Component, public AdListener {
     // Shows the banner once it is ready, testing every 0.5 s of game time.
     static void ShowBanner();
     static void HideBanner();
+    // Whether a rewarded video is ready to be shown now.
+    static bool RewardedReady();
     // False, calling nothing, when no rewarded video is ready.
     static bool ShowRewardedAd(std::function<void()> success, std::function<void()> skipped,
                                std::function<void()> failed);

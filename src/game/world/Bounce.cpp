@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "game/core/RunTally.h"
 #include "game/world/PushRule.h"
 
@@ -35,6 +36,7 @@ void Bounce::MoveInit() {
     const Vec2 left{-kMoveReach, y}, right{kMoveReach, y};
     waypoints_ = r == 1 ? std::vector<Vec2>{left, right} : std::vector<Vec2>{right, left};
     walk_.waypoints = {waypoints_[0], waypoints_[1]};
+    moveSpeed_ = kMoveSpeed * platformPace(world());
     sceneObject().setPosition(waypoints_[static_cast<std::size_t>(walk_.waypointIndex)]);
 }
 
@@ -43,7 +45,7 @@ void Bounce::update() {
 }
 
 void Bounce::Move() {
-    walk_.step(sceneObject(), kMoveSpeed * world().clock().deltaTime);
+    walk_.step(sceneObject(), moveSpeed_ * world().clock().deltaTime);
 }
 
 void Bounce::onCollisionEnter(SceneObject& other) {

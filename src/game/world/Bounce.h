@@ -16,7 +16,8 @@ namespace dj {
 // its box turns passable, its Animator (disabled until then, its default
 // state the break) plays and its audio source sounds. A Move platform jumps
 // at creation to x = -8 or 8 at its own height and shuttles between the two
-// at 4 units a second. Bounce and Kill platforms only push.
+// at 4 units a second (at the pace of a slower run). Bounce and Kill
+// platforms only push.
 //
 // The drawing is the sprite on the platform's own object; the kind is set
 // on the template.
@@ -37,6 +38,8 @@ class Bounce : public Component {
     const std::vector<Vec2>& waypoints() const { return waypoints_; }
     std::int32_t waypointIndex() const { return walk_.waypointIndex; }
     bool broken() const { return broken_; }
+    // Units a second of a Move platform.
+    float moveSpeed() const { return moveSpeed_; }
 
   protected:
     void awake() override;
@@ -52,6 +55,7 @@ class Bounce : public Component {
     PlatformType platformType;
     std::vector<Vec2> waypoints_;
     WaypointWalk walk_;
+    float moveSpeed_ = kMoveSpeed;
     bool broken_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 #include "game/core/RunTally.h"
 #include "game/player/DefeatManager.h"
 #include "game/player/FallManager.h"
@@ -21,6 +22,7 @@ void EnemyManager::awake() {
         const float first = random.range(kSide.x, kSide.y);
         walk_.waypoints = {Vec2{first, y}, Vec2{random.range(-kSide.y, -kSide.x), y}};
     }
+    moveSpeed *= platformPace(world());
     RunTally::add(world(), &RunTally::enemies);
 }
 

@@ -15,13 +15,14 @@ class FallManager;
 // point near one side of the view and one near the other, at that height,
 // for as long as it exists. The player entering its trigger area ends the
 // run, unless a jetpack flight protects it; the enemy itself is not
-// affected. Tagged "Enemy", by which the recycler removes it.
+// affected. Tagged "Enemy", by which the recycler removes it. On a slower
+// run it walks at that run's pace.
 class EnemyManager : public Component {
   public:
     static constexpr Vec2 kAbovePlayer{10.0f, 20.0f};
     static constexpr Vec2 kSide{5.0f, 9.0f};  // |x| of the end points
 
-    // Units a second; the template may set another.
+    // Units a second, before a slower run's pace; the template may set another.
     explicit EnemyManager(float speed = 3.0f) : moveSpeed(speed) {}
 
     const std::array<Vec2, 2>& waypoints() const { return walk_.waypoints; }

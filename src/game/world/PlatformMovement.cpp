@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSession.h"
 #include "game/hud/UiManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/world/SolidBox.h"
@@ -22,7 +23,7 @@ void PlatformMovement::start() {
     canvas = world().findWithTag("UiManager");
     defeatManager = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     uiManager = canvas ? canvas->getComponent<UiManager>() : nullptr;
-    speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio);
+    speed = drawSpeed(world().random(), aspectRatio(), referenceAspectRatio) * platformPace(world());
     audioSource = sceneObject().getComponent<AudioSource>();
     body_ = sceneObject().getComponent<RigidBody>();
     // The platform's other components came first and have started too.

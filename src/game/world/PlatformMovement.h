@@ -42,7 +42,8 @@ class PlatformMovement : public Component {
     static constexpr float kFooting = 0.15f;
 
     // Speed for a draw from [5.5, 7.5] on a screen of `aspectRatio`: wider
-    // screens give faster platforms.
+    // screens give faster platforms. A slower run scales it by its pace
+    // (platformPace).
     static float drawSpeed(Random& random, float aspectRatio,
                            float referenceAspectRatio = tuning::kReferenceAspect);
     // The heads-up display's aspect ratio, the reference one while the scene has none.

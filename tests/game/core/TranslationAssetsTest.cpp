@@ -343,6 +343,8 @@ std::string widestNumber(Measure& measure, int digits, float pixels) {
 constexpr int kScoreDigits = 5;
 constexpr int kMillisecondDigits = 3;
 constexpr int kSecondDigits = 2;
+// A continue's price in stars.
+constexpr int kPriceDigits = 2;
 
 void fill(std::string& text, const std::string& with) {
     if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, with);
@@ -361,8 +363,11 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
                       Measure& measure) {
     const float pixels = boxOf(key).fontPixels;
     std::string text = file.at(std::string(key));
-    if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest) {
+    if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest ||
+        key == textid::SlowerBestScore) {
         fill(text, widestNumber(measure, kScoreDigits, pixels));
+    } else if (key == textid::ContinueForStars || key == textid::StarsContinue || key == textid::NoContinue) {
+        fill(text, widestNumber(measure, kPriceDigits, pixels));
     } else if (key == textid::TimingEarly || key == textid::TimingLate) {
         fill(text, widestNumber(measure, kMillisecondDigits, pixels));
     } else if (key == textid::AdRewardIn || key == textid::AdEndsIn) {

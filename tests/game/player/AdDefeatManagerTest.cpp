@@ -139,5 +139,61 @@ TEST_F(AdDefeatManagerTest, ASecondDefeatAfterARevivalIsNotOfferedAgain) {
     EXPECT_EQ(saved().currentStars, 45);
 }
 
+// Without a video as the offer opens (the player has 40 stars), 20 of them
+// continue the run: they go and are saved at once, and the video's revival
+// and countdown follow; the next defeat ends the run.
+TEST_F(AdDefeatManagerTest, WithoutAVideoTwentyStarsContinueTheRun) {
+    ASSERT_EQ(offer().way(), AdDefeatManager::Way::Stars);
+    const float causeY = cause->position().y;
+    press(*offer().starsBtn);
+    EXPECT_EQ(record().currentStars, 20);
+    EXPECT_EQ(saved().currentStars, 20);
+    EXPECT_EQ(hud().totalStarsTxt->text, "20");
+    EXPECT_EQ(offer().offerTimeLeft(), 0.0) << "the time-out stopped";
+    EXPECT_EQ(player().position(), (Vec2{0.0f, causeY + 2.15f}));
+    EXPECT_FALSE(defeat().IsDead());
+    EXPECT_EQ(played("click"), 1);
+    EXPECT_TRUE(ads.shown.empty());
+    wait(3.1);
+    EXPECT_EQ(world.clock().timeScale, 1.0f);
+    EXPECT_TRUE(offer().canJump);
+    defeat().ConfigureDefeatGUI(&fallArea(), "None");
+    wait(0.6);
+    EXPECT_TRUE(showsTheResult());
+    EXPECT_EQ(saved().currentStars, 20);
+}
+
+class ContinueWayTest : public DefeatSceneFixture {};
+
+// The offer opens on the video when one is ready, else on the stars when
+// there are enough, else on the words that there is no way; with none, the
+// stars cannot be spent and the offer runs out to the result.
+TEST_F(ContinueWayTest, TheVideoElseTheStarsElseNoWay) {
+    using Way = AdDefeatManager::Way;
+    struct Case {
+        bool video;
+        int stars;
+        Way way;
+    };
+    for (const Case c : {Case{true, 40, Way::Video}, Case{true, 0, Way::Video}, Case{false, 20, Way::Stars},
+                         Case{false, 19, Way::None}}) {
+        ads.ready["rewardedVideo"] = c.video;
+        play();
+        record().currentStars = c.stars;
+        defeat().ConfigureDefeatGUI(&fallArea(), "None");
+        wait(0.55);
+        const std::string what = std::to_string(c.video) + " " + std::to_string(c.stars);
+        ASSERT_TRUE(offerScreen().activeSelf()) << what;
+        EXPECT_EQ(offer().way(), c.way) << what;
+        EXPECT_EQ(offerScreen().findChild("StarsWay")->activeSelf(), c.way == Way::Stars) << what;
+        EXPECT_EQ(offerScreen().findChild("NoWay")->activeSelf(), c.way == Way::None) << what;
+        if (c.way != Way::None) continue;
+        offer().StarsClicked();
+        EXPECT_EQ(record().currentStars, c.stars) << "nothing to spend them on";
+        wait(4.1);
+        EXPECT_TRUE(resultScreen().activeSelf()) << "ran out: the result";
+    }
+}
+
 }  // namespace
 }  // namespace dj::testing

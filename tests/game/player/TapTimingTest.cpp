@@ -120,6 +120,8 @@ TEST_F(TapTimingGameTest, TheBotsAimShowsInTheTimingsAndTheLabels) {
 
     session.settings.timingLabel = false;
     world.loadSceneNow("GameScene");
+    // Runs that end at their first defeat, with no stars to continue them.
+    record().currentStars = 0;
     step();
     Autoplay shaky(world, {.missShare = 0.0, .jitterSeconds = 0.04, .seed = 3});
     EXPECT_EQ(run(shaky, 1800), 0u) << "no label while it is off";

@@ -3,6 +3,7 @@
 // next run, dressed in the chosen character and world.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -149,10 +150,10 @@ TEST_F(RunCycleTest, TheOfferRunsOutAfterFourSecondsAndItsRingEmptiesMeanwhile) 
 // The finished video: the countdown, large in the middle, ticks 3, 2, 1 and
 // says go; the next defeat shows the result, which stays.
 TEST_F(RunCycleTest, AFinishedVideoRevivesAfterTheCountdownAndTheNextDefeatShowsTheResult) {
+    ads.ready["rewardedVideo"] = true;  // as the offer opens
     play();
     fall();
     wait(0.6);
-    ads.ready["rewardedVideo"] = true;
     press("WatchBtn");
     ASSERT_EQ(ads.shown.size(), 1u);
     EXPECT_FALSE(offerScreen().findChild("Card")->activeInHierarchy()) << "the offer's content went";
@@ -229,6 +230,45 @@ TEST_F(RunCycleTest, EveryButtonShrinksUnderTheFingerThePauseResumesAndPlayAgain
     EXPECT_FALSE(paused) << "a new run";
     ASSERT_TRUE(playButton(world, 0));
     EXPECT_EQ(audio.globalVolume(), 1.0f) << "no longer muted by the pause";
+}
+
+// With the switch for slower platforms the run is marked, climbs without
+// the ghost of the best run, and ends on a best of its own: the progress
+// record's best and last score stay those of full speed.
+TEST_F(RunCycleTest, ASlowerRunIsMarkedAndKeepsABestOfItsOwn) {
+    GhostTrack best;
+    best.points = {{0.0f, -3.0f}, {0.0f, -2.0f}};
+    best.score = 30;
+    session.bestRun = best;
+    session.settings.slowerPlatforms = true;
+    world.loadSceneNow("GameScene");
+    step();
+    record().topScore = 30;
+    record().lastScore = 25;
+    play();
+    EXPECT_TRUE(hud().slowerMark->activeSelf());
+    EXPECT_FALSE(hud().dailyMark->activeSelf());
+    EXPECT_FALSE(world.find("Ghost"));
+    fall();
+    hud().currentScoreText->text = "7";
+    wait(0.6);
+    press("adClose");
+    SceneObject& card = *defeat().defeatScreen->findChild("Card");
+    EXPECT_EQ(card.findChild("Title")->getComponent<ui::Text>()->text, "Slower platforms");
+    EXPECT_TRUE(card.findChild("NewBest")->activeSelf()) << "beats the slower runs' best of 0";
+    EXPECT_EQ(session.slowerBest.best(), 7);
+    EXPECT_EQ(record().topScore, 30);
+    EXPECT_EQ(record().lastScore, 25);
+    std::ifstream file(dataDir / "SlowerBest.txt");
+    std::string kept;
+    std::getline(file, kept);
+    EXPECT_EQ(kept, "7");
+
+    session.settings.slowerPlatforms = false;
+    world.loadSceneNow("GameScene");
+    step();
+    EXPECT_FALSE(hud().slowerMark->activeSelf());
+    EXPECT_TRUE(world.find("Ghost")) << "a normal run has the ghost";
 }
 
 }  // namespace
