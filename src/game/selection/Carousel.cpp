@@ -122,6 +122,10 @@ void Carousel::enableFocus(const std::string& name) {
 
 void Carousel::setCurrent(const std::string& name) {
     current() = name;
+    if (placeNum) {
+        const int index = LevelSelector::GetTrailingIndex(name);
+        placeNum->text = std::to_string(index + 1) + "/" + std::to_string(catalogueSize());
+    }
     checkFor(name);
 }
 

@@ -39,6 +39,7 @@ class Carousel : public Component {
     static constexpr int kPrice = 50;  // stars, for any item
 
     Ref<ui::Text> unlockedNum;  // "unlocked/total"
+    Ref<ui::Text> placeNum;     // the centred item's place in the catalogue: "number/total"
     Ref<ui::ScrollRect> scrollRect;
     Ref<AudioSource> scrollAudioSource;  // on this object (found at start)
     Ref<ui::Button> buyPlayBtn;
