@@ -15,6 +15,7 @@
 #include "game/player/Controller.h"
 #include "game/player/DefeatManager.h"
 #include "game/services/AdsManager.h"
+#include "game/world/Bounce.h"
 #include "game/world/EnemyManager.h"
 #include "game/world/OneWayPlatform.h"
 
@@ -79,7 +80,8 @@ void turn(float x, float& velocityX) {
 struct Moving {
     float x, vx, halfWidth, bottom, top;
     float clearance;
-    bool oneWay;  // a typed platform: passed from below, landed on from above
+    bool oneWay;   // a typed platform: passed from below, landed on from above
+    bool bounces;  // it throws the player on with a bounce that enemies do not spare
 };
 
 // The player's box, standing.
@@ -155,6 +157,7 @@ class Autoplay::Foresight {
                 const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
                 if (crossesTop && gap < m.halfWidth + p.halfX - kFooting) {
                     if (enemyAt && enemyAt(m.top, at, at + kSafeStand)) return {};
+                    if (enemyAt && m.bounces && bounceMeetsEnemy(m.top, at, g, enemyAt)) return {};
                     return {Jump::Lands, xs[i], m.oneWay};
                 }
                 const bool level = head > m.bottom && y < m.top;
@@ -167,6 +170,20 @@ class Autoplay::Foresight {
     }
 
   private:
+    // Whether the bounce off a typed platform's top at `top`, `at` seconds
+    // from now, meets an enemy on its way up and back down to that top.
+    bool bounceMeetsEnemy(float top, float at, float g, const EnemyCheck& enemyAt) const {
+        float y = top;
+        float vy = stepDt_ * (Bounce::kForce / tuning::kPlayerMass - g);
+        for (int k = 0; k < kFlightSteps && (vy > 0.0f || y > top); ++k) {
+            if (k > 0) vy -= g * stepDt_;
+            y += vy * stepDt_;
+            at += stepDt_;
+            if (enemyAt(y, at, at)) return true;
+        }
+        return false;
+    }
+
     float stepDt_;
     std::vector<Moving> moving_;
     std::vector<int> stepsThrough_;  // [f]: the steps run in frames 1 to f
@@ -234,6 +251,8 @@ void Autoplay::look() {
         if (!box || box->isTrigger()) continue;
         Track t{object.get(), object->position(), 0.0f, box->bounds()};
         t.oneWay = oneWay;
+        // A spring's throw is a power-up; any other typed platform's bounce is not.
+        t.bounces = object->getComponent<Bounce>() != nullptr;
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
                                    [&](const Track& o) { return o.object.get() == object.get(); });
         // A drifting platform's body carries it; anything else is timed.
@@ -327,7 +346,7 @@ Autoplay::Foresight Autoplay::foresee(const Player& p, int lastWait) const {
     for (const auto& t : platforms_)
         if (t.box.max.y > feet + 0.1f)
             moving.push_back({t.position.x, t.velocityX, t.box.size().x * 0.5f, t.box.min.y, t.box.max.y,
-                              t.velocityX == 0.0f ? 0.0f : kClearance, t.oneWay});
+                              t.velocityX == 0.0f ? 0.0f : kClearance, t.oneWay, t.bounces});
     return Foresight(world_.fixedStepAccumulator(), world_.clock().deltaTime, world_.clock().fixedDeltaTime,
                      std::move(moving), lastWait);
 }

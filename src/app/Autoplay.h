@@ -46,7 +46,9 @@ struct AutoplaySettings {
 // it passes under and lands within a perfect step of the platform stood on,
 // and taps then, off by its error. A typed platform overhead is no obstacle
 // (the jump goes through it), and no jump is
-// taken that meets an enemy on the way or lands where one crosses soon; a
+// taken that meets an enemy on the way or lands where one crosses soon, nor
+// one onto a typed platform whose bounce meets an enemy (a spring's throw is
+// a power-up that enemies spare); a
 // spot that an enemy is about to cross is left by any sound landing. Its
 // forecast follows the world's clock: the frames at the last frame's length,
 // and the physics steps that they fill at the fixed step, so it plays alike at
@@ -87,8 +89,9 @@ class Autoplay {
         Vec2 position;
         float velocityX = 0.0f;
         Rect box;
-        bool known = false;   // seen over a frame of game time: its drift is known
-        bool oneWay = false;  // a typed platform: the player jumps through it from below
+        bool known = false;    // seen over a frame of game time: its drift is known
+        bool oneWay = false;   // a typed platform: the player jumps through it from below
+        bool bounces = false;  // a typed platform that bounces the player on, unspared by enemies
     };
     // An enemy: where it will be, a sample every kEnemyStep seconds from
     // now (it walks to and fro between the two ends it was seen to turn

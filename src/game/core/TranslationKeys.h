@@ -55,6 +55,16 @@ inline constexpr std::string_view Unlock = "unlock";  // the buy button; the pri
 inline constexpr std::array<std::string_view, 10> LevelNames{
     "level_name_1", "level_name_2", "level_name_3", "level_name_4", "level_name_5",
     "level_name_6", "level_name_7", "level_name_8", "level_name_9", "level_name_10"};
+// The characters' names: "character_name_" and the character's number
+inline constexpr std::array<std::string_view, 30> CharacterNames{
+    "character_name_1",  "character_name_2",  "character_name_3",  "character_name_4",  "character_name_5",
+    "character_name_6",  "character_name_7",  "character_name_8",  "character_name_9",  "character_name_10",
+    "character_name_11", "character_name_12", "character_name_13", "character_name_14", "character_name_15",
+    "character_name_16", "character_name_17", "character_name_18", "character_name_19", "character_name_20",
+    "character_name_21", "character_name_22", "character_name_23", "character_name_24", "character_name_25",
+    "character_name_26", "character_name_27", "character_name_28", "character_name_29", "character_name_30"};
+// Under a carousel's row: the caption of the count of items owned
+inline constexpr std::string_view Owned = "owned";
 // Rate-the-game prompt
 inline constexpr std::string_view RateTitle = "rate_title";
 inline constexpr std::string_view RateBody = "rate_body";
@@ -171,6 +181,37 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::LevelNames[7], {680, 60, 1}},
     TranslationKey{textid::LevelNames[8], {680, 60, 1}},
     TranslationKey{textid::LevelNames[9], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[0], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[1], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[2], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[3], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[4], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[5], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[6], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[7], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[8], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[9], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[10], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[11], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[12], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[13], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[14], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[15], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[16], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[17], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[18], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[19], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[20], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[21], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[22], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[23], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[24], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[25], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[26], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[27], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[28], {680, 60, 1}},
+    TranslationKey{textid::CharacterNames[29], {680, 60, 1}},
+    TranslationKey{textid::Owned, {440, 40, 1}},
     TranslationKey{textid::RateTitle, {900, 64, 2}},
     TranslationKey{textid::RateBody, {860, 44, 3}},
     TranslationKey{textid::RateYes, {400, 52, 1}},

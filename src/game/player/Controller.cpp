@@ -119,7 +119,7 @@ void Controller::ActivateJetPack() {
     if (!rb2d) return;
     rb2d->setVelocity(kJetPackVelocity);
     rb2d->addForce({0.0f, kJetPackForce});
-    if (auto* launch = sceneObject().getComponent<Launch>()) launch->begin();
+    if (auto* launch = sceneObject().getComponent<Launch>()) launch->begin(Launch::Throw::JetPack);
 }
 
 bool Controller::UserUiClick() {

@@ -35,7 +35,7 @@ void FallManager::OnObjectNumCanged(std::int32_t value) {
 }
 
 void FallManager::CheckForFall(std::int32_t triggerCountParam) {
-    if (triggerCountParam != 0 || isPowerUpActive_) return;
+    if (triggerCountParam != 0 || isPowerUpActive_ || isThrown_) return;
     ++falls_;
     world().log().debug("Fall detected: no platform left in the view.");
     if (defeatManager) defeatManager->ConfigureDefeatGUI(&sceneObject(), "None");

@@ -12,11 +12,15 @@ class DefeatManager;
 
 // Decides that the player has fallen: it counts the platform colliders inside
 // its trigger area (which travels with the view), and when the last one leaves,
-// the run is lost unless a jetpack flight is under way.
+// the run is lost unless a power-up (a jetpack flight, a spring's throw) or
+// another throw is under way.
 class FallManager : public Component {
   public:
     bool IsPowerUpActive() const { return isPowerUpActive_; }
     void IsPowerUpActive(bool active) { isPowerUpActive_ = active; }
+    // A throw that spares the player from falls only (Launch).
+    bool IsThrown() const { return isThrown_; }
+    void IsThrown(bool thrown) { isThrown_ = thrown; }
 
     std::int32_t triggerCount = 0;
     Ref<DefeatManager> defeatManager;
@@ -39,6 +43,7 @@ class FallManager : public Component {
     void CheckForFall(std::int32_t triggerCountParam);
 
     bool isPowerUpActive_ = false;
+    bool isThrown_ = false;
     int falls_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "game/player/FallManager.h"
 #include "game/player/PickUp.h"
 #include "game/world/BelowView.h"
+#include "game/world/Bounce.h"
+#include "game/world/PushRule.h"
 
 namespace dj {
 
@@ -30,19 +32,31 @@ void Launch::start() {
     belowView_ = world().findComponent<BelowView>();
 }
 
-void Launch::begin() {
+void Launch::begin(Throw kind) {
     if (!box_) start();
+    // A bounce that a power-up's throw came down onto is part of it.
+    const bool continued = shielding_ && (passing_ || settling_ > 0);
+    settling_ = 0;
     ++throws_;
     risen_ = false;
     waited_ = 0;
     thrownFrom_ = box_ ? box_->bounds().min.y : sceneObject().position().y;
     pass(true);
     protect(true);
+    shield(kind != Throw::Bounce || continued);
 }
 
 void Launch::protect(bool on) {
     if (protecting_ == on) return;
     protecting_ = on;
+    if (!fallManager_) return;
+    fallManager_->IsThrown(on);
+    if (!on) fallManager_->OnObjectNumCanged(fallManager_->OnObjectNumCanged());
+}
+
+void Launch::shield(bool on) {
+    if (shielding_ == on) return;
+    shielding_ = on;
     if (!fallManager_) return;
     if (on) {
         fallManager_->IsPowerUpActive(true);
@@ -52,6 +66,15 @@ void Launch::protect(bool on) {
     if (jetPackFlying()) return;
     fallManager_->IsPowerUpActive(false);
     fallManager_->OnObjectNumCanged(fallManager_->OnObjectNumCanged());
+}
+
+void Launch::settle() {
+    if (!shielding_) return;
+    // A jump of its own leaves what the throw came down on at once.
+    const bool jumping = body_ && body_->velocity().y > kRising;
+    if (settling_ > 0 && --settling_ > 0 && !jumping) return;
+    settling_ = 0;
+    shield(false);
 }
 
 bool Launch::jetPackFlying() const {
@@ -72,10 +95,15 @@ void Launch::fixedUpdate() {
     const bool dead = defeatManager_ && defeatManager_->IsDead();
     const bool revived = wasDead_ && !dead;
     wasDead_ = dead;
-    if (!passing_) return;
+    if (!passing_) {
+        if (revived) shield(false);
+        if (!dead) settle();
+        return;
+    }
     if (revived) {
         pass(false);
         protect(false);
+        shield(false);
         return;
     }
     if (dead || !body_) return;
@@ -87,14 +115,23 @@ void Launch::fixedUpdate() {
     }
     if (!risen_ && ++waited_ <= kRiseSteps) return;
     const float floor = belowView_ ? belowView_->edge() : thrownFrom_ - kStep;
-    if (box_ && box_->bounds().min.y < floor) protect(false);
+    if (box_ && box_->bounds().min.y < floor) {
+        protect(false);
+        shield(false);
+    }
     if (land()) {
         pass(false);
         protect(false);
+        // Down on a typed platform, the power-up waits for its bounce.
+        if (landedOn_ && landedOn_->getComponent<Bounce>())
+            settling_ = kSettleSteps;
+        else
+            shield(false);
     }
 }
 
 bool Launch::land() {
+    landedOn_.reset();
     if (!box_) return true;
     const Rect me = box_->bounds();
     const float dt = world().clock().fixedDeltaTime;
@@ -119,6 +156,7 @@ bool Launch::land() {
     for (BoxCollider* hit : world().physics().overlapBox(placed.center(), placed.size() - Vec2{0.04f, 0.04f}))
         if (hit != under) return false;
     sceneObject().translate(shift);
+    landedOn_ = &under->sceneObject();
     return true;
 }
 

@@ -22,14 +22,19 @@ class BelowView;
 // the first platform whose top it meets from above with room around it; it
 // is solid again from that landing on. Pick-ups still meet it.
 //
-// Until that landing the fall detector and enemies spare the player, as a
-// jetpack flight does (FallManager.IsPowerUpActive), unless it comes back
-// down past the bottom of the view it last stood in (BelowView's edge; a
-// step under where it was thrown from in a scene without one), below which
-// nothing is left to land on: from there it falls like any missed jump.
-// When the protection ends, the fall check runs once. A defeat
-// during a throw lets the figure fall away through everything; a revival
-// ends the throw.
+// Until that landing the fall detector spares the player (FallManager's
+// IsThrown), unless it comes back down past the bottom of the view it last
+// stood in (BelowView's edge; a step under where it was thrown from in a
+// scene without one), below which nothing is left to land on: from there it
+// falls like any missed jump. When the protection ends, the fall check runs
+// once. A defeat during a throw lets the figure fall away through
+// everything; a revival ends the throw.
+//
+// A spring's throw and the jetpack's are power-ups: enemies spare the
+// player too (FallManager.IsPowerUpActive). Their course cannot be steered,
+// so the power-up lasts through the bounces it comes down onto (a typed
+// platform that throws the player on at once) until the player stands on a
+// platform. A typed platform's own bounce is no power-up.
 class Launch : public Component {
   public:
     // Room kept inside the box's sides for a landing, and how far a landing
@@ -42,11 +47,20 @@ class Launch : public Component {
     // from, the throw protects no more.
     static constexpr float kStep = tuning::kStep;
 
+    enum class Throw { Bounce, Spring, JetPack };
+    // Physics steps after a landing on a typed platform in which its bounce
+    // still belongs to the throw that came down: the push comes with the
+    // contact, a step or two after the landing.
+    static constexpr int kSettleSteps = 4;
+
     // A throw begins: from the next physics step on, the player passes.
-    void begin();
+    void begin(Throw kind);
     bool launched() const { return passing_; }
-    // The throw still spares the player from falls and enemies.
+    // The throw still spares the player from falls.
     bool protects() const { return protecting_; }
+    // A spring's or the jetpack's throw, or a bounce it came down onto,
+    // still spares the player from enemies.
+    bool shields() const { return shielding_; }
     int throws() const { return throws_; }
 
   protected:
@@ -56,8 +70,12 @@ class Launch : public Component {
   private:
     void pass(bool passing);
     void protect(bool on);
+    void shield(bool on);
+    // After a throw came down: the power-up ends once the player stands.
+    void settle();
     bool jetPackFlying() const;
-    // Lands on the first solid top under the feet within this step's fall.
+    // Lands on the first solid top under the feet within this step's fall
+    // (landedOn_).
     bool land();
 
     Ref<BoxCollider> box_;
@@ -67,9 +85,12 @@ class Launch : public Component {
     Ref<FallManager> fallManager_;
     Ref<Controller> controller_;
     Ref<BelowView> belowView_;
+    Ref<SceneObject> landedOn_;
     float thrownFrom_ = 0.0f;  // the feet's height at the throw
     bool passing_ = false;
     bool protecting_ = false;
+    bool shielding_ = false;
+    int settling_ = 0;  // steps left in which a bounce continues the power-up
     bool wasDead_ = false;
     bool risen_ = false;
     int waited_ = 0;

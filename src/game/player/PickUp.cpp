@@ -108,7 +108,7 @@ Routine PickUp::ActivateJetPack() {
     // the player spared until it does, and checks the fall then.
     const Launch* launch =
         playerController ? playerController->sceneObject().getComponent<Launch>() : nullptr;
-    if (fallManager && !(launch && launch->protects())) {
+    if (fallManager && !(launch && launch->shields())) {
         fallManager->IsPowerUpActive(false);
         fallManager->OnObjectNumCanged(fallManager->OnObjectNumCanged());
     }

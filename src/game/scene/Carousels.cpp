@@ -54,10 +54,10 @@ constexpr Vec2 kBackButton{124.0f, 124.0f};
 constexpr Vec2 kStarsPanel{250.0f, 112.0f};
 constexpr float kFocusY = 330.0f;
 constexpr Vec2 kSpotlight{980.0f, 980.0f};
-constexpr float kCountY = -90.0f;
 constexpr Vec2 kCountPill{260.0f, 84.0f};
 constexpr float kRowY = -330.0f;
 constexpr float kRowHeight = 300.0f;
+constexpr float kOwnedY = -506.0f;  // between the row and the buy-or-play button
 constexpr float kButtonY = -630.0f;
 constexpr Vec2 kButton{620.0f, 172.0f};
 
@@ -68,9 +68,14 @@ struct Shape {
     float spacing;    // between the centres of neighbouring items
     Vec2 focus;       // the picture in focus
     float focusFeet;  // the bottom of the picture in focus, from kFocusY
+    float nameY;      // the name of the item in focus, from kFocusY
+    float countY;     // the centred item's place in the catalogue
 };
-constexpr Shape kCharacterShape{{200.0f, 230.0f}, {184.0f, 184.0f}, 232.0f, {560.0f, 560.0f}, -230.0f};
-constexpr Shape kLevelShape{{172.0f, 230.0f}, {156.0f, 208.0f}, 204.0f, {465.0f, 620.0f}, -280.0f};
+// A character stands on a stage, its name under the stage.
+constexpr Shape kCharacterShape{{200.0f, 230.0f}, {184.0f, 184.0f}, 232.0f, {560.0f, 560.0f},
+                                -190.0f,          -356.0f,          -132.0f};
+constexpr Shape kLevelShape{{172.0f, 230.0f}, {156.0f, 208.0f}, 204.0f, {465.0f, 620.0f},
+                            -280.0f,          -328.0f,          -90.0f};
 
 // One item of a carousel: its name, its picture, and for a character the
 // drawings of its looks.
@@ -84,7 +89,12 @@ struct Item {
 
 std::vector<Item> characterItems() {
     std::vector<Item> items;
-    for (const CharacterEntry& c : characters()) items.push_back({c.name, c.idle, c.blink, c.jump, {}});
+    for (std::size_t i = 0; i < characters().size(); ++i) {
+        const CharacterEntry& c = characters()[i];
+        const std::string title =
+            i < textid::CharacterNames.size() ? std::string(textid::CharacterNames[i]) : "";
+        items.push_back({c.name, c.idle, c.blink, c.jump, title});
+    }
     return items;
 }
 
@@ -169,15 +179,58 @@ ui::Button& topBar(World& world, SceneObject& screen, std::string_view title) {
     return button;
 }
 
-// The count of items owned, in a pill under the focus.
-ui::Text& ownedCount(World& world, SceneObject& screen) {
+// The centred item's place in the catalogue ("7/30"), in a pill under the
+// focus: it follows the row whatever moves it.
+ui::Text& placeCount(World& world, SceneObject& screen, const Shape& shape) {
     RectTransform& pill =
-        place(world, "Owned", &screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kCountY}, kCountPill);
+        place(world, "Place", &screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, shape.countY}, kCountPill);
     panel(pill, kColors.panel, kCountPill.y * 0.5f);
     RectTransform& text = place(world, "Count", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 2.0f},
                                 kCountPill - Vec2{24.0f, 8.0f});
     ui::Text& count = label(text, 56.0f, kColors.ink);
     count.wrap = false;
+    return count;
+}
+
+// Keeps a caption and the number after it centred together on their line,
+// however long the caption is in its language: the caption's right edge and
+// the number's left edge meet `gap` apart, the two texts' widths as the
+// estimate measures them.
+class CentredPair : public Component {
+  public:
+    Ref<ui::Text> caption;
+    Ref<ui::Text> number;
+    float gap = 12.0f;
+
+  protected:
+    void update() override {
+        if (!caption || !number) return;
+        const float left = caption->preferredSize().x;
+        const float right = number->preferredSize().x;
+        const float start = -(left + gap + right) * 0.5f;
+        RectTransform::of(caption->sceneObject()).anchoredPosition.x = start + left;
+        RectTransform::of(number->sceneObject()).anchoredPosition.x = start + left + gap;
+    }
+};
+
+// The count of items owned under the row, after its caption: "Unlocked: 1/30".
+ui::Text& ownedCount(World& world, SceneObject& screen) {
+    RectTransform& line =
+        place(world, "Owned", &screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kOwnedY}, {900.0f, 56.0f});
+    RectTransform& caption =
+        place(world, "Caption", &line.sceneObject(), {0.5f, 0.5f}, {1.0f, 0.5f}, {}, {440.0f, 56.0f});
+    ui::Text& words = translated(caption, textid::Owned, 40.0f, kColors.ink);
+    words.alignment = TextAlign::Right;
+    words.wrap = false;
+    words.color.a = 0.8f;
+    RectTransform& number =
+        place(world, "Count", &line.sceneObject(), {0.5f, 0.5f}, {0.0f, 0.5f}, {}, {160.0f, 56.0f});
+    ui::Text& count = label(number, 40.0f, kColors.ink);
+    count.alignment = TextAlign::Left;
+    count.wrap = false;
+    auto& pair = line.sceneObject().addComponent<CentredPair>();
+    pair.caption = words;
+    pair.number = count;
     return count;
 }
 
@@ -225,7 +278,7 @@ SceneObject& focusDisplay(World& world, SceneObject& screen, const std::vector<I
         pose.burst = &burst.sceneObject();
         if (!item.title.empty()) {
             RectTransform& name = place(world, "Name", &child, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                        {0.0f, shape.focusFeet - 48.0f}, {700.0f, 80.0f});
+                                        {0.0f, shape.nameY}, {700.0f, 80.0f});
             translated(name, item.title, 60.0f, kColors.ink);
         }
         child.setActive(false);
@@ -323,6 +376,7 @@ ui::Button& buyOrPlay(World& world, SceneObject& screen) {
 struct CarouselScreen {
     SceneObject& root;
     ui::Button& back;
+    ui::Text& place;
     ui::Text& count;
     SceneObject& focus;
     ui::ScrollRect& scroll;
@@ -340,10 +394,11 @@ CarouselScreen makeScreen(World& world, SceneObject& canvas, const char* name, s
     SceneObject& root = rt.sceneObject();
     ui::Button& back = topBar(world, root, title);
     SceneObject& focus = focusDisplay(world, root, items, shape, characters);
-    ui::Text& count = ownedCount(world, root);
+    ui::Text& where = placeCount(world, root, shape);
     ui::ScrollRect& scroll = row(world, root, items, shape, chosen);
+    ui::Text& count = ownedCount(world, root);
     ui::Button& buyPlay = buyOrPlay(world, root);
-    return {root, back, count, focus, scroll, buyPlay};
+    return {root, back, where, count, focus, scroll, buyPlay};
 }
 
 template <class Manager>
@@ -351,6 +406,7 @@ Manager& manage(CarouselScreen& s, const GameSounds& sounds) {
     s.root.addComponent<AudioSource>();
     auto& manager = s.root.addComponent<Manager>();
     manager.unlockedNum = s.count;
+    manager.placeNum = s.place;
     manager.scrollRect = s.scroll;
     manager.buyPlayBtn = s.buyPlay;
     manager.scrollClip = sounds.scroll;

@@ -14,10 +14,10 @@ class Button;
 
 // The character and the level carousels of "GameScene", each a screen of its
 // own on a canvas over the rest of the game, hidden until its button opens
-// it: a title, the star total, the centred item large in focus, the count of
-// items owned ("1/30"), the row of items that wraps around, and the
-// buy-or-play button. The two buttons that open them stand on `menu` (the
-// start panel); each screen's back button closes it again.
+// it: a title, the star total, the centred item large in focus with its
+// name, its place in the catalogue ("7/30"), the row of items that wraps
+// around, the count of items owned, and the buy-or-play button. The two buttons that open them stand on
+// `menu` (the start panel); each screen's back button closes it again.
 struct Carousels {
     ui::Button& characterBtn;      // on the menu; child 0 the next-character hint, child 1 its label
     ui::Button& levelBtn;          // on the menu

@@ -94,7 +94,12 @@ void Carousel::evaluateCentre() {
         SceneObject& item = *items[i];
         ui::Image* image = imageOf(item);
         const bool centred = static_cast<int>(i) == kind_.centreIndex;
-        if (image) image->color.a = centred ? 0.5f : 1.0f;
+        // The centred item stands out as the one chosen, never dimmer than a
+        // locked one beside it: locked items read as locked by their grey
+        // and their lock.
+        if (image) image->color.a = 1.0f;
+        const float scale = centred ? kCentredScale : 1.0f;
+        item.setLocalScale({scale, scale});
         if (centred) enableFocus(item.name());
         if (image) image->material = isUnlocked(item.name()) ? ui::ImageMaterial::Normal : grayscaleMat;
     }
@@ -117,6 +122,10 @@ void Carousel::enableFocus(const std::string& name) {
 
 void Carousel::setCurrent(const std::string& name) {
     current() = name;
+    if (placeNum) {
+        const int index = LevelSelector::GetTrailingIndex(name);
+        placeNum->text = std::to_string(index + 1) + "/" + std::to_string(catalogueSize());
+    }
     checkFor(name);
 }
 

@@ -28,7 +28,8 @@ using nrbf::GameProgressData;
 // The centred item is shown in the focus display (one child per item, named
 // alike, with an image on its child 0), decides the faces of the buy-or-play
 // button (child 0 the play face, child 1 the buy face), and is what a click
-// on that button buys or plays. Locked items are drawn grey.
+// on that button buys or plays. Locked items are drawn grey; the centred
+// one is drawn at full strength and a little larger, as the one chosen.
 //
 // A content with fewer children than centreIndex() + 1 has no centred item:
 // nothing is shown in focus, the button keeps its faces and a click on it
@@ -38,6 +39,7 @@ class Carousel : public Component {
     static constexpr int kPrice = 50;  // stars, for any item
 
     Ref<ui::Text> unlockedNum;  // "unlocked/total"
+    Ref<ui::Text> placeNum;     // the centred item's place in the catalogue: "number/total"
     Ref<ui::ScrollRect> scrollRect;
     Ref<AudioSource> scrollAudioSource;  // on this object (found at start)
     Ref<ui::Button> buyPlayBtn;
@@ -58,6 +60,9 @@ class Carousel : public Component {
     void setTotalUnlocked();
     // Takes the scroll listener off and puts it back at the end of the frame.
     Routine RestartScript();
+
+    // How much larger the centred item is drawn than the others.
+    static constexpr float kCentredScale = 1.05f;
 
   protected:
     // The names the two carousels give to their lists.

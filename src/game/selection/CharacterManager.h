@@ -26,7 +26,7 @@ class CharacterManager : public Carousel {
     // Stores the centred item and sets the button's faces for it.
     void OnCurrentCharacterChanged(const std::string& value) { setCurrent(value); }
 
-    // Greys the locked items, dims the centred one and shows it in focus.
+    // Greys the locked items, marks the centred one and shows it in focus.
     void DisableAllExceptCenterCharacter() { evaluateCentre(); }
     // Shows only the focus child named `characterName`, grey if it is locked.
     void EnableCharacterFocus(const std::string& characterName) { enableFocus(characterName); }

@@ -49,7 +49,7 @@ void Bounce::Move() {
 }
 
 void Bounce::onCollisionEnter(SceneObject& other) {
-    if (!pushUp(other, sceneObject(), kForce)) return;
+    if (!pushUp(other, sceneObject(), kForce, Launch::Throw::Bounce)) return;
     if (platformType == PlatformType::Breaks) breakUp();
 }
 

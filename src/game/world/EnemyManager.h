@@ -14,9 +14,9 @@ class FallManager;
 // An enemy: created 10 to 20 units above the player, it crosses between a
 // point near one side of the view and one near the other, at that height,
 // for as long as it exists. The player entering its trigger area ends the
-// run, unless a jetpack flight protects it; the enemy itself is not
-// affected. Tagged "Enemy", by which the recycler removes it. On a slower
-// run it walks at that run's pace.
+// run, unless a power-up (a jetpack flight, a spring's throw) protects it;
+// the enemy itself is not affected. Tagged "Enemy", by which the recycler
+// removes it. On a slower run it moves at that run's pace.
 class EnemyManager : public Component {
   public:
     static constexpr Vec2 kAbovePlayer{10.0f, 20.0f};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/player/Launch.h"
+
 namespace dj {
 
 class SceneObject;
@@ -10,9 +12,9 @@ class SceneObject;
 // after the step that made it, by which time a body that rose into the
 // surface from below or the side has been stopped, so a body whose bottom
 // lies below the middle of `surface`'s box was rising into it and gets no
-// push either. A body that carries a Launch is told it was thrown. True when
-// the push was given.
-bool pushUp(SceneObject& other, const SceneObject& surface, float force);
+// push either. A body that carries a Launch is told it was thrown, and how.
+// True when the push was given.
+bool pushUp(SceneObject& other, const SceneObject& surface, float force, Launch::Throw kind);
 
 // Rising: faster upward than this, in units a second. The physics leaves a
 // body that has just come to rest on a box a hair's breadth either side of

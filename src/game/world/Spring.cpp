@@ -7,7 +7,7 @@
 namespace dj {
 
 void Spring::onCollisionEnter(SceneObject& other) {
-    if (!pushUp(other, sceneObject(), kForce)) return;
+    if (!pushUp(other, sceneObject(), kForce, Launch::Throw::Spring)) return;
     RunTally::add(world(), &RunTally::springPushes);
     world().log().debug("Spring push: " + sceneObject().name());
 }

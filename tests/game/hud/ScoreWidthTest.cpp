@@ -78,6 +78,24 @@ TEST_F(ScoreWidthTest, TheStartShowsAZeroScoreTheSavedBestAndTheStarTotal) {
     EXPECT_EQ(world.findWithTag("StarCounter")->getComponent<ui::Text>(), hud().totalStarsTxt.get());
 }
 
+// During a run the best line holds the saved best until the score passes
+// it, then follows the score: the run is the new best.
+TEST_F(ScoreWidthTest, TheBestLineFollowsTheScoreOnceItPassesTheBest) {
+    record().topScore = 12;
+    play();
+    struct Case {
+        float score;
+        const char* line;
+    };
+    for (const Case& c : {Case{1, "BEST: 12"}, Case{11, "BEST: 12"}, Case{12, "BEST: 12"},
+                          Case{12.5f, "BEST: 12"},  // shown as 12: halves go to the even neighbour
+                          Case{13, "BEST: 13"}, Case{14, "BEST: 14"}, Case{30, "BEST: 30"}}) {
+        hud().SetCurrentScore(c.score);
+        EXPECT_EQ(hud().topScoreText->text, c.line) << c.score;
+        EXPECT_EQ(record().topScore, 12) << "the record takes the best when the run ends";
+    }
+}
+
 TEST_F(ScoreWidthTest, TheBestScoreLineIsWrittenInThePlayersLanguage) {
     record().topScore = 128;
     device.setLanguage("ru");

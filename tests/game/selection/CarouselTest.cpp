@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/selection/LevelSelector.h"
 #include "game/selection/StarTally.h"
 
 namespace dj::testing {
@@ -184,6 +185,69 @@ TEST_F(CarouselTest, TheCarouselOpensOnTheItemBeingPlayed) {
     EXPECT_EQ(characterManager().currentCharacter, "Character_9");
     const auto& endless = *characterManager().scrollRect->sceneObject().getComponent<ui::EndlessScroll>();
     EXPECT_EQ(endless.centerChild()->name(), "Character_9");
+}
+
+// The pill under the focus says where the centred item is in the catalogue,
+// whatever brought it to the middle; the count of items owned stays.
+TEST_F(CarouselTest, ThePlaceCountFollowsTheCentredItemWhateverMovesTheRow) {
+    load();
+    open(carousels().characterBtn);
+    CharacterManager& people = characterManager();
+    settle(people);
+    const auto placeOfCentre = [&] {
+        return std::to_string(LevelSelector::GetTrailingIndex(people.currentCharacter) + 1) + "/30";
+    };
+    EXPECT_EQ(people.placeNum->text, "1/30");
+    tapBeside(people, 2);
+    EXPECT_EQ(people.placeNum->text, "3/30");
+    const float item = 232.0f * ui::Canvas::spaceOf(people.scrollRect->sceneObject()).scale;
+    drag(rowMiddle(people), -1.2f * item, 40);  // a drag on
+    settle(people);
+    ASSERT_NE(people.currentCharacter, "Character_3");
+    EXPECT_EQ(people.placeNum->text, placeOfCentre());
+    const std::string dragged = people.currentCharacter;
+    drag(rowMiddle(people), 2.0f * item, 4);  // a fling back
+    for (int i = 0; i < 200 && people.scrollRect->velocity() != 0.0f; ++i) {
+        step();
+        ASSERT_EQ(people.placeNum->text, placeOfCentre()) << "while it coasts";
+    }
+    settle(people);
+    EXPECT_EQ(people.placeNum->text, placeOfCentre());
+    EXPECT_NE(people.currentCharacter, dragged);
+    EXPECT_EQ(people.unlockedNum->text, "1/30");
+
+    press(carousels().backToLevel);
+    open(carousels().levelBtn);
+    tapBeside(levelManager(), -1);
+    EXPECT_EQ(levelManager().placeNum->text, "10/10");
+    EXPECT_EQ(levelManager().unlockedNum->text, "1/10");
+}
+
+// The centred item looks chosen, at full strength and larger, whether it is
+// owned or not; a locked one reads as locked by its grey and its lock, in
+// the middle or beside it. The focus names the character.
+TEST_F(CarouselTest, TheCentredItemLooksChosenAndLockedOnesLookLocked) {
+    load();
+    open(carousels().characterBtn);
+    CharacterManager& people = characterManager();
+    const auto lockShown = [](SceneObject& card) { return card.findChild("Lock")->activeSelf(); };
+    for (const int steps : {0, 1}) {
+        if (steps) tapBeside(people, steps);
+        SCOPED_TRACE(people.currentCharacter);
+        SceneObject& centred = *people.characters->child(CharacterManager::kCentreIndex);
+        SceneObject& beside = *people.characters->child(CharacterManager::kCentreIndex + 1);
+        const bool owned = people.currentCharacter == "Character_1";
+        EXPECT_EQ(pictureOf(centred).color.a, 1.0f);
+        EXPECT_GT(centred.localScale().x, beside.localScale().x);
+        EXPECT_EQ(pictureOf(centred).material == ui::ImageMaterial::Grayscale, !owned);
+        EXPECT_EQ(lockShown(centred), !owned);
+        EXPECT_EQ(pictureOf(beside).color.a, 1.0f);
+        EXPECT_EQ(pictureOf(beside).material, ui::ImageMaterial::Grayscale);
+        EXPECT_TRUE(lockShown(beside));
+    }
+    SceneObject& focus = *people.characterFocus;
+    ASSERT_EQ(shownInFocus(focus), std::vector<std::string>{"Character_2"});
+    EXPECT_EQ(focus.child(1)->findChild("Name")->getComponent<ui::Text>()->text, "Freddy Frog");
 }
 
 // ---------------------------------------------------------------- feel
