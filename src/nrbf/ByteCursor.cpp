@@ -1,47 +1,40 @@
 #include "nrbf/ByteCursor.h"
 
+#include <cstring>
+
 #include "nrbf/Utf8.h"
 
 namespace dj::nrbf {
+namespace {
+
+// No byte of the run has its high bit set; eight at a time.
+bool isAscii(const std::uint8_t* bytes, std::size_t count) {
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        high |= word;
+    }
+    for (; i < count; ++i) high |= bytes[i];
+    return (high & 0x8080808080808080u) == 0;
+}
+
+}  // namespace
 
 bool ByteCursor::fail(std::size_t offset, const std::string& message) {
     if (error_.empty()) error_ = "offset " + std::to_string(offset) + ": " + message;
     return false;
 }
 
-bool ByteCursor::need(std::size_t count, const char* what) {
+bool ByteCursor::needFailed(std::size_t count, const char* what) {
     if (failed()) return false;
-    if (count <= remaining()) return true;
     return fail(pos_, std::string("stream ends inside ") + what + " (" + std::to_string(count) +
                           " bytes needed, " + std::to_string(remaining()) + " left)");
 }
 
-bool ByteCursor::u8(std::uint8_t& out) {
-    if (!need(1, "a byte")) return false;
-    out = bytes_[pos_++];
-    return true;
-}
-
-bool ByteCursor::i32(std::int32_t& out) {
-    if (!need(4, "a 32-bit value")) return false;
-    std::uint32_t v = 0;
-    for (int k = 3; k >= 0; --k) v = (v << 8) | bytes_[pos_ + static_cast<std::size_t>(k)];
-    pos_ += 4;
-    out = static_cast<std::int32_t>(v);
-    return true;
-}
-
 bool ByteCursor::u64(std::uint64_t& out) {
     return uint(8, out);
-}
-
-bool ByteCursor::uint(std::size_t size, std::uint64_t& out) {
-    if (!need(size, "a primitive value")) return false;
-    std::uint64_t v = 0;
-    for (std::size_t k = size; k > 0; --k) v = (v << 8) | bytes_[pos_ + k - 1];
-    pos_ += size;
-    out = v;
-    return true;
 }
 
 bool ByteCursor::raw(std::size_t count, std::string& out) {
@@ -76,6 +69,15 @@ bool ByteCursor::lps(std::string& out) {
         return fail(start, "string length " + std::to_string(length) + " exceeds 2^31-1");
     out.clear();
     if (length == 0) return true;  // an empty string leaves the decoder alone
+    if (unfinished_.empty() && length <= remaining()) {
+        // Plain ASCII, the usual case, is complete as it stands.
+        const std::uint8_t* first = bytes_.data() + pos_;
+        if (isAscii(first, length)) {
+            out.assign(reinterpret_cast<const char*>(first), length);
+            pos_ += length;
+            return true;
+        }
+    }
     std::string text = std::move(unfinished_);
     if (!raw(length, text)) return false;
     const std::size_t complete = completeUtf8Length(text);

@@ -23,11 +23,27 @@ class ByteCursor {
     // Always returns false so callers can `return cursor.fail(...)`.
     bool fail(std::size_t offset, const std::string& message);
 
-    bool u8(std::uint8_t& out);
-    bool i32(std::int32_t& out);
+    bool u8(std::uint8_t& out) {
+        if (!need(1, "a byte")) return false;
+        out = bytes_[pos_++];
+        return true;
+    }
+    bool i32(std::int32_t& out) {
+        std::uint64_t v = 0;
+        if (!uint(4, v, "a 32-bit value")) return false;
+        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        return true;
+    }
     bool u64(std::uint64_t& out);
     // An unsigned little-endian value of `size` bytes (1 to 8).
-    bool uint(std::size_t size, std::uint64_t& out);
+    bool uint(std::size_t size, std::uint64_t& out, const char* what = "a primitive value") {
+        if (!need(size, what)) return false;
+        std::uint64_t v = 0;
+        for (std::size_t k = size; k > 0; --k) v = (v << 8) | bytes_[pos_ + k - 1];
+        pos_ += size;
+        out = v;
+        return true;
+    }
     // `count` raw bytes appended to `out`; fails before reading when they are not there.
     bool raw(std::size_t count, std::string& out);
     // Steps over `count` bytes of `what`; fails when they are not there.
@@ -45,7 +61,11 @@ class ByteCursor {
     bool utf8Char(std::string& out);
 
   private:
-    bool need(std::size_t count, const char* what);
+    bool need(std::size_t count, const char* what) {
+        if (count <= remaining() && error_.empty()) return true;
+        return needFailed(count, what);
+    }
+    bool needFailed(std::size_t count, const char* what);
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;

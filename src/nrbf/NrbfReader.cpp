@@ -140,6 +140,10 @@ enum class ArrayKind : std::uint8_t {
 constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
 constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
 
+// Members and values a class record takes room for before it reads them:
+// past these it grows as they are read, so a claimed count costs nothing.
+constexpr std::int32_t kMembersAtOnce = 16;
+
 // Where a record stands, which decides what it may be.
 enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
 
@@ -181,7 +185,12 @@ struct Frame {
 
 class StreamReader {
   public:
-    explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+        // A progress file's dozen objects and few open frames, without regrowing.
+        graph_.objects.reserve(16);
+        stack_.reserve(4);
+        refs_.reserve(16);
+    }
 
     Result<ObjectGraph> run() {
         if (!readHeader() || !readBody() || !resolve()) return Failure{in_.error()};
@@ -549,7 +558,9 @@ class StreamReader {
                 shape.entries = BinaryType::String;
             } else if (kind == RecordType::ArraySinglePrimitive) {
                 shape.entries = BinaryType::Primitive;
-                if (!readPrimitiveType(shape.primitive, "the entries of an array")) return false;
+                if (!readPrimitiveType(shape.primitive,
+                                       [] { return std::string("the entries of an array"); }))
+                    return false;
             }
             return true;
         }
@@ -625,6 +636,7 @@ class StreamReader {
             registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
         if (!object) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
+        object->values.reserve(std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
         push({object, nullptr, false, id, key, 0});
         return {true, key};
     }
@@ -640,7 +652,9 @@ class StreamReader {
         std::int32_t count = 0;
         if (!in_.lps(layout.name) || !in_.i32(count)) return false;
         if (count < 0) return fail(countAt, "negative member count " + std::to_string(count));
-        // Grows per member actually read, never from the claimed count.
+        // Grows per member actually read, never far past the claimed count:
+        // room for a class's usual few members is taken at once.
+        layout.members.reserve(static_cast<std::size_t>(std::min(count, kMembersAtOnce)));
         for (std::int32_t i = 0; i < count; ++i) {
             layout.members.emplace_back();
             if (!in_.lps(layout.members.back().name)) return false;
@@ -706,7 +720,7 @@ class StreamReader {
         switch (member.type) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                return readPrimitiveType(member.primitive, "member \"" + member.name + "\"");
+                return readPrimitiveType(member.primitive, [&] { return "member \"" + member.name + "\""; });
             case BinaryType::SystemClass:
                 return in_.lps(member.className);
             case BinaryType::Class:
@@ -718,20 +732,22 @@ class StreamReader {
         }
     }
 
-    bool readPrimitiveType(PrimitiveType& type, const std::string& of) {
+    // `of` names what the type is of, for the message when it is invalid.
+    template <class Describe>
+    bool readPrimitiveType(PrimitiveType& type, Describe of) {
         const std::size_t at = in_.offset();
         std::uint8_t primitive = 0;
         if (!in_.u8(primitive)) return false;
         type = static_cast<PrimitiveType>(primitive);
         if (primitiveSize(type) < 0)
-            return fail(at, "invalid primitive type " + std::to_string(primitive) + " for " + of);
+            return fail(at, "invalid primitive type " + std::to_string(primitive) + " for " + of());
         return true;
     }
 
     // MemberPrimitiveTyped after its record byte: a primitive type and a value.
     bool readTypedPrimitive(std::size_t at, PrimitiveValue& value) {
         PrimitiveType type = PrimitiveType::None;
-        return readPrimitiveType(type, "record at offset " + std::to_string(at)) &&
+        return readPrimitiveType(type, [at] { return "record at offset " + std::to_string(at); }) &&
                readPrimitive(type, value);
     }
 

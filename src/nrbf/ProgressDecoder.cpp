@@ -115,6 +115,8 @@ class MemberReader {
         if (size > array->length)
             return fail(std::string(name) + " has _size " + std::to_string(size) + " but room for " +
                         std::to_string(array->length));
+        // Room for the entries that name strings at once; runs of nulls grow it.
+        out.reserve(std::min(static_cast<std::size_t>(size), array->runs.size()));
         for (const ArrayRun& run : array->runs) {
             const std::size_t wanted = static_cast<std::size_t>(size) - out.size();
             if (wanted == 0) break;
