@@ -37,9 +37,13 @@ float Ducker::dipAfter(double seconds) const {
     return static_cast<float>(dip);
 }
 
-float Ducker::gain() const { return std::pow(10.0f, -dip_.load() / 20.0f); }
+float Ducker::gain() const {
+    return std::pow(10.0f, -dip_.load() / 20.0f);
+}
 
-float Ducker::gainAfter(double seconds) const { return std::pow(10.0f, -dipAfter(seconds) / 20.0f); }
+float Ducker::gainAfter(double seconds) const {
+    return std::pow(10.0f, -dipAfter(seconds) / 20.0f);
+}
 
 void Ducker::apply(float* samples, std::size_t frames, int channels, int sampleRate, double offset) const {
     if (depthDb_ <= 0.0f || (dip_.load() <= 0.0f && !held())) return;

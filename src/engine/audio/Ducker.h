@@ -16,11 +16,12 @@ namespace dj {
 // another thread than the one that advances it.
 class Ducker {
   public:
-    // The mixers' settings: a few dB, down in about a frame of the game, back
-    // over a few hundred ms so that the music swells in rather than jumps.
-    static constexpr float kDepthDb = 4.0f;
-    static constexpr float kAttackSeconds = 0.01f;
-    static constexpr float kReleaseSeconds = 0.3f;
+    // The mixers' settings: down in a few ms, so that the music is down by
+    // an effect's loudest moment, and back over a few hundred ms, so that it
+    // swells in rather than jumps.
+    static constexpr float kDepthDb = 7.0f;
+    static constexpr float kAttackSeconds = 0.005f;
+    static constexpr float kReleaseSeconds = 0.4f;
 
     explicit Ducker(float depthDb = kDepthDb, float attackSeconds = kAttackSeconds,
                     float releaseSeconds = kReleaseSeconds);

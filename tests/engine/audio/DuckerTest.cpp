@@ -8,7 +8,9 @@
 namespace dj {
 namespace {
 
-float dB(float gain) { return 20.0f * std::log10(gain); }
+float dB(float gain) {
+    return 20.0f * std::log10(gain);
+}
 
 // Down by the depth over the attack, held for as long as the effect, back
 // over the release, each glide straight in decibels.
@@ -21,7 +23,7 @@ TEST(Ducker, DipsWhileAnEffectSoundsAndSwellsBackAfter) {
     EXPECT_NEAR(dB(d.gain()), -6.0f, 0.01f);
     d.advance(0.47);
     EXPECT_NEAR(dB(d.gain()), -6.0f, 0.01f);  // still held at 0.49 s
-    d.advance(0.16);                           // 0.15 s into the release
+    d.advance(0.16);                          // 0.15 s into the release
     EXPECT_NEAR(dB(d.gain()), -3.0f, 0.01f);
     d.advance(0.2);
     EXPECT_FLOAT_EQ(d.gain(), 1.0f);
