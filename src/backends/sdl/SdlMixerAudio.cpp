@@ -11,17 +11,36 @@
 namespace dj {
 
 namespace {
-constexpr int kChannels = 24;
+constexpr int kChannels = 24;  // at most the size of Output::framesDone
 int mixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-// The mixer's last step on each buffer: the channels' float sum, limited.
-void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
-    auto& l = *static_cast<Limiter*>(limiter);
+// A music channel's samples, before the mixer adds them: dipped by the
+// ducker, from where in the buffer this part of them falls.
+template <typename Output>
+void SDLCALL duckMusic(int channel, void* stream, int bytes, void* output) {
+    auto& o = *static_cast<Output*>(output);
+    const int width = o.limiter.channels();
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(width));
+    std::size_t unused = 0;
+    const auto index = static_cast<std::size_t>(channel);
+    std::size_t& done = index < o.framesDone.size() ? o.framesDone[index] : unused;
+    o.ducker.apply(static_cast<float*>(stream), frames, width, o.frequency,
+                   static_cast<double>(done) / static_cast<double>(o.frequency));
+    done += frames;
+}
+
+// The mixer's last step on each buffer, after every channel: the ducker's
+// clock moves on by the buffer, and the channels' float sum is limited.
+template <typename Output>
+void SDLCALL finishMix(void* output, Uint8* stream, int bytes) {
+    auto& o = *static_cast<Output*>(output);
     const auto frames =
-        static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(l.channels()));
-    l.process(reinterpret_cast<float*>(stream), frames);
+        static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(o.limiter.channels()));
+    o.ducker.advance(static_cast<double>(frames) / static_cast<double>(o.frequency));
+    o.framesDone.fill(0);
+    o.limiter.process(reinterpret_cast<float*>(stream), frames);
 }
 }  // namespace
 
@@ -45,8 +64,8 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(Log& log) {
 }
 
 SdlMixerAudio::SdlMixerAudio(int frequency, Uint16 format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), limiter_(frequency, channels) {
-    if (format_ == AUDIO_F32SYS) Mix_SetPostMix(limitMix, &limiter_);
+    : frequency_(frequency), format_(format), channels_(channels), output_(frequency, channels) {
+    if (format_ == AUDIO_F32SYS) Mix_SetPostMix(finishMix<Output>, &output_);
     Mix_MasterVolume(mixVolume(volume_));  // the mixer keeps it from an earlier device
 }
 
@@ -93,13 +112,19 @@ int SdlMixerAudio::channelOf(std::uint64_t source) const {
     return Mix_GetChunk(ch) == it->second.chunk && (Mix_Playing(ch) || Mix_Paused(ch)) ? ch : -1;
 }
 
-void SdlMixerAudio::play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) {
+void SdlMixerAudio::play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume, AudioBus bus) {
     if (const int ch = channelOf(source); ch >= 0) Mix_HaltChannel(ch);
     voices_.erase(source);
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
+    // A halted or finished channel drops its effects, so a music channel's dip
+    // goes with its voice.
     const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0) return;
+    if (bus == AudioBus::Music && format_ == AUDIO_F32SYS)
+        Mix_RegisterEffect(ch, duckMusic<Output>, nullptr, &output_);
+    else if (!loop)
+        output_.ducker.hold(clip->duration());
     Mix_Volume(ch, mixVolume(volume));
     voices_[source] = {ch, c};
     if (suspended_) {
@@ -129,7 +154,9 @@ void SdlMixerAudio::playOneShot(std::uint64_t, const ClipPtr& clip, float volume
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     const int ch = Mix_PlayChannel(-1, c, 0);
-    if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
+    if (ch < 0) return;
+    Mix_Volume(ch, mixVolume(volume));
+    if (volume > 0.0f) output_.ducker.hold(clip->duration());
 }
 
 void SdlMixerAudio::setSourceVolume(std::uint64_t source, float volume) {

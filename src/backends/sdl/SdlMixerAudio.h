@@ -2,12 +2,14 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Ducker.h"
 #include "engine/audio/Limiter.h"
 
 namespace dj {
@@ -17,8 +19,9 @@ class Log;
 // Sound through SDL_mixer. Each clip becomes one chunk in the device's format
 // the first time it plays; each source plays its main clip on a channel of its
 // own and one-shots on free channels; the global volume is the mixer's master
-// volume. The mixer works in float samples, and a limiter on its output keeps
-// whatever stacks up under full scale.
+// volume. The mixer works in float samples: an effect on each music channel
+// dips it under the effects (the Ducker, on the clock of the frames mixed), and
+// a limiter on the output keeps whatever stacks up under full scale.
 class SdlMixerAudio : public AudioBackend {
   public:
     // Opens the audio device; null (and a logged line) when there is none.
@@ -27,7 +30,7 @@ class SdlMixerAudio : public AudioBackend {
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-    void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) override;
+    void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume, AudioBus bus) override;
     void pause(std::uint64_t source) override;
     void resume(std::uint64_t source) override;
     void stop(std::uint64_t source) override;
@@ -59,7 +62,18 @@ class SdlMixerAudio : public AudioBackend {
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<std::uint64_t, Voice> voices_;
     std::vector<int> suspendedChannels_;
-    Limiter limiter_;  // used on the audio thread only
+    // The mixer's last steps, on the audio thread; the ducker's holds come
+    // from the game's.
+    struct Output {
+        Output(int rate, int channels) : limiter(rate, channels), frequency(rate) {}
+        Limiter limiter;
+        Ducker ducker;
+        int frequency;
+        // Per mixer channel, the frames of the buffer being mixed that it has
+        // dipped: a looping clip reaches the effect in two parts when it wraps.
+        std::array<std::size_t, 32> framesDone{};
+    };
+    Output output_;
 };
 
 }  // namespace dj

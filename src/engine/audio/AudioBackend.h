@@ -8,12 +8,19 @@
 
 namespace dj {
 
+// What a voice is: music dips under the effects while they sound (see Ducker);
+// every one-shot is an effect.
+enum class AudioBus { Effects, Music };
+
 // Where audio sources send their sound. One voice per source id plays its main
-// clip; one-shots mix on top. The global volume scales everything.
+// clip; one-shots mix on top. The global volume scales everything. A backend
+// that plays or models sound dips its music voices with a Ducker of the
+// default settings, held for as long as each effect's clip (a looping effect
+// voice, a bed of its own, holds nothing).
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
-    virtual void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume) = 0;
+    virtual void play(std::uint64_t source, const ClipPtr& clip, bool loop, float volume, AudioBus bus) = 0;
     virtual void pause(std::uint64_t source) = 0;
     virtual void resume(std::uint64_t source) = 0;
     virtual void stop(std::uint64_t source) = 0;
@@ -39,7 +46,7 @@ class SilentAudio : public AudioBackend {
         std::string clip;
     };
 
-    void play(std::uint64_t source, const ClipPtr& clip, bool, float) override {
+    void play(std::uint64_t source, const ClipPtr& clip, bool, float, AudioBus) override {
         record("play", source, clip);
     }
     void pause(std::uint64_t source) override { record("pause", source, nullptr); }

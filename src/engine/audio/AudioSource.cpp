@@ -16,7 +16,7 @@ void AudioSource::awake() {
 
 void AudioSource::play() {
     if (!clip) return;
-    world().audio().play(id_, clip, loop, volume_);
+    world().audio().play(id_, clip, loop, volume_, bus);
     startedAt_ = world().clock().realTime;
     paused_ = false;
 }

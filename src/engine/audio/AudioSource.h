@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +15,8 @@ class AudioSource : public Component {
     ClipPtr clip;
     bool loop = false;
     bool playOnAwake = false;
+    // Its main clip's bus: music dips while effects sound. One-shots are effects.
+    AudioBus bus = AudioBus::Effects;
 
     void play();
     void pause();

@@ -24,9 +24,10 @@ constexpr float kStarLevel = 0.20f;
 constexpr float kFallLevel = 0.30f;
 constexpr float kRewardLevel = 0.36f;
 constexpr float kTickLevel = 0.3f;
-// The music's peak sits well under the effects', and its loudness too, so
-// that they stand out of it.
-constexpr float kThemeLevel = 0.17f;
+// The music fills the mix between the effects; while any effect sounds the
+// mixer dips it (Ducker::kDepthDb, 7 dB, to about 0.17), so that beside them
+// its peak sits well under theirs, and its loudness too.
+constexpr float kThemeLevel = 0.38f;
 // Its loudest moments come down to this part of its peak before it is
 // brought to its level; the echo's volume is this part of the tune's.
 constexpr float kThemeEvenness = 0.3f;

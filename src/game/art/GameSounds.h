@@ -31,6 +31,10 @@ struct GameSounds {
     ClipPtr spring;                  // a spring board's boing
     std::vector<ClipPtr> fireworks;  // one of them with each firework
 
+    // The theme's volume under the continue offer's clock, which no effect
+    // dips: softer than in play, where it sounds at full volume.
+    static constexpr float kOfferThemeVolume = 0.45f;
+
     static GameSounds make(bool render = true);
 };
 

@@ -50,8 +50,6 @@ constexpr float kDotFade = 0.16f;  // seconds each dot takes to go out
 constexpr float kWatchLabelY = -265.0f;
 constexpr float kCloseY = -430.0f;
 constexpr Vec2 kClose{660.0f, 112.0f};
-// The theme under the offer's clock, softer than in play.
-constexpr float kOfferMusicVolume = 0.6f;
 
 // The notice low on the screen, over the start panel's video button and
 // clear of the banner.
@@ -234,7 +232,7 @@ SceneObject& offerScreen(World& world, SceneObject& canvas, AdDefeatManager*& of
     music.clip = sounds.theme;
     music.loop = true;
     music.playOnAwake = true;
-    music.setVolume(kOfferMusicVolume);
+    music.setVolume(GameSounds::kOfferThemeVolume);
     auto& clock = card.addComponent<AudioSource>();
     clock.clip = sounds.offerClock;
     clock.loop = true;

@@ -18,6 +18,7 @@ void buildManagers(World& world, GameSession& session, ClipPtr theme) {
     auto& themeSource = music.addComponent<AudioSource>();
     themeSource.clip = std::move(theme);
     themeSource.loop = true;
+    themeSource.bus = AudioBus::Music;
     world.createObject("Effects", &music).addComponent<AudioSource>();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backends/sdl/SdlMixerAudio.h"
+#include "engine/audio/Ducker.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Synth.h"
 #include "engine/device/Log.h"
@@ -43,7 +44,7 @@ class MixerAudioTest : public ::testing::Test {
 };
 
 TEST_F(MixerAudioTest, ClipsBecomeChunksInTheDevicesFormat) {
-    audio->play(1, clip, false, 1.0f);
+    audio->play(1, clip, false, 1.0f, AudioBus::Effects);
     ASSERT_EQ(Mix_Playing(-1), 1);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -57,21 +58,21 @@ TEST_F(MixerAudioTest, ClipsBecomeChunksInTheDevicesFormat) {
         chunk->alen / static_cast<double>(frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     EXPECT_NEAR(seconds, clip->duration(), 0.01);
     // Playing again restarts the source's voice rather than adding one.
-    audio->play(1, clip, true, 0.5f);
+    audio->play(1, clip, true, 0.5f, AudioBus::Effects);
     EXPECT_EQ(Mix_Playing(-1), 1);
     audio->playOneShot(1, clip, 1.0f);
     EXPECT_EQ(Mix_Playing(-1), 2);
     audio->stop(1);
     EXPECT_EQ(Mix_Playing(-1), 1);
     // A clip without samples plays nothing and breaks nothing.
-    audio->play(2, std::make_shared<AudioClip>(), false, 1.0f);
+    audio->play(2, std::make_shared<AudioClip>(), false, 1.0f, AudioBus::Effects);
     audio->pause(2);
     audio->resume(2);
 }
 
 TEST_F(MixerAudioTest, SuspendingPausesEverythingAndResumesOnlyWhatItPaused) {
-    audio->play(1, clip, true, 1.0f);
-    audio->play(2, clip, true, 1.0f);
+    audio->play(1, clip, true, 1.0f, AudioBus::Effects);
+    audio->play(2, clip, true, 1.0f, AudioBus::Effects);
     audio->pause(2);  // paused by the game
     EXPECT_EQ(Mix_Paused(-1), 1);
     audio->setSuspended(true);
@@ -185,6 +186,43 @@ TEST(MixerAudioOutput, StereoClipsKeepTheirSidesAndMonoOnesFillBoth) {
     }
     EXPECT_NEAR(monoLeft, 0.5f, 0.01f);
     EXPECT_NEAR(monoRight, 0.5f, 0.01f);
+}
+
+// Music on the right and an effect on the left, started together: on the
+// device's output the music dips by the ducker's depth while the effect
+// sounds, and comes back to its level after the release.
+TEST(MixerAudioOutput, MusicDipsUnderAnEffectAndComesBack) {
+    constexpr float kMusic = 0.5f;
+    constexpr float kEffectSeconds = 0.3f;
+    const std::vector<float> out = playedOnDisk([](SdlMixerAudio& audio, int frequency) {
+        Synth music(frequency, true, 2);
+        Tone tone = held(1.2f);
+        tone.pan = 1.0f;
+        music.add(tone);
+        Synth effect(frequency, true, 2);
+        tone = held(kEffectSeconds);
+        tone.pan = -1.0f;
+        effect.add(tone);
+        audio.play(1, music.clipAtPeak("music", kMusic), false, 1.0f, AudioBus::Music);
+        audio.playOneShot(2, effect.clipAtPeak("effect", 0.3f), 1.0f);
+    });
+    if (out.empty()) GTEST_SKIP() << "no disk audio driver";
+    // The right side's peak over 20 ms from `at` seconds into the music.
+    std::size_t start = 0;
+    while (start + 1 < out.size() && out[start + 1] == 0.0f) start += 2;
+    const auto rightAt = [&](double at) {
+        float peak = 0.0f;
+        const auto from = start + 2 * static_cast<std::size_t>(at * 44100.0);
+        for (std::size_t i = from; i < from + 2 * 882 && i + 1 < out.size(); i += 2)
+            peak = std::max(peak, std::abs(out[i + 1]));
+        return peak;
+    };
+    const float ducked = kMusic * std::pow(10.0f, -Ducker::kDepthDb / 20.0f);
+    EXPECT_NEAR(rightAt(0.1), ducked, 0.01f);
+    EXPECT_NEAR(rightAt(0.25), ducked, 0.01f);
+    EXPECT_NEAR(rightAt(kEffectSeconds + Ducker::kReleaseSeconds + 0.1), kMusic, 0.01f);
+    const float halfway = kMusic * std::pow(10.0f, -Ducker::kDepthDb / 40.0f);
+    EXPECT_NEAR(rightAt(kEffectSeconds + Ducker::kReleaseSeconds / 2.0f - 0.01f), halfway, 0.02f);
 }
 
 }  // namespace

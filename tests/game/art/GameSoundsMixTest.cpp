@@ -2,13 +2,16 @@
 // each clip's 16-bit samples as floats (over 32768), scaled by its source's
 // volume and the master volume, summed without clamping. Every source of the
 // game plays at volume 1 and the master volume is 1 at most, so the clips add
-// at their own levels.
+// at their own levels; the theme, on the music bus, dips under the effects
+// by the mixer's Ducker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include "engine/audio/Ducker.h"
 #include "engine/audio/Limiter.h"
 #include "game/art/GameSounds.h"
 #include "game/core/Tuning.h"
@@ -50,6 +53,29 @@ float rmsOf(const Mix& mix) {
     return mix.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
 }
 
+// The theme's gain at each sample of an effect that starts with the theme at
+// its full level: the most it can be at that moment, since effects before
+// only leave it lower.
+std::vector<float> themeGainOver(std::size_t samples, int rate) {
+    Ducker ducker;
+    ducker.hold(static_cast<double>(samples) / rate);
+    std::vector<float> gains(samples);
+    for (std::size_t i = 0; i < samples; ++i) gains[i] = ducker.gainAfter(static_cast<double>(i) / rate);
+    return gains;
+}
+
+// The loudest an effect's mix and the theme's peak add up to, the theme dipping from the effect's start.
+float peakOverTheme(const Mix& mix, float theme, int rate) {
+    const std::vector<float> gains = themeGainOver(mix.size(), rate);
+    float p = 0.0f;
+    for (std::size_t i = 0; i < mix.size(); ++i) p = std::max(p, std::abs(mix[i]) + theme * gains[i]);
+    return p;
+}
+
+float duckedGain() {
+    return std::pow(10.0f, -Ducker::kDepthDb / 20.0f);
+}
+
 // The shortest time from one landing to the next: a jump at once, up one
 // platform step, landing on the way down.
 float shortestLandingGap() {
@@ -89,32 +115,38 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     for (const Mix& mix : landings)
         for (std::size_t i = 0; i < mix.size(); ++i) before[i] = std::max(before[i], std::abs(mix[i]));
     for (std::size_t i = longest - 1; i-- > 0;) before[i] = std::max(before[i], before[i + 1]);
+    // The theme plays under everything, and any moment of it can meet any
+    // moment of the effects: at its peak, dipped as far as the ducker has
+    // taken it since the landing began.
+    ASSERT_TRUE(sounds.theme);
+    const float theme = peakOf(mixOf(sounds.theme));
+    const std::vector<float> gains = themeGainOver(longest, rate);
     float landing = 0.0f;
     for (const Mix& mix : landings)
         for (std::size_t i = 0; i < mix.size(); ++i)
-            landing = std::max(landing, std::abs(mix[i]) + (i + gap < longest ? before[i + gap] : 0.0f));
+            landing = std::max(
+                landing, std::abs(mix[i]) + (i + gap < longest ? before[i + gap] : 0.0f) + theme * gains[i]);
     // The player can jump at any moment after landing, so the jump's loudest
     // sample can fall on the landing's loudest.
     const float jump = peakOf(mixOf(sounds.jump));
-    // The theme plays under everything, and any moment of it can meet any
-    // moment of the effects.
-    ASSERT_TRUE(sounds.theme);
-    const float theme = peakOf(mixOf(sounds.theme));
-    const float loudest = landing + jump + theme;
+    const float loudest = landing + jump;
 
     // The other effects over the theme: a defeat's fall at any moment of a
     // jump (a side hit in the air), a button's click, the reward of a video,
     // a tick of the countdown.
     ASSERT_GE(sounds.falls.size(), 2u);
     float others = 0.0f;
-    for (const ClipPtr& fall : sounds.falls) others = std::max(others, peakOf(mixOf(fall)) + jump + theme);
+    for (const ClipPtr& fall : sounds.falls)
+        others = std::max(others, peakOverTheme(mixOf(fall), theme, rate) + jump);
     for (const ClipPtr& clip : {sounds.click, sounds.videoReward, sounds.countdownTick}) {
         ASSERT_TRUE(clip);
-        others = std::max(others, peakOf(mixOf(clip)) + theme);
+        others = std::max(others, peakOverTheme(mixOf(clip), theme, rate));
     }
-    // The continue offer's clock over the theme, with a click on top.
+    // The continue offer's clock over the theme, with a click on top: the
+    // offer's own voice of the theme, which no effect dips.
     ASSERT_TRUE(sounds.offerClock);
-    others = std::max(others, peakOf(mixOf(sounds.offerClock)) + theme + peakOf(mixOf(sounds.click)));
+    others = std::max(others, peakOf(mixOf(sounds.offerClock)) + theme * GameSounds::kOfferThemeVolume +
+                                  peakOf(mixOf(sounds.click)));
 
     const float ceiling = Limiter(rate, 2).ceiling();
     EXPECT_LT(loudest, 1.0f) << "landing " << landing << ", jump " << jump << ", theme " << theme;
@@ -123,10 +155,12 @@ TEST(GameSoundsMix, TheLoudestOverlapStaysUnderFullScale) {
     EXPECT_LT(others, ceiling);
     // ... yet no quieter than the headroom needs.
     EXPECT_GT(loudest, ceiling - 0.1f);
-    // The music stays under the effects, at its peak and in loudness: its
-    // mean level at least 4 dB under a jump's.
-    EXPECT_LT(theme, jump * 0.7f);
-    EXPECT_LT(rmsOf(mixOf(sounds.theme)), 0.63f * rmsOf(mixOf(sounds.jump)));
+    std::printf("landing %.3f jump %.3f theme %.3f loudest %.3f others %.3f\n", landing, jump, theme, loudest,
+                others);
+    // The music stays under the effects, as it sounds beside them (dipped),
+    // at its peak and in loudness: its mean level at least 4 dB under a jump's.
+    EXPECT_LT(theme * duckedGain(), jump * 0.7f);
+    EXPECT_LT(rmsOf(mixOf(sounds.theme)) * duckedGain(), 0.63f * rmsOf(mixOf(sounds.jump)));
 }
 
 // The music spreads over both sides: the same loudness on the left and the
