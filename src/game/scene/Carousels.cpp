@@ -334,10 +334,14 @@ CarouselScreen makeScreen(World& world, SceneObject& canvas, const char* name, s
                           std::string (*chosen)()) {
     RectTransform& rt = RectTransform::create(world, name, &canvas);
     rt.stretch();
-    // A flat colour: a picture this large would take a while to draw the
-    // first time the screen opens.
-    rt.sceneObject().addComponent<ui::Image>().color = kColors.backdrop;
     SceneObject& root = rt.sceneObject();
+    // A flat colour: a picture this large would take a while to draw the
+    // first time the screen opens. It reaches past the safe area; the
+    // controls keep to it.
+    RectTransform& backdrop = RectTransform::create(world, "Backdrop", &root);
+    backdrop.stretch();
+    backdrop.bleed = true;
+    backdrop.sceneObject().addComponent<ui::Image>().color = kColors.backdrop;
     ui::Button& back = topBar(world, root, title);
     SceneObject& focus = focusDisplay(world, root, items, shape, characters);
     ui::Text& count = ownedCount(world, root);
