@@ -276,6 +276,10 @@ int AppSession::start() {
         return 2;
     }
     world.screen().setSize(replaying ? replay.recording().screen : p.target->size());
+    // SDL 2 reports no safe area of a window: the command line may give one.
+    const auto& inset = options.safeInsets;
+    world.screen().setSafeInsets({static_cast<float>(inset[0]), static_cast<float>(inset[1]),
+                                  static_cast<float>(inset[2]), static_cast<float>(inset[3])});
     if (p.recorder) p.recorder->setScreen(p.target->size());
     world.loadSceneNow(scene);
     // The desktop's advertisement and review sheet speak the game's language.

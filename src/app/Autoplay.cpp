@@ -579,8 +579,8 @@ void Autoplay::playField() {
 }
 
 void Autoplay::tapPlayField() {
-    const Vec2 screen = world_.screen().size();
-    tap({screen.x * kTapAt.x, screen.y * kTapAt.y});
+    const Rect column = world_.screen().column();
+    tap(column.min + scaled(column.size(), kTapAt));
     ++taps_;
     intent_.reset();
     tapAt_.reset();

@@ -54,6 +54,24 @@ bool parseSize(const std::string& text, int& width, int& height) {
     height = static_cast<int>(h);
     return true;
 }
+
+// "0,80,0,60": four whole numbers of pixels from 0 to 16384.
+bool parseInsets(const std::string& text, std::array<int, 4>& insets) {
+    std::array<int, 4> read{};
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto comma = text.find(',', from);
+        if ((comma == std::string::npos) != (i + 1 == read.size())) return false;
+        double v = 0;
+        if (!parseNumber(text.substr(from, comma - from), v) || v < 0 || v > 16384 ||
+            v != static_cast<int>(v))
+            return false;
+        read[i] = static_cast<int>(v);
+        from = comma + 1;
+    }
+    insets = read;
+    return true;
+}
 }  // namespace
 
 namespace {
@@ -275,6 +293,12 @@ const OptionRule kRules[] = {
      [](Parsing& p, const std::string& v) {
          return parseSize(v, p.options.windowWidth, p.options.windowHeight);
      }},
+    {{.name = "--safe-area",
+      .placeholder = "L,T,R,B",
+      .help = "pixels of the window that a notch or rounded corners take at\n"
+              "its left, top, right and bottom: controls keep out of them"},
+     "four whole numbers of pixels, such as 0,90,0,60",
+     [](Parsing& p, const std::string& v) { return parseInsets(v, p.options.safeInsets); }},
     {{.name = "--fullscreen", .help = "start in full screen (F11 switches)"},
      "",
      turnOn<&Options::fullscreen>},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct Options {
     bool summary = false;
     int windowWidth = 540;
     int windowHeight = 960;
+    // Pixels that notches and rounded corners take at the left, top, right
+    // and bottom, for trying a phone's safe area on the desktop.
+    std::array<int, 4> safeInsets{};
     bool fullscreen = false;
     bool vsync = true;
     double fpsCap = 60.0;           // frames per second when vsync is off

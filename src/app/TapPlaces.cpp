@@ -10,8 +10,9 @@
 namespace dj {
 
 Vec2 referenceCanvasPoint(const World& world, Vec2 reference) {
-    const ui::CanvasSpace space = ui::CanvasSpace::fit(world.screen().size());
-    const Vec2 margin = (space.size - ui::CanvasSpace::kReference) * 0.5f;
+    // The reference canvas lies in the middle of the safe area.
+    const ui::CanvasSpace space = ui::CanvasSpace::fit(world.screen());
+    const Vec2 margin = space.safe.min + (space.safe.size() - ui::CanvasSpace::kReference) * 0.5f;
     const Vec2 canvas{margin.x + reference.x, margin.y + (ui::CanvasSpace::kReference.y - reference.y)};
     return space.toScreen(canvas);
 }

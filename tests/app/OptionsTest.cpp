@@ -38,6 +38,7 @@ TEST(Options, WindowAndPresentationOptions) {
     EXPECT_EQ(o->fontsDir, "/f");
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 5);
+    EXPECT_EQ(parse({"--safe-area", "10,90,0,60"}, error)->safeInsets, (std::array<int, 4>{10, 90, 0, 60}));
 
     auto defaults = parse({}, error);
     ASSERT_TRUE(defaults);
@@ -51,9 +52,22 @@ TEST(Options, WindowAndPresentationOptions) {
 
 TEST(Options, BadPresentationValuesAreRefused) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window", "540"},      {"--window", "540x"},   {"--window", "x960"}, {"--window", "0x960"},
-        {"--window", "54.5x960"}, {"--window", "-5x960"}, {"--window"},         {"--fps", "0"},
-        {"--fps", "fast"},        {"--screenshot"},       {"--fonts"},
+        {"--window", "540"},
+        {"--window", "540x"},
+        {"--window", "x960"},
+        {"--window", "0x960"},
+        {"--window", "54.5x960"},
+        {"--window", "-5x960"},
+        {"--window"},
+        {"--fps", "0"},
+        {"--fps", "fast"},
+        {"--screenshot"},
+        {"--fonts"},
+        {"--safe-area", "0,90,0"},
+        {"--safe-area", "0,90,0,60,1"},
+        {"--safe-area", "0,-9,0,60"},
+        {"--safe-area", "0,9.5,0,60"},
+        {"--safe-area", "0,,0,60"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -203,13 +217,28 @@ TEST(Options, TheFontsFolderComesFromTheEnvironmentUnlessGiven) {
 // what the options say; one without its value is refused by name.
 TEST(Options, EveryOptionOfTheTableIsInTheHelpAndIsParsed) {
     const std::map<std::string_view, std::string> goodValue = {
-        {"--frames", "5"},        {"--fixed-dt", "0.5"},      {"--seed", "0"},
-        {"--data-dir", "/d"},     {"--assets", "/a"},         {"--lang", "de"},
-        {"--scene", "Gallery"},   {"--taps", "10"},           {"--window", "720x1280"},
-        {"--fps", "30"},          {"--screenshot", "a.png"},  {"--ui-tree", "a.json"},
-        {"--fonts", "/f"},        {"--autoplay-miss", "0.5"}, {"--autoplay-jitter", "30"},
-        {"--runs", "3"},          {"--ads", "never"},         {"--ads-ready-after", "2"},
-        {"--review", "error"},    {"--record", "r.bin"},      {"--replay", "r.bin"},
+        {"--frames", "5"},
+        {"--fixed-dt", "0.5"},
+        {"--seed", "0"},
+        {"--data-dir", "/d"},
+        {"--assets", "/a"},
+        {"--lang", "de"},
+        {"--scene", "Gallery"},
+        {"--taps", "10"},
+        {"--window", "720x1280"},
+        {"--safe-area", "0,90,0,60"},
+        {"--fps", "30"},
+        {"--screenshot", "a.png"},
+        {"--ui-tree", "a.json"},
+        {"--fonts", "/f"},
+        {"--autoplay-miss", "0.5"},
+        {"--autoplay-jitter", "30"},
+        {"--runs", "3"},
+        {"--ads", "never"},
+        {"--ads-ready-after", "2"},
+        {"--review", "error"},
+        {"--record", "r.bin"},
+        {"--replay", "r.bin"},
         {"--date", "2024-02-29"},
     };
     const std::string help = usage();

@@ -2,8 +2,9 @@
 // of screen the game is played on, with larger text and without: the game is
 // walked through its screens in-process, and at each one the UI tree (what
 // --ui-tree writes) is taken on each shape and checked. Nothing that should
-// stand apart overlaps, everything lies on the screen, and no text is drawn
-// below the readable size.
+// stand apart overlaps, the controls lie in the play column's safe area, no
+// text is drawn below the readable size, the backdrop covers the column as
+// the camera sways, and at the start no platform lies under a control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +24,15 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 #include "game/art/GameFonts.h"
 #include "game/core/DataManager.h"
 #include "game/core/PlayerSettings.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RateMe.h"
+#include "game/world/CameraSway.h"
+#include "game/world/PlatformMovement.h"
 #include "support/EngineFixture.h"
 #include "support/GameSceneFixture.h"
 #include "support/ScriptedAds.h"
@@ -44,11 +48,17 @@ using Kind = UiTreeElement::Kind;
 struct Shape {
     const char* name;
     Vec2 size;
+    Insets safe{};
 };
-// Portrait phones from 9:16 to 9:21, a 3:4 tablet, a landscape window.
-constexpr Shape kShapes[] = {{"1080x1920", {1080.0f, 1920.0f}}, {"1080x2400", {1080.0f, 2400.0f}},
-                             {"1080x2520", {1080.0f, 2520.0f}}, {"720x1280", {720.0f, 1280.0f}},
-                             {"1536x2048", {1536.0f, 2048.0f}}, {"1280x720", {1280.0f, 720.0f}}};
+// Portrait phones from 9:16 to 9:21 (one with a notch and a gesture bar), a
+// 3:4 tablet, a landscape window.
+constexpr Shape kShapes[] = {{"1080x1920", {1080.0f, 1920.0f}},
+                             {"1080x2400", {1080.0f, 2400.0f}},
+                             {"1080x2400 notched", {1080.0f, 2400.0f}, {0.0f, 130.0f, 0.0f, 70.0f}},
+                             {"1080x2520", {1080.0f, 2520.0f}},
+                             {"720x1280", {720.0f, 1280.0f}},
+                             {"1536x2048", {1536.0f, 2048.0f}},
+                             {"1280x720", {1280.0f, 720.0f}}};
 constexpr Vec2 kWalkScreen{1080.0f, 1920.0f};
 
 // About 11 points on a phone: 28 pixels on a 1080-pixel-wide portrait screen,
@@ -85,11 +95,12 @@ std::string describe(const UiTreeElement& e) {
     return out.str();
 }
 
-// A panel over the whole screen starts a layer: what lies under it is
+// A panel over the whole play column starts a layer: what lies under it is
 // another screen, dimmed, and is not laid out against what lies over it.
-bool coversScreen(const UiTreeElement& e, Vec2 screen) {
-    return e.kind == Kind::Panel && !e.world && e.rect.x <= 0.5f && e.rect.y <= 0.5f &&
-           e.rect.x + e.rect.w >= screen.x - 0.5f && e.rect.y + e.rect.h >= screen.y - 0.5f;
+bool coversColumn(const UiTreeElement& e, const PixelRect& column) {
+    return e.kind == Kind::Panel && !e.world && e.rect.x <= column.x + 0.5f && e.rect.y <= column.y + 0.5f &&
+           e.rect.x + e.rect.w >= column.x + column.w - 0.5f &&
+           e.rect.y + e.rect.h >= column.y + column.h - 0.5f;
 }
 
 // The labels a landing shows by the character. The score markers' captions
@@ -98,24 +109,32 @@ bool landingLabel(const UiTreeElement& e) {
     return e.name.rfind("ComboLabel", 0) == 0 || e.name.rfind("TimingLabel", 0) == 0;
 }
 
+bool bleeds(const UiTreeElement& e) {
+    const auto* rt = e.object ? e.object->getComponent<ui::RectTransform>() : nullptr;
+    return rt && rt->bleed;
+}
+
 // What the checks say of one tree; empty when it is sound.
 std::vector<std::string> faultsOf(const UiTree& tree, bool playerInPlay, bool labelsPlacedHere) {
     std::vector<std::string> faults;
-    const PixelRect screenRect{0.0f, 0.0f, tree.screen.x, tree.screen.y};
-    const float scale = std::min(tree.screen.x / 1080.0f, tree.screen.y / 1920.0f);
+    const float scale = std::min(tree.safeArea.w / 1080.0f, tree.safeArea.h / 1920.0f);
     std::size_t top = 0;
     for (std::size_t i = 0; i < tree.elements.size(); ++i)
-        if (coversScreen(tree.elements[i], tree.screen)) top = i;
+        if (coversColumn(tree.elements[i], tree.column)) top = i;
 
     std::vector<const UiTreeElement*> texts, buttons, solids, labels;
     for (std::size_t i = 0; i < tree.elements.size(); ++i) {
         const UiTreeElement& e = tree.elements[i];
-        // The world scrolls through the screen, so a world text may lie above
+        // The world scrolls through the column, so a world text may lie above
         // or below it, but never beyond its sides. A label is fitted to the
         // view it came in, so its sides are checked on the walk's screen only.
-        const PixelRect area = e.world ? PixelRect{0.0f, e.rect.y, tree.screen.x, e.rect.h} : screenRect;
+        // A backdrop or a veil may reach into the unsafe margins, nothing else.
+        const PixelRect area = e.world     ? PixelRect{tree.column.x, e.rect.y, tree.column.w, e.rect.h}
+                               : bleeds(e) ? tree.column
+                                           : tree.safeArea;
         if (!inside(e.rect, area) && (!e.world || labelsPlacedHere))
-            faults.push_back("off the screen: " + describe(e));
+            faults.push_back(std::string(e.world ? "out of the column: " : "out of the safe area: ") +
+                             describe(e));
         if (e.fontPx && *e.fontPx < kReadableUnits * scale - 0.5f)
             faults.push_back("too small (" + std::to_string(*e.fontPx) + " px): " + describe(e));
         if (e.world) {
@@ -126,7 +145,7 @@ std::vector<std::string> faultsOf(const UiTree& tree, bool playerInPlay, bool la
         if (i < top) continue;
         if (e.kind == Kind::Text) texts.push_back(&e);
         if (e.kind == Kind::Button) buttons.push_back(&e);
-        if ((e.kind == Kind::Image || e.kind == Kind::Panel) && !coversScreen(e, tree.screen))
+        if ((e.kind == Kind::Image || e.kind == Kind::Panel) && !coversColumn(e, tree.column))
             solids.push_back(&e);
     }
     const auto apart = [&](const UiTreeElement* a, const UiTreeElement* b, const char* what) {
@@ -149,6 +168,50 @@ std::vector<std::string> faultsOf(const UiTree& tree, bool playerInPlay, bool la
     if (playerInPlay && tree.player)
         for (const auto* s : solids)
             if (overlap(s->rect, *tree.player)) faults.push_back("the character under " + describe(*s));
+    return faults;
+}
+
+std::string describe(const PixelRect& r) {
+    std::ostringstream out;
+    out << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+    return out.str();
+}
+
+// What the checks say of the world under the tree: the backdrop covers the
+// play column wherever the camera's sway takes it, and, at the start, no
+// platform lies under a control of the start panel.
+std::vector<std::string> worldFaultsOf(World& world, const UiTree& tree, bool atStart) {
+    std::vector<std::string> faults;
+    Camera* camera = SceneRenderer::mainCamera(world);
+    if (!camera) return faults;
+    SceneObject& eye = camera->sceneObject();
+    const CameraSway* sway = eye.getComponent<CameraSway>();
+    const float reach = sway ? sway->amplitude : 0.0f;
+    const Vec2 rest = eye.localPosition();
+    for (const auto& o : world.objects()) {
+        if (o->name() != "Background" || !o->activeInHierarchy() || !o->getComponent<SpriteRenderer>())
+            continue;
+        for (const float x : {-reach, reach}) {
+            eye.setLocalPosition({x, rest.y});
+            const std::optional<PixelRect> drawn = ui::drawnRect(world, *o);
+            if (!drawn ||
+                !inside(tree.column, {drawn->x - 1.0f, drawn->y - 1.0f, drawn->w + 2.0f, drawn->h + 2.0f}))
+                faults.push_back("the backdrop " + (drawn ? describe(*drawn) : std::string("unseen")) +
+                                 " leaves part of the column " + describe(tree.column) + " bare");
+        }
+    }
+    eye.setLocalPosition(rest);
+    if (!atStart) return faults;
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() ||
+            (o->name() != "Platform_Start" && !o->getComponent<PlatformMovement>()))
+            continue;
+        const std::optional<PixelRect> drawn = ui::drawnRect(world, *o);
+        if (!drawn) continue;
+        for (const UiTreeElement& e : tree.elements)
+            if (e.kind == Kind::Button && e.interactive && overlap(*drawn, e.rect))
+                faults.push_back("a platform " + describe(*drawn) + " under " + describe(e));
+    }
     return faults;
 }
 
@@ -199,18 +262,21 @@ class UiTreeLayoutTest : public testing::EngineFixture, public ::testing::WithPa
     }
 
     // The tree of this frame on every shape, checked.
-    void check(const std::string& screen, bool playerInPlay = false) {
+    void check(const std::string& screen, bool playerInPlay = false, bool atStart = false) {
         ++screensChecked;
         for (const Shape& shape : kShapes) {
             world.screen().setSize(shape.size);
+            world.screen().setSafeInsets(shape.safe);
             const UiTree tree = gameUiTree(world, *measurer);
-            const std::vector<std::string> found =
+            std::vector<std::string> found =
                 faultsOf(tree, playerInPlay, shape.size.x == kWalkScreen.x && shape.size.y == kWalkScreen.y);
+            for (std::string& fault : worldFaultsOf(world, tree, atStart)) found.push_back(std::move(fault));
             std::string all;
             for (const std::string& fault : found) all += "\n  " + fault;
             EXPECT_TRUE(found.empty()) << screen << " at " << shape.name << ":" << all;
         }
         world.screen().setSize(kWalkScreen);
+        world.screen().setSafeInsets({});
     }
 
     bool until(const std::function<bool()>& done, int patience = 900) {
@@ -258,7 +324,7 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
     ASSERT_TRUE(until([&] { return startPanelOut(); }));
 
     reload();
-    check("the start panel");
+    check("the start panel", false, true);
     click("settingsBtn");
     step(10);
     check("the settings");
@@ -338,14 +404,14 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
         step(second == 0 ? 20 : 60);
         check("the countdown, second " + std::to_string(second), true);
     }
-    // The defeat screen shows for the frame before the next run's reload:
-    // it is laid out here as that frame shows it.
-    SceneObject* defeat = nullptr;
-    for (const auto& o : world.objects())
-        if (o->name() == "DefeatScreen") defeat = o.get();
-    ASSERT_NE(defeat, nullptr);
-    defeat->setActive(true);
-    if (SceneObject* inRun = shown("GameplayGUI")) inRun->setActive(false);
+    // The revived character misses again: the result stays until the player chooses.
+    ASSERT_TRUE(until(
+        [&] {
+            clumsy.beforeFrame();
+            return shown("DefeatScreen") != nullptr;
+        },
+        60 * 60));
+    step(45);
     check("the result");
 
     EXPECT_GE(screensChecked, 15);

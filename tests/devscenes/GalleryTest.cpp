@@ -43,7 +43,7 @@ class GalleryTest : public testing::EngineFixture {
     }
 
     Color atWorld(Vec2 p) {
-        const Vec2 px = worldToWindow(*SceneRenderer::mainCamera(world), p, target->size());
+        const Vec2 px = worldToWindow(*SceneRenderer::mainCamera(world), p, world.screen().column());
         return image.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
     }
     // A point of a UI element, by fractions of its rectangle from the top left.

@@ -5,7 +5,7 @@
 namespace dj {
 
 float Camera::aspect() const {
-    return world().screen().aspect();
+    return world().screen().columnAspect();
 }
 
 Rect Camera::viewRect() const {

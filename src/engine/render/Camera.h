@@ -11,8 +11,11 @@ class Camera : public Component {
   public:
     float orthographicSize = 5.0f;
     Color background = Color::rgb(0x203050);
+    // What fills the window beside the play column (its screen's); a clear
+    // colour lets the background show there.
+    Color border = Color::rgb(0x000000, 0.0f);
 
-    // Width / height: that of its world's screen, so the view fills the window.
+    // Width / height: that of its world's play column, which the view fills.
     float aspect() const;
     Vec2 viewSize() const { return {orthographicSize * 2.0f * aspect(), orthographicSize * 2.0f}; }
     Rect viewRect() const;

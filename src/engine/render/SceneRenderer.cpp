@@ -26,6 +26,14 @@ bool drawable(const Component& c) {
 // Drawn this faint (an 8-bit alpha of 1 or less) a drawing changes no pixel
 // by more than one level: a fade's last frames are not drawn at all.
 constexpr float kUnseenAlpha = 1.5f / 255.0f;
+
+float pixelsPerUnitOf(const Camera& camera, const Rect& viewport) {
+    return viewport.size().y / (2.0f * std::max(camera.orthographicSize, 1e-4f));
+}
+
+PixelRect pixelRectOf(const Rect& r) {
+    return {r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y};
+}
 }  // namespace
 
 Camera* SceneRenderer::mainCamera(World& world) {
@@ -43,10 +51,10 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
     const Vec2 targetSize = target.size();
     lastDrawCount_ = 0;
     world.screen().setSize(targetSize);
+    const Rect viewport = world.screen().column();
+    const bool columned = viewport.size().x < targetSize.x;
     Camera* camera = mainCamera(world);
     if (camera) {
-        const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f));
-
         // The World's lists of both kinds; drawn by sorting order, and among
         // equals in the order of their objects, then of their components.
         items_.clear();
@@ -73,26 +81,39 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
         DrawStyle style;
         missing_.clear();
         for (const Item& item : items_) {
-            if (!item.sprite || !placeSprite(*item.sprite, *camera, targetSize, pixelsPerUnit, rect, style))
-                continue;
+            if (!item.sprite || !placeSprite(*item.sprite, *camera, viewport, rect, style)) continue;
             const int w = RenderBackend::rasterSize(rect.w), h = RenderBackend::rasterSize(rect.h);
             if (!target.artReady(item.sprite->sprite, w, h, style.rotation))
                 missing_.push_back({item.sprite->sprite, w, h, style.rotation});
         }
         if (!missing_.empty()) target.prepareArt(missing_, true);
+        // What lies beside the column is not the player's to see.
+        if (columned) target.pushClip(pixelRectOf(viewport));
         for (const Item& item : items_) {
-            if (item.sprite && placeSprite(*item.sprite, *camera, targetSize, pixelsPerUnit, rect, style)) {
+            if (item.sprite && placeSprite(*item.sprite, *camera, viewport, rect, style)) {
                 target.drawSprite(item.sprite->sprite, rect, style);
                 ++lastDrawCount_;
             }
-            if (item.text) drawText(*item.text, target, *camera, targetSize);
+            if (item.text) drawText(*item.text, target, *camera, viewport);
+        }
+        if (columned) {
+            target.popClip();
+            drawBorder(*camera, viewport, target);
         }
     }
     if (drawOverlay) drawOverlay(world, target);
 }
 
-bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
-                                float pixelsPerUnit, PixelRect& rect, DrawStyle& style) {
+void SceneRenderer::drawBorder(const Camera& camera, const Rect& viewport, RenderBackend& target) {
+    if (camera.border.a < kUnseenAlpha) return;
+    const Vec2 size = target.size();
+    target.fillRect({0.0f, 0.0f, viewport.min.x, size.y}, camera.border);
+    target.fillRect({viewport.max.x, 0.0f, size.x - viewport.max.x, size.y}, camera.border);
+}
+
+bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
+                                PixelRect& rect, DrawStyle& style) {
+    const float pixelsPerUnit = pixelsPerUnitOf(camera, viewport);
     const SceneObject& object = sprite.sceneObject();
     const Look& look = sprite.look;
     const Vec2 scale = scaled(object.lossyScale(), look.scale);
@@ -100,11 +121,11 @@ bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& came
     const Vec2 size{std::abs(signedSize.x) * pixelsPerUnit, std::abs(signedSize.y) * pixelsPerUnit};
     const float alpha = sprite.color.a * look.tint.a * look.alpha;
     if (size.x < 0.5f || size.y < 0.5f || alpha < kUnseenAlpha) return false;
-    const Vec2 centre = worldToWindow(camera, object.position() + look.offset, targetSize);
+    const Vec2 centre = worldToWindow(camera, object.position() + look.offset, viewport);
     // A rotated sprite stays within the circle through its corners.
     const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
-    if (centre.x + reach < 0.0f || centre.y + reach < 0.0f || centre.x - reach > targetSize.x ||
-        centre.y - reach > targetSize.y)
+    if (centre.x + reach < viewport.min.x || centre.y + reach < viewport.min.y ||
+        centre.x - reach > viewport.max.x || centre.y - reach > viewport.max.y)
         return false;
     style = DrawStyle{};
     style.tint = {sprite.color.r * look.tint.r, sprite.color.g * look.tint.g, sprite.color.b * look.tint.b,
@@ -116,11 +137,11 @@ bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& came
     return true;
 }
 
-bool SceneRenderer::placeText(const TextMesh& text, const Camera& camera, Vec2 targetSize, TextStyle& style,
-                              Vec2& anchor) {
+bool SceneRenderer::placeText(const TextMesh& text, const Camera& camera, const Rect& viewport,
+                              TextStyle& style, Vec2& anchor) {
     const SceneObject& object = text.sceneObject();
     const Look& look = text.look;
-    const float pixelsPerUnit = targetSize.y / (2.0f * std::max(camera.orthographicSize, 1e-4f));
+    const float pixelsPerUnit = pixelsPerUnitOf(camera, viewport);
     // The look's scale scales the drawn block, as it does a sprite.
     const float pixels = text.characterSize * std::abs(object.lossyScale().y) * pixelsPerUnit;
     const Vec2 lookScale{std::abs(look.scale.x), std::abs(look.scale.y)};
@@ -138,15 +159,15 @@ bool SceneRenderer::placeText(const TextMesh& text, const Camera& camera, Vec2 t
         style.outline = std::max(1.0f, std::round(pixels * 0.08f));
         style.outlineColor = Color{0.1f, 0.07f, 0.18f, 0.9f * alpha};
     }
-    anchor = worldToWindow(camera, object.position() + look.offset, targetSize);
+    anchor = worldToWindow(camera, object.position() + look.offset, viewport);
     return true;
 }
 
 void SceneRenderer::drawText(const TextMesh& text, RenderBackend& target, const Camera& camera,
-                             Vec2 targetSize) {
+                             const Rect& viewport) {
     TextStyle style;
     Vec2 anchor;
-    if (!placeText(text, camera, targetSize, style, anchor)) return;
+    if (!placeText(text, camera, viewport, style, anchor)) return;
     target.drawText(text.text, anchor, style);
     ++lastDrawCount_;
 }

@@ -18,7 +18,8 @@ class TextMesh;
 // "MainCamera": every enabled SpriteRenderer and TextMesh of an active object in
 // sortingOrder (ties keep the order of the objects), then the overlay, which is
 // where the UI toolkit draws its canvases. Drawing sets the world's screen to the
-// target's size, so the cameras' views fill the target. Sprites whose art is
+// target's size; the world is drawn in the screen's play column, which the
+// cameras' views fill, and the camera's border fills the window beside it. Sprites whose art is
 // not ready at its size are prepared together before the frame is drawn, so
 // the backend can make them side by side.
 class SceneRenderer {
@@ -38,12 +39,12 @@ class SceneRenderer {
     // Number of drawings (sprites and texts) in the last draw, after culling.
     int lastDrawCount() const { return lastDrawCount_; }
 
-    // Where and how a sprite or a world text is drawn on a target of
-    // `targetSize` by `camera`; false: nowhere (too small, unseen, or for a
-    // sprite off the target).
-    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 targetSize,
-                            float pixelsPerUnit, PixelRect& rect, DrawStyle& style);
-    static bool placeText(const TextMesh& text, const Camera& camera, Vec2 targetSize, TextStyle& style,
+    // Where and how a sprite or a world text is drawn by `camera` in
+    // `viewport` (target pixels, y down); false: nowhere (too small, unseen,
+    // or for a sprite off the viewport).
+    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
+                            PixelRect& rect, DrawStyle& style);
+    static bool placeText(const TextMesh& text, const Camera& camera, const Rect& viewport, TextStyle& style,
                           Vec2& anchor);
 
   private:
@@ -53,7 +54,8 @@ class SceneRenderer {
         const SpriteRenderer* sprite;
         const TextMesh* text;
     };
-    void drawText(const TextMesh& text, RenderBackend& target, const Camera& camera, Vec2 targetSize);
+    void drawText(const TextMesh& text, RenderBackend& target, const Camera& camera, const Rect& viewport);
+    static void drawBorder(const Camera& camera, const Rect& viewport, RenderBackend& target);
 
     std::vector<Item> items_;
     std::vector<ArtSize> missing_;

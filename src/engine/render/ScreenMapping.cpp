@@ -5,16 +5,20 @@
 
 namespace dj {
 
-Vec2 windowToWorld(const Camera& camera, Vec2 window, Vec2 windowSize) {
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) return camera.viewRect().center();
-    return camera.viewportToWorld({window.x / windowSize.x, 1.0f - window.y / windowSize.y});
+Vec2 windowToWorld(const Camera& camera, Vec2 window, const Rect& viewport) {
+    const Vec2 size = viewport.size();
+    if (size.x <= 0.0f || size.y <= 0.0f) return camera.viewRect().center();
+    return camera.viewportToWorld(
+        {(window.x - viewport.min.x) / size.x, 1.0f - (window.y - viewport.min.y) / size.y});
 }
 
-Vec2 worldToWindow(const Camera& camera, Vec2 world, Vec2 windowSize) {
+Vec2 worldToWindow(const Camera& camera, Vec2 world, const Rect& viewport) {
     const Rect view = camera.viewRect();
     const Vec2 size = view.size();
-    if (size.x <= 0.0f || size.y <= 0.0f) return windowSize * 0.5f;
-    return {(world.x - view.min.x) / size.x * windowSize.x, (view.max.y - world.y) / size.y * windowSize.y};
+    const Vec2 pixels = viewport.size();
+    if (size.x <= 0.0f || size.y <= 0.0f) return viewport.center();
+    return {viewport.min.x + (world.x - view.min.x) / size.x * pixels.x,
+            viewport.min.y + (view.max.y - world.y) / size.y * pixels.y};
 }
 
 Vec2 windowToCanvas(Vec2 window, Vec2 windowSize, Vec2 reference) {

@@ -7,7 +7,7 @@
 namespace dj::ui {
 
 CanvasSpace Canvas::space() const {
-    return CanvasSpace::fit(world().screen().size(), referenceResolution);
+    return CanvasSpace::fit(world().screen(), referenceResolution);
 }
 
 Canvas* Canvas::of(const SceneObject& object) {
@@ -18,7 +18,7 @@ Canvas* Canvas::of(const SceneObject& object) {
 
 CanvasSpace Canvas::spaceOf(const SceneObject& object) {
     if (const Canvas* canvas = of(object)) return canvas->space();
-    return CanvasSpace::fit(object.world().screen().size());
+    return CanvasSpace::fit(object.world().screen());
 }
 
 std::vector<Canvas*> Canvas::backToFront(const World& world) {

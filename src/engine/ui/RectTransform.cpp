@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -29,9 +31,28 @@ bool RectTransform::containsScreenPoint(Vec2 window) const {
 }
 
 UiPlacement RectTransform::placementOf(const SceneObject& object) {
-    if (!object.parent()) return {{{0.0f, 0.0f}, Canvas::spaceOf(object).size}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+    if (!object.parent()) return {Canvas::spaceOf(object).safe, {0.0f, 0.0f}, {1.0f, 1.0f}};
     return placeIn(placementOf(*object.parent()), object);
 }
+
+namespace {
+
+// Moves the edges of `p` that lie on the safe area out to the canvas's edges.
+void bleedOut(UiPlacement& p, const CanvasSpace& space) {
+    constexpr float kOn = 0.5f;  // canvas units
+    const Rect r = p.canvasRect();
+    Rect out = r;
+    if (std::abs(r.min.x - space.safe.min.x) < kOn) out.min.x = 0.0f;
+    if (std::abs(r.min.y - space.safe.min.y) < kOn) out.min.y = 0.0f;
+    if (std::abs(r.max.x - space.safe.max.x) < kOn) out.max.x = space.size.x;
+    if (std::abs(r.max.y - space.safe.max.y) < kOn) out.max.y = space.size.y;
+    if (p.scale.x == 0.0f || p.scale.y == 0.0f) return;
+    p.local = {p.toLocal(out.min), p.toLocal(out.max)};
+    if (p.local.min.x > p.local.max.x) std::swap(p.local.min.x, p.local.max.x);
+    if (p.local.min.y > p.local.max.y) std::swap(p.local.min.y, p.local.max.y);
+}
+
+}  // namespace
 
 UiPlacement RectTransform::placeIn(const UiPlacement& parent, const SceneObject& object) {
     const auto* rt = object.getComponent<RectTransform>();
@@ -45,6 +66,7 @@ UiPlacement RectTransform::placeIn(const UiPlacement& parent, const SceneObject&
     p.local = {-scaled(size, rt->pivot), scaled(size, Vec2{1.0f, 1.0f} - rt->pivot)};
     p.origin = parent.toCanvas(pivotAt);
     p.scale = scaled(parent.scale, object.localScale());
+    if (rt->bleed) bleedOut(p, Canvas::spaceOf(object));
     return p;
 }
 

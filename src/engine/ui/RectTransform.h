@@ -34,8 +34,8 @@ struct UiPlacement {
 // pivot (fractions of its own rectangle) sits at anchoredPosition from the
 // point the pivot picks between the anchors. The object's local scale scales
 // the element and everything below it about the pivot. The root object of a
-// UI tree covers its whole canvas; an object without a RectTransform fills its
-// parent.
+// UI tree covers its canvas's safe area; an object without a RectTransform
+// fills its parent.
 class RectTransform : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -43,6 +43,9 @@ class RectTransform : public Component {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100.0f, 100.0f};
+    // Its edges that lie on the safe area's reach on to the canvas's: for a
+    // backdrop or a veil that covers the whole column, notches and all.
+    bool bleed = false;
 
     void setAnchors(Vec2 min, Vec2 max) {
         anchorMin = min;

@@ -91,12 +91,17 @@ struct Painter {
     }
 };
 
+// Each canvas is cut to the play column, so nothing of it strays onto the borders.
 void paint(World& world, RenderBackend* target, const std::function<void(const SeenGraphic&)>* seen) {
-    const Vec2 screen = world.screen().size();
     for (Canvas* canvas : Canvas::backToFront(world)) {
-        Painter painter{target, seen, canvas->space(), {}, {{0.0f, 0.0f, screen.x, screen.y}}};
+        const CanvasSpace space = canvas->space();
+        const PixelRect column = space.columnPixels();
+        const bool columned = target && column.w < space.screen.x;
+        Painter painter{target, seen, space, {}, {column}};
         const SceneObject& root = canvas->sceneObject();
+        if (columned) target->pushClip(column);
         painter.draw(root, RectTransform::placementOf(root), {});
+        if (columned) target->popClip();
     }
 }
 

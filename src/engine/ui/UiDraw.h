@@ -22,7 +22,7 @@ void drawUi(World& world, RenderBackend& target);
 
 // What drawUi would draw on the world's screen, in the same order, told to
 // `seen` in place of drawing: each graphic with its state, and the clip the
-// masks above it set (the whole screen without one).
+// masks above it set (the play column without one).
 struct SeenGraphic {
     const SceneObject& object;
     const Graphic& graphic;

@@ -24,6 +24,10 @@ PixelRect cut(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+PixelRect pixelsOf(const Rect& r) {
+    return {r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y};
+}
+
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
@@ -74,12 +78,13 @@ void addCanvasElement(const SeenGraphic& seen, RenderBackend& measurer, UiTree& 
 }
 
 void addWorldTexts(World& world, const Camera& camera, RenderBackend& measurer, UiTree& tree) {
+    const Rect viewport = world.screen().column();
     for (TextMesh* mesh : world.findComponents<TextMesh>()) {
         const SceneObject& object = mesh->sceneObject();
         if (!mesh->enabled() || !object.activeInHierarchy() || destroyedWithParents(object)) continue;
         TextStyle style;
         Vec2 anchor;
-        if (!SceneRenderer::placeText(*mesh, camera, tree.screen, style, anchor)) continue;
+        if (!SceneRenderer::placeText(*mesh, camera, viewport, style, anchor)) continue;
         const Vec2 measured = measurer.measureText(mesh->text, style);
         const Vec2 size{measured.x * style.scale.x, measured.y * style.scale.y};
         PixelRect rect = PixelRect::centered(anchor, size);
@@ -95,23 +100,6 @@ void addWorldTexts(World& world, const Camera& camera, RenderBackend& measurer, 
         e.world = true;
         tree.elements.push_back(std::move(e));
     }
-}
-
-std::optional<PixelRect> playerRect(const SceneObject& player, const Camera& camera, Vec2 screen) {
-    std::optional<PixelRect> united;
-    const float pixelsPerUnit = screen.y / (2.0f * std::max(camera.orthographicSize, 1e-4f));
-    const auto visit = [&](const auto& self, const SceneObject& object) -> void {
-        if (!object.activeSelf()) return;
-        if (const auto* sprite = object.getComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
-            PixelRect rect;
-            DrawStyle style;
-            if (SceneRenderer::placeSprite(*sprite, camera, screen, pixelsPerUnit, rect, style))
-                united = united ? unite(*united, rect) : rect;
-        }
-        for (const SceneObject* child : object.children()) self(self, *child);
-    };
-    if (player.activeInHierarchy()) visit(visit, player);
-    return united;
 }
 
 void appendString(std::string& out, std::string_view s) {
@@ -160,6 +148,25 @@ void appendRect(std::string& out, const PixelRect& r) {
 
 }  // namespace
 
+std::optional<PixelRect> drawnRect(World& world, const SceneObject& object) {
+    const Camera* camera = SceneRenderer::mainCamera(world);
+    if (!camera) return std::nullopt;
+    const Rect viewport = world.screen().column();
+    std::optional<PixelRect> united;
+    const auto visit = [&](const auto& self, const SceneObject& o) -> void {
+        if (!o.activeSelf()) return;
+        if (const auto* sprite = o.getComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+            PixelRect rect;
+            DrawStyle style;
+            if (SceneRenderer::placeSprite(*sprite, *camera, viewport, rect, style))
+                united = united ? unite(*united, rect) : rect;
+        }
+        for (const SceneObject* child : o.children()) self(self, *child);
+    };
+    if (object.activeInHierarchy()) visit(visit, object);
+    return united;
+}
+
 const char* kindName(UiTreeElement::Kind kind) {
     switch (kind) {
         case UiTreeElement::Kind::Text:
@@ -177,10 +184,11 @@ const char* kindName(UiTreeElement::Kind kind) {
 UiTree collectUiTree(World& world, RenderBackend& measurer, const SceneObject* player) {
     UiTree tree;
     tree.screen = world.screen().size();
-    if (const Camera* camera = SceneRenderer::mainCamera(world)) {
+    tree.column = pixelsOf(world.screen().column());
+    tree.safeArea = pixelsOf(world.screen().safeArea());
+    if (const Camera* camera = SceneRenderer::mainCamera(world))
         addWorldTexts(world, *camera, measurer, tree);
-        if (player) tree.player = playerRect(*player, *camera, tree.screen);
-    }
+    if (player) tree.player = drawnRect(world, *player);
     visitUi(world, [&](const SeenGraphic& seen) { addCanvasElement(seen, measurer, tree); });
     return tree;
 }
@@ -190,7 +198,11 @@ std::string toJson(const UiTree& tree) {
     appendNumber(out, tree.screen.x);
     out += ", ";
     appendNumber(out, tree.screen.y);
-    out += "],\n \"player\": ";
+    out += "],\n \"column\": ";
+    appendRect(out, tree.column);
+    out += ",\n \"safeArea\": ";
+    appendRect(out, tree.safeArea);
+    out += ",\n \"player\": ";
     if (tree.player)
         appendRect(out, *tree.player);
     else

@@ -31,6 +31,8 @@ struct UiTreeElement {
 
 struct UiTree {
     Vec2 screen;
+    PixelRect column;    // the play column: the world's view and the canvases
+    PixelRect safeArea;  // the column less the safe insets, where controls keep
     std::optional<PixelRect> player;
     std::vector<UiTreeElement> elements;  // back to front: the UI's over the world's
 };
@@ -41,8 +43,13 @@ struct UiTree {
 // by a mask are left out, and those partly clipped are cut to what shows.
 UiTree collectUiTree(World& world, RenderBackend& measurer, const SceneObject* player = nullptr);
 
-// {"screen": [w, h], "player": [x, y, w, h] or null, "elements": [{"name",
-// "kind", "text", "rect", "fontPx", "interactive", "world"}, ...]}
+// The rectangle the main camera draws the sprites of `object` and of the
+// objects below it in, in screen pixels; none if none of them shows.
+std::optional<PixelRect> drawnRect(World& world, const SceneObject& object);
+
+// {"screen": [w, h], "column": [x, y, w, h], "safeArea": [x, y, w, h],
+// "player": [x, y, w, h] or null, "elements": [{"name", "kind", "text",
+// "rect", "fontPx", "interactive", "world"}, ...]}
 std::string toJson(const UiTree& tree);
 
 const char* kindName(UiTreeElement::Kind kind);

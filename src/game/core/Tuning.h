@@ -22,6 +22,9 @@ inline constexpr float kStartPlatformHeight = kFirstPlatformHeight - kStep;
 // ratio the display reports until it knows the camera's, and the one at which
 // drifting platforms have their plain speed.
 inline constexpr float kReferenceAspect = 9.0f / 16.0f;
+// The widest shape it is played in, a 3:4 tablet's: a wider window shows the
+// game in an upright column of this shape, centred, with borders beside it.
+inline constexpr float kWidestAspect = 3.0f / 4.0f;
 
 // The jump is a plain force of 500 over one step, so its speed is
 // 500 * dt / mass = 15.15 units per second. At gravity 9.81 x 5 the feet rise
@@ -57,14 +60,17 @@ inline constexpr Vec2 kSplashOffset{0.0f, 0.42f};
 inline constexpr Vec2 kStartPlatformBox{2.2f, 0.36f};
 inline constexpr Vec2 kStartPlatformSprite{2.6f, 0.8f};
 inline constexpr Vec2 kStartPlatformSpriteOffset{0.0f, -0.1f};
-inline constexpr Vec2 kGroundSprite{7.5f, 4.6f};
+// As wide as the widest view with the camera's sway (below).
+inline constexpr Vec2 kGroundSprite{8.4f, 4.6f};
 inline constexpr Vec2 kGroundOffset{0.0f, -2.6f};  // from the start platform
 
 // The view: the camera rides on the player, 1.5 above it, so the player stands
 // in the lower third with three steps of platforms visible above and two below.
 inline constexpr float kOrthographicSize = 5.0f;
 inline constexpr Vec2 kCameraOffset{0.0f, 1.5f};
-inline constexpr Vec2 kBackgroundSize{7.5f, 10.0f};
+// The backdrop, drawn 3:4 like its art, covers the widest view (7.5 units at
+// 3:4) with the camera's sway to either side (WorldTuning.h).
+inline constexpr Vec2 kBackgroundSize{8.4f, 11.2f};
 
 // The spawner's trigger area, below the view. Its top lies 2.7 units under
 // the view's bottom edge, right under the recycler's area (WorldTuning.h):

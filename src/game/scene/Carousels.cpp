@@ -388,10 +388,14 @@ CarouselScreen makeScreen(World& world, SceneObject& canvas, const char* name, s
                           std::string (*chosen)()) {
     RectTransform& rt = RectTransform::create(world, name, &canvas);
     rt.stretch();
-    // A flat colour: a picture this large would take a while to draw the
-    // first time the screen opens.
-    rt.sceneObject().addComponent<ui::Image>().color = kColors.backdrop;
     SceneObject& root = rt.sceneObject();
+    // A flat colour: a picture this large would take a while to draw the
+    // first time the screen opens. It reaches past the safe area; the
+    // controls keep to it.
+    RectTransform& backdrop = RectTransform::create(world, "Backdrop", &root);
+    backdrop.stretch();
+    backdrop.bleed = true;
+    backdrop.sceneObject().addComponent<ui::Image>().color = kColors.backdrop;
     ui::Button& back = topBar(world, root, title);
     SceneObject& focus = focusDisplay(world, root, items, shape, characters);
     ui::Text& where = placeCount(world, root, shape);
@@ -418,16 +422,17 @@ Manager& manage(CarouselScreen& s, const GameSounds& sounds) {
 // ---------------------------------------------------------------- the buttons on the menu
 
 constexpr Vec2 kMenuButton{260.0f, 260.0f};
-// Beside the start platform, one on each side of the player, above the start
-// panel's video button (centres in reference units from the bottom edge and
-// from the middle).
-constexpr float kMenuButtonsY = 600.0f;
+// One on each side of the waiting player, above the start platform (centres
+// in reference units from the middle, where the view's centre is): the
+// platform's top lies some 350 units under the middle at 9:16 and further on
+// a taller screen, where the world is drawn larger against the canvas.
+constexpr float kMenuButtonsY = -180.0f;
 constexpr float kMenuButtonsX = 370.0f;
 
 // A square button with the picture of what is being played and a caption.
 SceneObject& menuButton(World& world, SceneObject& menu, const char* name, float x) {
     RectTransform& rt =
-        place(world, name, &menu, {0.5f, 0.0f}, {0.5f, 0.5f}, {x, kMenuButtonsY}, kMenuButton);
+        place(world, name, &menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, kMenuButtonsY}, kMenuButton);
     panel(rt, kColors.panel, 56.0f).raycastTarget = true;
     pressable(rt.sceneObject());
     return rt.sceneObject();

@@ -53,6 +53,7 @@ namespace {
 void buildGameScene(World& world, GameSession& session, const GameSounds& sounds) {
     session.load(world);
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
+    world.screen().setWidestAspect(tuning::kWidestAspect);
     // First, so that on the app's first load it holds the game back before
     // anything of it comes alive.
     LoadingManager& loading = buildLoadingScreen(world, sounds.loading);
@@ -63,6 +64,7 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     const PlayerRig rig = buildPlayerRig(world, session, sounds);
     rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
     rig.camera.background = level.sky;
+    rig.camera.border = borderBeside(level);
     const Effects effects = buildEffects(sounds);
     const Hud hud = buildHud(world);
     const StartPanel start = buildStartPanel(world, hud.canvas);

@@ -101,6 +101,7 @@ struct PauseVeil {
 PauseVeil pauseVeil(World& world, SceneObject& root) {
     RectTransform& veil = RectTransform::create(world, "PausedPanel", &root);
     veil.stretch();
+    veil.bleed = true;
     panel(veil, kColors.veil, 0.0f);
     RectTransform& title = place(world, "Text", &veil.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                  {0.0f, 330.0f}, {900.0f, 140.0f});

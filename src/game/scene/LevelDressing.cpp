@@ -6,8 +6,24 @@
 #include "game/core/Tuning.h"
 #include "game/scene/Catalogue.h"
 #include "game/scene/Drawing.h"
+#include "game/scene/WorldTuning.h"
 
 namespace dj {
+
+static_assert(tuning::kBackgroundSize.x >=
+                  2.0f * (tuning::kOrthographicSize * tuning::kWidestAspect + tuning::kCameraSwayAmplitude),
+              "the backdrop covers the widest view as the camera sways");
+static_assert(tuning::kGroundSprite.x >=
+                  2.0f * (tuning::kOrthographicSize * tuning::kWidestAspect + tuning::kCameraSwayAmplitude),
+              "the ground spans the widest view as the camera sways");
+
+Color borderBeside(const LevelWorld& level) {
+    // The sky, deepened toward night: a frame that reads as the world's own.
+    const Color night = Color::rgb(0x14102a);
+    constexpr float kDepth = 0.7f;
+    return {level.sky.r + (night.r - level.sky.r) * kDepth, level.sky.g + (night.g - level.sky.g) * kDepth,
+            level.sky.b + (night.b - level.sky.b) * kDepth, 1.0f};
+}
 
 std::vector<Ref<SceneObject>> buildLevelWorlds(World& world, Camera& camera,
                                                const SceneObject& startPlatform) {

@@ -51,6 +51,7 @@ constexpr float kRevealLength = 0.6f;
 ui::Image& sky(World& world, const char* name, SceneObject& parent) {
     RectTransform& rt = RectTransform::create(world, name, &parent);
     rt.stretch();
+    rt.bleed = true;
     ui::Image& image = rt.sceneObject().addComponent<ui::Image>();
     image.sprite = art::kLoading.sky;
     image.raycastTarget = true;

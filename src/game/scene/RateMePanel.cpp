@@ -137,6 +137,7 @@ SceneObject& buildRateMe(World& world) {
     // Catches every press around the card, so nothing behind it is clicked.
     RectTransform& background = RectTransform::create(world, "Background", &panel.sceneObject());
     background.stretch();
+    background.bleed = true;
     fill(background.sceneObject(), kVeil, 0.0f, true);
 
     SceneObject& card = place(world, "Card", &panel.sceneObject(), {0.0f, kCardY}, kCardSize).sceneObject();

@@ -75,6 +75,7 @@ SceneObject& toggleButton(World& world, SceneObject& parent, const Toggle& toggl
 ui::Image& veil(World& world, const char* name, SceneObject& parent, Color color) {
     RectTransform& rt = RectTransform::create(world, name, &parent);
     rt.stretch();
+    rt.bleed = true;
     ui::Image& image = panel(rt, color, 0.0f);
     image.raycastTarget = true;
     return image;

@@ -48,15 +48,46 @@ TEST_F(ScreenMappingTest, WindowPointsMapToTheWorldUnderThem) {
     for (const Case& c : cases) {
         Camera& camera = makeCamera({1.0f, 2.0f}, 8.0f);
         world.screen().setSize(c.window);
-        const Vec2 w = windowToWorld(camera, c.click, c.window);
+        const Vec2 w = windowToWorld(camera, c.click, world.screen().column());
         EXPECT_NEAR(w.x, c.world.x, 1e-4f)
             << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;
         EXPECT_NEAR(w.y, c.world.y, 1e-4f)
             << c.window.x << "x" << c.window.y << " at " << c.click.x << "," << c.click.y;
-        const Vec2 back = worldToWindow(camera, w, c.window);
+        const Vec2 back = worldToWindow(camera, w, world.screen().column());
         EXPECT_NEAR(back.x, c.click.x, 1e-3f);
         EXPECT_NEAR(back.y, c.click.y, 1e-3f);
         world.destroyNow(camera.sceneObject());
+    }
+}
+
+// A window wider than the widest shape shows the world in a centred column
+// of that shape: its view is as wide as the column, and the sides are not
+// the world's.
+TEST_F(ScreenMappingTest, AWideWindowShowsTheWorldInAColumn) {
+    Camera& camera = makeCamera({1.0f, 2.0f}, 8.0f);
+    world.screen().setWidestAspect(0.75f);
+    struct Case {
+        Vec2 window;
+        Vec2 click;
+        Vec2 world;
+    };
+    const Case cases[] = {
+        {{1600, 900}, {800, 450}, {1.0f, 2.0f}},     // the centres meet
+        {{1600, 900}, {462.5f, 0}, {-5.0f, 10.0f}},  // the column's top left: 6 units left, 8 up
+        {{1600, 900}, {1137.5f, 900}, {7.0f, -6.0f}},
+        {{600, 900}, {0, 450}, {1.0f - 8.0f * 600.0f / 900.0f, 2.0f}},  // narrower than 3:4: all of it
+    };
+    for (const Case& c : cases) {
+        world.screen().setSize(c.window);
+        SCOPED_TRACE(::testing::Message() << c.window.x << "x" << c.window.y);
+        const Rect column = world.screen().column();
+        EXPECT_NEAR(camera.viewSize().x / camera.viewSize().y, column.size().x / column.size().y, 1e-5f);
+        const Vec2 w = windowToWorld(camera, c.click, column);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f);
+        const Vec2 back = worldToWindow(camera, w, column);
+        EXPECT_NEAR(back.x, c.click.x, 1e-3f);
+        EXPECT_NEAR(back.y, c.click.y, 1e-3f);
     }
 }
 

@@ -56,6 +56,59 @@ TEST_F(CanvasTest, ScalesTheReferenceToFitAndCoversTheWindow) {
     }
 }
 
+// A window wider than the widest shape lays the canvas out in a centred
+// column; safe insets keep what is anchored to the edges out of them, while a
+// bleeding backdrop still covers the whole column.
+TEST_F(CanvasTest, KeepsToThePlayColumnAndItsSafeArea) {
+    SceneObject& root = makeCanvas();
+    RectTransform& badge = RectTransform::create(world, "Badge", &root);
+    badge.anchorMin = badge.anchorMax = badge.pivot = {1.0f, 1.0f};
+    badge.sizeDelta = {100.0f, 50.0f};
+    RectTransform& veil = RectTransform::create(world, "Veil", &root);
+    veil.stretch();
+    veil.bleed = true;
+    world.screen().setWidestAspect(0.75f);
+
+    struct Case {
+        const char* name;
+        Vec2 window;
+        Insets insets;
+        PixelRect column;  // window pixels
+        float scale;
+        Vec2 badgeTopRight;  // window pixels
+    };
+    const Case cases[] = {
+        {"landscape", {1600, 900}, {}, {462.5f, 0, 675, 900}, 900.0f / 1920.0f, {1137.5f, 0}},
+        {"portrait, no column", {1080, 2400}, {}, {0, 0, 1080, 2400}, 1.0f, {1080, 0}},
+        // A notch at the top, a bar at the bottom: the reference fits in 1080 x 2250.
+        {"notched", {1080, 2400}, {0, 90, 0, 60}, {0, 0, 1080, 2400}, 1.0f, {1080, 90}},
+        // Short and notched: the reference fits the safe height, smaller.
+        {"short", {1080, 1920}, {0, 120, 0, 0}, {0, 0, 1080, 1920}, 1800.0f / 1920.0f, {1080, 120}},
+        // Rounded corners at the sides of a landscape window lie outside its column.
+        {"wide, side insets",
+         {1600, 900},
+         {60, 0, 60, 0},
+         {462.5f, 0, 675, 900},
+         900.0f / 1920.0f,
+         {1137.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.screen().setSize(c.window);
+        world.screen().setSafeInsets(c.insets);
+        const CanvasSpace space = root.getComponent<Canvas>()->space();
+        EXPECT_NEAR(space.scale, c.scale, 1e-4f);
+        expectRect(space.columnPixels(), c.column.x, c.column.y, c.column.w, c.column.h);
+        expectRect(veil.screenRect(), c.column.x, c.column.y, c.column.w, c.column.h);
+        const PixelRect b = badge.screenRect();
+        EXPECT_NEAR(b.x + b.w, c.badgeTopRight.x, 0.01f);
+        EXPECT_NEAR(b.y, c.badgeTopRight.y, 0.01f);
+        // A press maps back to the same canvas point.
+        EXPECT_TRUE(badge.containsScreenPoint({b.x + 1.0f, b.y + 1.0f}));
+        EXPECT_FALSE(badge.containsScreenPoint({b.x - 1.0f, b.y + 1.0f}));
+    }
+}
+
 TEST_F(CanvasTest, ElementsFollowAnchorsPivotAndParentScale) {
     SceneObject& root = makeCanvas();
     RectTransform& frame = RectTransform::create(world, "Frame", &root);
