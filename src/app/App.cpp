@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "app/Autoplay.h"
@@ -41,6 +42,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/SystemLanguage.h"
 #include "game/player/Controller.h"
+#include "game/replay/Challenge.h"
 #include "game/replay/DailyClimb.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
@@ -61,6 +63,17 @@ struct SdlSession {
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
+}  // namespace
+
+namespace {
+// The first run's seed when none is given: one of its own for every launch
+// in a window, so that players' runs (and their challenges) differ; 1
+// headless, so that a run there is the same every time.
+std::uint64_t firstSeed(const Options& options) {
+    if (options.headless) return 1;
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
 }  // namespace
 
 // The game's scenes come first: "GameScene" has build index 0, which a new
@@ -206,11 +219,23 @@ int AppSession::start() {
         daily.date = replay.recording().dailyDate;
     else if (options.daily)
         daily.date = options.date.empty() ? localDate() : options.date;
+    // A challenge's text comes from outside: one that is not SEED:SCORE is
+    // refused, and the game plays as if none were given.
+    if (!options.challenge.empty()) {
+        if (auto challenge = parseChallenge(options.challenge))
+            p.game.challenge = challenge.value();
+        else
+            world.log().error("--challenge " + options.challenge + " refused: " + challenge.error() +
+                              "; playing a normal run");
+    }
+    const std::optional<Challenge>& challenge = p.game.challenge;
     const std::uint64_t seed = replaying           ? options.seed
                                : daily.active()    ? dailySeed(daily.date)
+                               : challenge         ? challenge->seed
                                : options.seedGiven ? options.seed
-                                                   : 1;
+                                                   : firstSeed(options);
     world.random().seed(seed);
+    p.game.nextRunSeed = seed;
     world.setDevice(&device);
     // The folder's lock before anything reads it: only the copy that holds it
     // writes, moves or removes a file there, the reminders' file included.
@@ -276,7 +301,8 @@ int AppSession::start() {
         AutoplaySettings play;
         play.missShare = options.autoplayMiss;
         play.jitterSeconds = options.autoplayJitterMs / 1000.0;
-        play.seed = options.seedGiven ? options.seed : 1;
+        // A challenge's bot errs as the bot of the run that set it did.
+        play.seed = options.seedGiven ? options.seed : p.game.challenge ? p.game.challenge->seed : 1;
         p.bot.emplace(world, play);
     }
 

@@ -53,6 +53,9 @@ struct Options {
     std::string replay;             // play this recording back instead of a new session
     bool daily = false;             // today's climb (or --date's) instead of a normal run
     std::string date;               // YYYY-MM-DD: the daily climb's date instead of today
+    // SEED:SCORE, a score to beat on a shared run's platforms. Kept as given:
+    // a bad one is refused when the game starts, which then plays normally.
+    std::string challenge;
     bool help = false;
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.

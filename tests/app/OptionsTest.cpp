@@ -210,7 +210,7 @@ TEST(Options, EveryOptionOfTheTableIsInTheHelpAndIsParsed) {
         {"--fonts", "/f"},        {"--autoplay-miss", "0.5"}, {"--autoplay-jitter", "30"},
         {"--runs", "3"},          {"--ads", "never"},         {"--ads-ready-after", "2"},
         {"--review", "error"},    {"--record", "r.bin"},      {"--replay", "r.bin"},
-        {"--date", "2024-02-29"},
+        {"--date", "2024-02-29"}, {"--challenge", "77:500"},
     };
     const std::string help = usage();
     std::string error;
