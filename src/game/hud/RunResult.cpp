@@ -21,8 +21,17 @@ void RunResult::onEnable() {
     const DefeatManager* defeat = canvas ? canvas->getComponent<DefeatManager>() : nullptr;
     if (!defeat || !defeat->outcome()) return;
     const RunOutcome& run = *defeat->outcome();
-    if (title)
-        title->text = TranslatorManager::Text(world(), run.daily() ? textid::DailyClimb : textid::GameOver);
+    if (title) {
+        // On a challenge's platforms the title says how it went.
+        if (run.challenge > 0)
+            title->text =
+                filled(TranslatorManager::Text(
+                           world(), run.challengeBeaten() ? textid::ChallengeBeaten : textid::ChallengeBeat),
+                       run.challenge);
+        else
+            title->text =
+                TranslatorManager::Text(world(), run.daily() ? textid::DailyClimb : textid::GameOver);
+    }
     if (score) score->text = std::to_string(run.score);
     if (newBest) newBest->setActive(run.newBest);
     if (best) {

@@ -9,7 +9,8 @@ namespace dj {
 
 // On the result screen: whenever it shows, it writes how the run ended, from
 // the DefeatManager on the canvas tagged "UiManager": the title ("Game over",
-// or the daily climb's name after one), the score, and under it the ribbon
+// the daily climb's name after one, or on a challenge's platforms the score
+// to beat or that it was beaten), the score, and under it the ribbon
 // `newBest` for a new best or else the best line, the best to beat (the
 // day's best after a daily climb).
 class RunResult : public Component {

@@ -361,12 +361,17 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
                       Measure& measure) {
     const float pixels = boxOf(key).fontPixels;
     std::string text = file.at(std::string(key));
-    if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest) {
+    if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest ||
+        key == textid::ChallengeBeat || key == textid::ChallengeBeaten || key == textid::ChallengeMarker ||
+        key == textid::ShareText) {
         fill(text, widestNumber(measure, kScoreDigits, pixels));
     } else if (key == textid::TimingEarly || key == textid::TimingLate) {
         fill(text, widestNumber(measure, kMillisecondDigits, pixels));
     } else if (key == textid::AdRewardIn || key == textid::AdEndsIn) {
         fill(text, widestNumber(measure, kSecondDigits, pixels));
+    } else if (key == textid::ShareSaved) {
+        // A picture in a pictures folder of an ordinary home, as the screen shortens it.
+        fill(text, "~/Pictures/Driftjump-2025-12-31-235959-2.png");
     } else if (key == textid::AdBannerTitle) {
         fill(text, file.at(std::string(textid::GameTitle)));
     } else if (key == textid::TimingAverage) {
