@@ -15,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/OutputFolders.h"
+#include "app/PicturesFolder.h"
 #include "app/RunSummary.h"
 #include "app/SessionRecorder.h"
 #include "app/StartupPhases.h"
@@ -36,6 +37,7 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/LocalReviewService.h"
+#include "engine/services/LocalShareService.h"
 #include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
 #include "game/art/ReviewSheet.h"
@@ -133,6 +135,8 @@ struct AppSession::Parts {
     std::optional<LocalReviewService> review;
     std::unique_ptr<NotificationPresenter> notifier;
     std::optional<LocalNotificationService> notifications;
+    std::optional<LocalShareService> share;
+    std::string assets;
     // What the game keeps for the app's life; its World uses it.
     GameSession game;
     std::optional<World> world;
@@ -156,6 +160,14 @@ FrameLoop& AppSession::loop() {
 
 World& AppSession::world() {
     return *parts_->world;
+}
+
+std::unique_ptr<RenderBackend> AppSession::pictureTarget(int width, int height) {
+    Parts& p = *parts_;
+    if (!p.world) return nullptr;
+    auto settings = SdlRenderBackend::Settings::fromAssets(p.assets, gameFonts(), &p.world->log());
+    if (!options_.fontsDir.empty()) settings.fonts.setOverrideFolder(options_.fontsDir);
+    return SdlRenderBackend::offscreen(width, height, std::move(settings));
 }
 
 std::string AppSession::summaryJson() {
@@ -205,6 +217,11 @@ int AppSession::start() {
         LocalReviewSettings::parseMode(options.reviewMode).value_or(LocalReviewSettings::Mode::Ok);
     LocalReviewService& review = p.review.emplace(reviewSettings, &p.reviewSheet);
     LocalNotificationService& notifications = p.notifications.emplace(device);
+    p.assets = assets;
+    // A shared run's picture goes to the user's pictures folder.
+    LocalShareService& share =
+        p.share.emplace([this](int width, int height) { return pictureTarget(width, height); },
+                        [] { return picturesFolder(PicturesLookup::system()); });
     World& world = p.world.emplace();
     world.log().verbose = options.verbose;
     phases.setLog(&world.log());
@@ -213,6 +230,7 @@ int AppSession::start() {
     world.setAds(&ads);
     world.setReview(&review);
     world.setNotifications(&notifications);
+    world.setShare(&share);
     // The daily climb's platforms come from its date alone.
     DailyClimb& daily = p.game.daily;
     if (replaying)
