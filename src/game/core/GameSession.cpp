@@ -76,6 +76,7 @@ void GameSession::beginRun(World& world) {
     if (!seed) return;
     runSeed = *seed;
     world.random().seed(runSeed);
+    world.log().debug("run seed " + std::to_string(runSeed));
 }
 
 bool GameSession::mayWrite() const {
