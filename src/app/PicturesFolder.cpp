@@ -77,9 +77,11 @@ std::string picturesFolder(const PicturesLookup& lookup) {
         return lookup.environment ? lookup.environment(name) : std::nullopt;
     };
     const std::string home = withoutTrailingSlash(env("HOME").value_or(""));
-    if (const auto given = env("XDG_PICTURES_DIR"); given && absolute(*given)) return withoutTrailingSlash(*given);
+    if (const auto given = env("XDG_PICTURES_DIR"); given && absolute(*given))
+        return withoutTrailingSlash(*given);
     if (lookup.xdgUserDir)
-        if (const auto said = lookup.xdgUserDir(); said && absolute(*said) && withoutTrailingSlash(*said) != home)
+        if (const auto said = lookup.xdgUserDir();
+            said && absolute(*said) && withoutTrailingSlash(*said) != home)
             return withoutTrailingSlash(*said);
     std::string config = env("XDG_CONFIG_HOME").value_or("");
     if (!absolute(config)) config = home.empty() ? "" : home + "/.config";

@@ -337,6 +337,8 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
     ASSERT_NE(defeat, nullptr);
     defeat->setActive(true);
     if (SceneObject* inRun = shown("GameplayGUI")) inRun->setActive(false);
+    // A defeat takes the run's message off the screen.
+    if (SceneObject* message = shown("ScoreMessage")) message->setActive(false);
     check("the result");
     // Shared: where the picture went, under the card.
     SceneObject* note = nullptr;

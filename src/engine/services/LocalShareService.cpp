@@ -29,7 +29,8 @@ ShareResult failed(std::string why) {
 std::string shortened(const std::string& path) {
     const char* home = std::getenv("HOME");
     const std::size_t n = home ? std::strlen(home) : 0;
-    if (n > 1 && path.size() > n && path.compare(0, n, home) == 0 && path[n] == '/') return "~" + path.substr(n);
+    if (n > 1 && path.size() > n && path.compare(0, n, home) == 0 && path[n] == '/')
+        return "~" + path.substr(n);
     return path;
 }
 }  // namespace
@@ -45,11 +46,12 @@ ShareResult LocalShareService::share(const ShareRequest& request) {
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) return failed(folder + " is no folder");
 
-    std::unique_ptr<RenderBackend> target =
-        makeTarget_ && request.width > 0 && request.height > 0 ? makeTarget_(request.width, request.height)
-                                                               : nullptr;
-    if (!target) return failed("cannot make a picture of " + std::to_string(request.width) + " x " +
-                               std::to_string(request.height) + " pixels");
+    std::unique_ptr<RenderBackend> target = makeTarget_ && request.width > 0 && request.height > 0
+                                                ? makeTarget_(request.width, request.height)
+                                                : nullptr;
+    if (!target)
+        return failed("cannot make a picture of " + std::to_string(request.width) + " x " +
+                      std::to_string(request.height) + " pixels");
     target->beginFrame(Color::rgb(0x000000));
     if (request.draw) request.draw(*target);
 

@@ -119,7 +119,8 @@ std::string shareRun(World& world) {
     request.draw = [content](RenderBackend& target) { drawCard(target, content); };
 
     const ShareResult result = world.share().share(request);
-    const std::string taking = "the challenge: --challenge " + challengeText(challenge) + ", or " + content.link;
+    const std::string taking =
+        "the challenge: --challenge " + challengeText(challenge) + ", or " + content.link;
     std::string shown;
     switch (result.state) {
         case ShareResult::State::Saved:
