@@ -28,19 +28,54 @@ TEST(PicturesFolder, TheXdgUserDirsChooseItAndOnlyAnAbsoluteFolderCounts) {
     };
     const std::string dirs = "/home/u/.config/user-dirs.dirs";
     const Case cases[] = {
-        {"the variable", {{"HOME", "/home/u"}, {"XDG_PICTURES_DIR", "/media/pics/"}}, "/home/u/Bilder", {}, "/media/pics"},
-        {"a relative variable", {{"HOME", "/home/u"}, {"XDG_PICTURES_DIR", "pics"}}, "/home/u/Bilder", {}, "/home/u/Bilder"},
-        {"the command", {{"HOME", "/home/u"}}, "/home/u/Bilder", {{dirs, "XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n"}}, "/home/u/Bilder"},
-        {"the command's home: none set", {{"HOME", "/home/u"}}, "/home/u", {{dirs, "XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n"}}, "/home/u/Kuvat"},
-        {"the file", {{"HOME", "/home/u"}}, std::nullopt,
-         {{dirs, "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR=\"$HOME/Obrázky\"\n"}},
+        {"the variable",
+         {{"HOME", "/home/u"}, {"XDG_PICTURES_DIR", "/media/pics/"}},
+         "/home/u/Bilder",
+         {},
+         "/media/pics"},
+        {"a relative variable",
+         {{"HOME", "/home/u"}, {"XDG_PICTURES_DIR", "pics"}},
+         "/home/u/Bilder",
+         {},
+         "/home/u/Bilder"},
+        {"the command",
+         {{"HOME", "/home/u"}},
+         "/home/u/Bilder",
+         {{dirs, "XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n"}},
+         "/home/u/Bilder"},
+        {"the command's home: none set",
+         {{"HOME", "/home/u"}},
+         "/home/u",
+         {{dirs, "XDG_PICTURES_DIR=\"$HOME/Kuvat\"\n"}},
+         "/home/u/Kuvat"},
+        {"the file",
+         {{"HOME", "/home/u"}},
+         std::nullopt,
+         {{dirs,
+           "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  "
+           "XDG_PICTURES_DIR=\"$HOME/Obrázky\"\n"}},
          "/home/u/Obrázky"},
-        {"the file in XDG_CONFIG_HOME", {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}, std::nullopt,
-         {{"/cfg/user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/shots\"\n"}, {dirs, "XDG_PICTURES_DIR=\"$HOME/No\"\n"}},
+        {"the file in XDG_CONFIG_HOME",
+         {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}},
+         std::nullopt,
+         {{"/cfg/user-dirs.dirs", "XDG_PICTURES_DIR=\"/srv/shots\"\n"},
+          {dirs, "XDG_PICTURES_DIR=\"$HOME/No\"\n"}},
          "/srv/shots"},
-        {"a relative line, then none", {{"HOME", "/home/u"}}, std::nullopt, {{dirs, "XDG_PICTURES_DIR=\"Pics\"\n"}}, "/home/u/Pictures"},
-        {"an unquoted line", {{"HOME", "/home/u"}}, std::nullopt, {{dirs, "XDG_PICTURES_DIR=$HOME/Pics\n"}}, "/home/u/Pictures"},
-        {"$HOMEWARD is no $HOME", {{"HOME", "/home/u"}}, std::nullopt, {{dirs, "XDG_PICTURES_DIR=\"$HOMEWARD\"\n"}}, "/home/u/Pictures"},
+        {"a relative line, then none",
+         {{"HOME", "/home/u"}},
+         std::nullopt,
+         {{dirs, "XDG_PICTURES_DIR=\"Pics\"\n"}},
+         "/home/u/Pictures"},
+        {"an unquoted line",
+         {{"HOME", "/home/u"}},
+         std::nullopt,
+         {{dirs, "XDG_PICTURES_DIR=$HOME/Pics\n"}},
+         "/home/u/Pictures"},
+        {"$HOMEWARD is no $HOME",
+         {{"HOME", "/home/u"}},
+         std::nullopt,
+         {{dirs, "XDG_PICTURES_DIR=\"$HOMEWARD\"\n"}},
+         "/home/u/Pictures"},
         {"nothing", {{"HOME", "/home/u/"}}, std::nullopt, {}, "/home/u/Pictures"},
         {"no home", {}, std::nullopt, {}, ""},
     };
@@ -62,23 +97,21 @@ TEST(PicturesFolder, TheXdgUserDirsChooseItAndOnlyAnAbsoluteFolderCounts) {
 class LocalShareTest : public testing::EngineFixture {
   protected:
     fs::path folder = dataDir / "Pictures";
-    LocalShareService service{[](int w, int h) -> std::unique_ptr<RenderBackend> {
-                                  return SdlRenderBackend::offscreen(w, h, {});
-                              },
-                              [this] { return folder.string(); }};
+    LocalShareService service{
+        [](int w, int h) -> std::unique_ptr<RenderBackend> { return SdlRenderBackend::offscreen(w, h, {}); },
+        [this] { return folder.string(); }};
     ShareRequest request;
 
     LocalShareTest() {
         service.now = [] { return std::time_t{1700000000}; };
         request.width = 120;
         request.height = 150;
-        request.draw = [](RenderBackend& target) {
-            target.fillRect({0, 0, 120, 150}, Color::rgb(0x3b2f86));
-        };
+        request.draw = [](RenderBackend& target) { target.fillRect({0, 0, 120, 150}, Color::rgb(0x3b2f86)); };
     }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -16,10 +16,9 @@ namespace {
 EM_JS(char*, handToPage, (const char* path, const char* title, const char* text, const char* link), {
     var said;
     try {
-        said = Module['driftjumpShare']
-                   ? Module['driftjumpShare'](UTF8ToString(path), UTF8ToString(title), UTF8ToString(text),
-                                              UTF8ToString(link))
-                   : 'the page cannot share';
+        said = Module['driftjumpShare'] ? Module['driftjumpShare'](UTF8ToString(path), UTF8ToString(title),
+                                                                   UTF8ToString(text), UTF8ToString(link))
+                                        : 'the page cannot share';
     } catch (e) {
         said = 'the page could not share: ' + e;
     }
@@ -38,8 +37,7 @@ ShareResult WebShareService::share(const ShareRequest& request) {
     char* said = handToPage(path.c_str(), request.title.c_str(), request.text.c_str(), request.link.c_str());
     const std::string answer = said ? said : "";
     std::free(said);
-    if (answer == "shared" || answer == "downloaded")
-        return {ShareResult::State::Handed, answer, {}, {}};
+    if (answer == "shared" || answer == "downloaded") return {ShareResult::State::Handed, answer, {}, {}};
     return {ShareResult::State::Failed, {}, {}, answer};
 }
 
