@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/OutputFolders.h"
+#include "app/PicturesFolder.h"
 #include "app/RunSummary.h"
 #include "app/SessionRecorder.h"
 #include "app/StartupPhases.h"
@@ -35,12 +37,14 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalNotificationService.h"
 #include "engine/services/LocalReviewService.h"
+#include "engine/services/LocalShareService.h"
 #include "game/art/GameFonts.h"
 #include "game/art/HouseAd.h"
 #include "game/art/ReviewSheet.h"
 #include "game/core/GameSession.h"
 #include "game/core/SystemLanguage.h"
 #include "game/player/Controller.h"
+#include "game/replay/Challenge.h"
 #include "game/replay/DailyClimb.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
@@ -74,6 +78,17 @@ void turnOnSlowerPlatforms(GameSession& game, Log& log) {
     settings.slowerPlatforms = true;
     if (const std::string error = savePlayerSettings(game.files(), settings); !error.empty())
         log.error(error);
+}
+}  // namespace
+
+namespace {
+// The first run's seed when none is given: one of its own for every launch
+// in a window, so that players' runs (and their challenges) differ; 1
+// headless, so that a run there is the same every time.
+std::uint64_t firstSeed(const Options& options) {
+    if (options.headless) return 1;
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
 }
 }  // namespace
 
@@ -134,6 +149,8 @@ struct AppSession::Parts {
     std::optional<LocalReviewService> review;
     std::unique_ptr<NotificationPresenter> notifier;
     std::optional<LocalNotificationService> notifications;
+    std::optional<LocalShareService> share;
+    std::string assets;
     // What the game keeps for the app's life; its World uses it.
     GameSession game;
     std::optional<World> world;
@@ -157,6 +174,14 @@ FrameLoop& AppSession::loop() {
 
 World& AppSession::world() {
     return *parts_->world;
+}
+
+std::unique_ptr<RenderBackend> AppSession::pictureTarget(int width, int height) {
+    Parts& p = *parts_;
+    if (!p.world) return nullptr;
+    auto settings = SdlRenderBackend::Settings::fromAssets(p.assets, gameFonts(), &p.world->log());
+    if (!options_.fontsDir.empty()) settings.fonts.setOverrideFolder(options_.fontsDir);
+    return SdlRenderBackend::offscreen(width, height, std::move(settings));
 }
 
 std::string AppSession::summaryJson() {
@@ -206,6 +231,11 @@ int AppSession::start() {
         LocalReviewSettings::parseMode(options.reviewMode).value_or(LocalReviewSettings::Mode::Ok);
     LocalReviewService& review = p.review.emplace(reviewSettings, &p.reviewSheet);
     LocalNotificationService& notifications = p.notifications.emplace(device);
+    p.assets = assets;
+    // A shared run's picture goes to the user's pictures folder.
+    LocalShareService& share =
+        p.share.emplace([this](int width, int height) { return pictureTarget(width, height); },
+                        [] { return picturesFolder(PicturesLookup::system()); });
     World& world = p.world.emplace();
     world.log().verbose = options.verbose;
     phases.setLog(&world.log());
@@ -214,17 +244,30 @@ int AppSession::start() {
     world.setAds(&ads);
     world.setReview(&review);
     world.setNotifications(&notifications);
+    world.setShare(&share);
     // The daily climb's platforms come from its date alone.
     DailyClimb& daily = p.game.daily;
     if (replaying)
         daily.date = replay.recording().dailyDate;
     else if (options.daily)
         daily.date = options.date.empty() ? localDate() : options.date;
+    // A challenge's text comes from outside: one that is not SEED:SCORE is
+    // refused, and the game plays as if none were given.
+    if (!options.challenge.empty()) {
+        if (auto challenge = parseChallenge(options.challenge))
+            p.game.challenge = challenge.value();
+        else
+            world.log().error("--challenge " + options.challenge + " refused: " + challenge.error() +
+                              "; playing a normal run");
+    }
+    const std::optional<Challenge>& challenge = p.game.challenge;
     const std::uint64_t seed = replaying           ? options.seed
                                : daily.active()    ? dailySeed(daily.date)
+                               : challenge         ? challenge->seed
                                : options.seedGiven ? options.seed
-                                                   : 1;
+                                                   : firstSeed(options);
     world.random().seed(seed);
+    p.game.nextRunSeed = seed;
     world.setDevice(&device);
     // The folder's lock before anything reads it: only the copy that holds it
     // writes, moves or removes a file there, the reminders' file included.
@@ -296,7 +339,8 @@ int AppSession::start() {
         AutoplaySettings play;
         play.missShare = options.autoplayMiss;
         play.jitterSeconds = options.autoplayJitterMs / 1000.0;
-        play.seed = options.seedGiven ? options.seed : 1;
+        // A challenge's bot errs as the bot of the run that set it did.
+        play.seed = options.seedGiven ? options.seed : p.game.challenge ? p.game.challenge->seed : 1;
         p.bot.emplace(world, play);
     }
 

@@ -31,6 +31,7 @@ std::string languageForChoice(const std::string& choice, const Device& device, L
 std::string assetsFolder(const Options& options);
 
 class FrameLoop;
+class RenderBackend;
 
 // Everything a run of the app holds, from SDL to the frame loop, made in
 // start() and kept together, so that a host that calls back once a frame (a
@@ -49,6 +50,9 @@ class AppSession {
     const Options& options() const { return options_; }
     FrameLoop& loop();
     World& world();
+    // A target of this size to draw a picture on, away from the screen, with
+    // the game's art and fonts (a shared picture); null before start().
+    std::unique_ptr<RenderBackend> pictureTarget(int width, int height);
     // The session summary's line of JSON.
     std::string summaryJson();
     // Prints the summary if the options ask for it; the process exit code for

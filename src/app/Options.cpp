@@ -159,20 +159,10 @@ struct Parsing {
 
 // What a replay takes from its recording, so that asking for it too is a
 // mistake.
-constexpr std::string_view kNotWithReplay[] = {"--autoplay",
-                                               "--autoplay-miss",
-                                               "--autoplay-jitter",
-                                               "--record",
-                                               "--frames",
-                                               "--runs",
-                                               "--fixed-dt",
-                                               "--daily",
-                                               "--date",
-                                               "--data-dir",
-                                               "--seed",
-                                               "--taps",
-                                               "--window",
-                                               "--slower-platforms"};
+constexpr std::string_view kNotWithReplay[] = {
+    "--autoplay", "--autoplay-miss", "--autoplay-jitter", "--record",    "--frames",
+    "--runs",     "--fixed-dt",      "--daily",           "--date",      "--data-dir",
+    "--seed",     "--taps",          "--window",          "--challenge", "--slower-platforms"};
 
 Status checkReplay(const Parsing& p) {
     if (p.options.replay.empty()) {
@@ -410,6 +400,13 @@ const OptionRule kRules[] = {
               "folder's Settings.txt, as the settings panel keeps it)"},
      "",
      turnOn<&Options::slowerPlatforms>},
+    {{.name = "--challenge",
+      .placeholder = "SEED:SCORE",
+      .help = "take a shared run's challenge: its platforms, with a marker at\n"
+              "the score to beat (a bad one is refused and the game plays on)",
+      .inPageQuery = true},
+     "",
+     keepText<&Options::challenge>},
     {{.name = "--help", .shortName = "-h", .help = "print this text"}, "", turnOn<&Options::help>},
     {{.name = "--version", .help = "print the version and the folder of the resources"},
      "",
@@ -475,6 +472,8 @@ Result<Options> parseArguments(const std::vector<std::string>& arguments) {
                            std::string(rule->expected) + ")"};
     }
     if (const Status replay = checkReplay(parsing); !replay) return Failure{replay.error()};
+    if (!o.challenge.empty() && !o.record.empty())
+        return Failure{"--challenge cannot go with --record: a recording does not keep the challenge"};
     if (!parsing.taps.empty()) {
         auto taps = parseTaps(parsing.taps, o.fixedDt);
         if (!taps) return Failure{taps.error()};

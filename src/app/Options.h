@@ -58,6 +58,9 @@ struct Options {
     bool daily = false;             // today's climb (or --date's) instead of a normal run
     std::string date;               // YYYY-MM-DD: the daily climb's date instead of today
     bool slowerPlatforms = false;   // the settings' switch for slower platforms turned on, and kept
+    // SEED:SCORE, a score to beat on a shared run's platforms. Kept as given:
+    // a bad one is refused when the game starts, which then plays normally.
+    std::string challenge;
     bool help = false;
     bool version = false;
     // The log's debug lines too: one per landing, bonus star, side hit, fall.

@@ -240,6 +240,7 @@ TEST(Options, EveryOptionOfTheTableIsInTheHelpAndIsParsed) {
         {"--record", "r.bin"},
         {"--replay", "r.bin"},
         {"--date", "2024-02-29"},
+        {"--challenge", "77:500"},
     };
     const std::string help = usage();
     std::string error;

@@ -24,10 +24,13 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/art/GameFonts.h"
 #include "game/core/DataManager.h"
 #include "game/core/PlayerSettings.h"
+#include "game/core/TranslationKeys.h"
+#include "game/core/TranslatorManager.h"
 #include "game/scene/GameScene.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RateMe.h"
@@ -323,6 +326,13 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
     check("the loading screen");
     ASSERT_TRUE(until([&] { return startPanelOut(); }));
 
+    // A challenge's: the score to beat under the play button, at its widest.
+    session.challenge = Challenge{77, 99999};
+    reload();
+    ASSERT_NE(shown("Challenge"), nullptr);
+    check("the start panel of a challenge");
+    session.challenge.reset();
+
     reload();
     check("the start panel", false, true);
     click("settingsBtn");
@@ -413,6 +423,18 @@ TEST_P(UiTreeLayoutTest, EveryScreenKeepsItsPartsApartOnTheScreenAndReadable) {
         60 * 60));
     step(45);
     check("the result");
+    // Shared: where the picture went, under the card.
+    SceneObject* note = nullptr;
+    for (const auto& o : world.objects())
+        if (o->name() == "ShareNote") note = o.get();
+    ASSERT_NE(note, nullptr);
+    note->child(0)->getComponent<ui::Text>()->text = [&] {
+        std::string text = TranslatorManager::Text(world, textid::ShareSaved);
+        text.replace(text.find("%s"), 2, "~/Pictures/Driftjump-2025-12-31-235959-2.png");
+        return text;
+    }();
+    note->setActive(true);
+    check("the result, shared");
 
     EXPECT_GE(screensChecked, 15);
 }

@@ -18,6 +18,7 @@
 #include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/TapPlaces.h"
+#include "app/web/WebShare.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +51,7 @@ struct WebHost {
     explicit WebHost(Options options) : session(std::move(options)) {}
 
     AppSession session;
+    WebShareService share{session};
     bool starting = false;
     bool ready = false;  // started, and the loop runs
     std::string progressPath;
@@ -137,6 +139,7 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
         return;
     }
     World& world = h.session.world();
+    world.setShare(&h.share);
     if (!kept) world.log().error("the browser keeps no data for this page: progress will not be kept");
     // The file as it was loaded needs no push.
     h.progressPath = world.device().dataPath() + kProgressFile;

@@ -16,6 +16,14 @@ class Random {
   public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void seed(std::uint64_t seed) { engine_.seed(seed); }
+    // A seed that follows `seed` (splitmix64's step): a chain of them lies
+    // far apart, and one seed gives the whole chain.
+    static std::uint64_t following(std::uint64_t seed) {
+        std::uint64_t z = seed + 0x9e3779b97f4a7c15ull;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
 
     // An integer from lo to hi; the ends may come in either order.
     int range(int lo, int hi) {

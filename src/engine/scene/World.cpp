@@ -9,6 +9,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/NotificationService.h"
 #include "engine/services/ReviewService.h"
+#include "engine/services/ShareService.h"
 
 namespace dj {
 
@@ -23,12 +24,14 @@ World::World()
       ownAudio_(std::make_unique<SilentAudio>()),
       ownAds_(std::make_unique<NoAdService>()),
       ownReview_(std::make_unique<NoReviewService>()),
-      ownNotifications_(std::make_unique<NoNotificationService>()) {
+      ownNotifications_(std::make_unique<NoNotificationService>()),
+      ownShare_(std::make_unique<NoShareService>()) {
     device_ = ownDevice_.get();
     audio_ = ownAudio_.get();
     ads_ = ownAds_.get();
     review_ = ownReview_.get();
     notifications_ = ownNotifications_.get();
+    share_ = ownShare_.get();
     currentWorld = this;
 }
 
@@ -59,6 +62,10 @@ void World::setAudio(AudioBackend* audio) {
 void World::setAds(AdService* ads) {
     ads_ = ads ? ads : ownAds_.get();
 }
+void World::setShare(ShareService* share) {
+    share_ = share ? share : ownShare_.get();
+}
+
 void World::setReview(ReviewService* review) {
     review_ = review ? review : ownReview_.get();
 }

@@ -28,6 +28,7 @@ class Device;
 class AudioBackend;
 class AdService;
 class ReviewService;
+class ShareService;
 class NotificationService;
 
 // Owns the scene objects of the loaded scene (and those that survive loads) and
@@ -109,11 +110,13 @@ class World {
     AdService& ads() { return *ads_; }
     ReviewService& review() { return *review_; }
     NotificationService& notifications() { return *notifications_; }
+    ShareService& share() { return *share_; }
     void setDevice(Device* device);
     void setAudio(AudioBackend* audio);
     void setAds(AdService* ads);                                // null: none, nothing is ever ready
     void setReview(ReviewService* review);                      // null: none, no request completes
     void setNotifications(NotificationService* notifications);  // null: none, nothing is kept
+    void setShare(ShareService* share);                         // null: none, every share fails
 
     // ---- what the app lends the scenes of this world for the world's whole
     // life, one object of each type (the game's session): found by type, null
@@ -193,11 +196,13 @@ class World {
     std::unique_ptr<AdService> ownAds_;
     std::unique_ptr<ReviewService> ownReview_;
     std::unique_ptr<NotificationService> ownNotifications_;
+    std::unique_ptr<ShareService> ownShare_;
     Device* device_ = nullptr;
     AudioBackend* audio_ = nullptr;
     AdService* ads_ = nullptr;
     ReviewService* review_ = nullptr;
     NotificationService* notifications_ = nullptr;
+    ShareService* share_ = nullptr;
     std::map<const void*, void*> lent_;
 
     void forgetComponent(Component& component);

@@ -1,5 +1,8 @@
 #include "game/core/GameSession.h"
 
+#include <utility>
+
+#include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/device/Log.h"
 #include "engine/scene/World.h"
@@ -68,6 +71,21 @@ void GameSession::load(World& world) {
     if (!note.empty()) world.log().error(note);
     loadBestRun(world);
     translations.load(world.device(), world.log());
+}
+
+void GameSession::beginRun(World& world) {
+    std::optional<std::uint64_t> seed = std::exchange(nextRunSeed, std::nullopt);
+    if (daily.active())
+        seed = dailySeed(daily.date);
+    else if (challenge)
+        seed = challenge->seed;
+    else if (!seed && runsBegun_ > 0)
+        seed = Random::following(runSeed);
+    ++runsBegun_;
+    if (!seed) return;
+    runSeed = *seed;
+    world.random().seed(runSeed);
+    world.log().debug("run seed " + std::to_string(runSeed));
 }
 
 bool GameSession::mayWrite() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/core/PlayerSettings.h"
 #include "game/core/SlowerBest.h"
 #include "game/core/Translations.h"
+#include "game/replay/Challenge.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
 #include "nrbf/DataFolder.h"
@@ -77,6 +79,22 @@ class GameSession {
     // The next load of the scene starts the run at once, as if its play
     // button were pressed: a new run chosen on the screen before.
     bool playAtOnce = false;
+
+    // Every run starts the world's generator from a seed of its own, so that
+    // the seed alone plays its platforms again: the seed of the run in play.
+    std::uint64_t runSeed = 1;
+    // The seed the next run starts from when one was chosen for it (the app's
+    // first run); otherwise a daily climb's comes from its date, a
+    // challenge's from the challenge, and any other follows from the last.
+    std::optional<std::uint64_t> nextRunSeed;
+    // The challenge taken, until a run beats it.
+    std::optional<Challenge> challenge;
+    // The score a run on the challenge's platforms has to beat, or 0: the
+    // daily climb is no challenge run.
+    int challengeScore() const { return challenge && !daily.active() ? challenge->score : 0; }
+    // Seeds the world's generator for the run the scene is built for. The
+    // first build keeps the generator as it is unless a seed was chosen.
+    void beginRun(World& world);
     // The best normal run's ghost, kept as the best run's file holds it.
     std::optional<GhostTrack> bestRun;
     Translations translations;
@@ -103,6 +121,7 @@ class GameSession {
     std::unique_ptr<nrbf::ProgressStore> store_;
     nrbf::DataFolder files_;
     bool loaded_ = false;
+    int runsBegun_ = 0;
 };
 
 // The settings in force in `world`: its session's, or the defaults.

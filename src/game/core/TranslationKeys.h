@@ -109,6 +109,15 @@ inline constexpr std::string_view AdPlayFree = "ad_play_free";  // the video's b
 inline constexpr std::string_view AdRewardIn = "ad_reward_in";  // "%s" is the seconds to the reward
 inline constexpr std::string_view AdEndsIn = "ad_ends_in";      // "%s" is the seconds to the video's end
 inline constexpr std::string_view AdSkip = "ad_skip";
+// A challenge: a shared run's score to beat on its platforms; "%s" is the score
+inline constexpr std::string_view ChallengeBeat = "challenge_beat";      // the start panel's; the result's
+inline constexpr std::string_view ChallengeBeaten = "challenge_beaten";  // passing it; the result's
+inline constexpr std::string_view ChallengeMarker = "challenge_marker";  // its marker's caption
+// Sharing a run from the result screen
+inline constexpr std::string_view Share = "share";               // the button
+inline constexpr std::string_view ShareSaved = "share_saved";    // "%s" is where the picture went
+inline constexpr std::string_view ShareFailed = "share_failed";  // it could not be made or kept
+inline constexpr std::string_view ShareText = "share_text";      // handed on with it; "%s" is the score
 // The desktop's review sheet
 inline constexpr std::string_view ReviewRateApp = "review_rate_app";  // under the game's name
 inline constexpr std::string_view ReviewTellOthers = "review_tell_others";
@@ -252,6 +261,14 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::AdRewardIn, {459, 36, 1, "body"}},
     TranslationKey{textid::AdEndsIn, {459, 36, 1, "body"}},
     TranslationKey{textid::AdSkip, {238, 39, 1}},
+    TranslationKey{textid::ChallengeBeat, {600, 64, 1}},
+    TranslationKey{textid::ChallengeBeaten, {820, 64, 1}},
+    TranslationKey{textid::ChallengeMarker, {700, 64, 1}},
+    TranslationKey{textid::Share, {240, 40, 1}},
+    TranslationKey{textid::ShareSaved, {940, 34, 2, "body"}},
+    TranslationKey{textid::ShareFailed, {940, 34, 2, "body"}},
+    // Not on the screen: what a share sheet or a message carries.
+    TranslationKey{textid::ShareText, {960, 38, 3, "body"}},
     // The review sheet's, on a sheet 1080 wide.
     TranslationKey{textid::ReviewRateApp, {720, 39, 1, "body"}},
     TranslationKey{textid::ReviewTellOthers, {920, 39, 1, "body"}},

@@ -1,5 +1,7 @@
 #include "game/hud/LabelsManager.h"
 
+#include <cstdlib>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RandomPick.h"
 #include "engine/render/TextMesh.h"
@@ -18,6 +20,11 @@ void replaceAll(std::string& text, std::string_view what, const std::string& wit
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
 }
+
+std::string filled(std::string text, std::int32_t score) {
+    replaceAll(text, "%s", std::to_string(score));
+    return text;
+}
 }  // namespace
 
 Vec2 LabelsManager::topScoreToPosition(std::int32_t topScore) {
@@ -28,27 +35,35 @@ void LabelsManager::start() {
     if (!DataManager::instance) return;
     const std::int32_t best = DataManager::instance->progress.topScore;
     const std::int32_t last = DataManager::instance->progress.lastScore;
-    if (best >= kLeastBestScore) topScorePrefabInstantiated = placeMarker(best, textid::ScoreTop);
+    const GameSession* session = GameSession::of(world());
+    challengeScore_ = session ? session->challengeScore() : 0;
+    // Near the challenge's marker another would only hide it.
+    const auto clearOfChallenge = [this](std::int32_t score) {
+        return challengeScore_ <= 0 || std::abs(score - challengeScore_) >= kLeastChallengeGap;
+    };
+    if (best >= kLeastBestScore && clearOfChallenge(best))
+        topScorePrefabInstantiated = placeMarker(best, textid::ScoreTop);
     // Written as the comparisons are: L < T - 4 is L <= T - 5, so the two
     // markers stand at least five steps apart.
-    if (last < best - (kLeastGap - 1) && last != best && last >= kLeastLastScore)
+    if (last < best - (kLeastGap - 1) && last != best && last >= kLeastLastScore && clearOfChallenge(last))
         lastScorePrefabInstantiated = placeMarker(last, textid::ScoreLast);
+    if (challengeScore_ > 0)
+        challengePrefabInstantiated = placeMarker(challengeScore_, textid::ChallengeMarker);
 }
 
 SceneObject* LabelsManager::placeMarker(std::int32_t score, std::string_view captionId) {
     if (!topScorePrefab) return nullptr;
     SceneObject& marker = world().instantiate(topScorePrefab, topScoreToPosition(score - 1));
     if (auto* caption = marker.getComponentInChildren<TextMesh>()) {
-        std::string text = TranslatorManager::Text(world(), captionId);
-        replaceAll(text, "%s", std::to_string(score));
-        caption->text = std::move(text);
+        caption->text = filled(TranslatorManager::Text(world(), captionId), score);
     }
     return &marker;
 }
 
 void LabelsManager::destroyScoreLabel(const std::string& scoreType) {
     if ((topScorePrefabInstantiated && !isTopScoreCorutineStarted && scoreType == "topScore") ||
-        (lastScorePrefabInstantiated && !isLastScoreCorutineStarted && scoreType == "lastScore"))
+        (lastScorePrefabInstantiated && !isLastScoreCorutineStarted && scoreType == "lastScore") ||
+        (challengePrefabInstantiated && !isChallengeCoroutineStarted && scoreType == "challenge"))
         startRoutine(scoreCoroutine(scoreType));
 }
 
@@ -60,6 +75,10 @@ Routine LabelsManager::scoreCoroutine(std::string scoreType) {
     } else if (scoreType == "lastScore") {
         isLastScoreCorutineStarted = true;
         retire(lastScorePrefabInstantiated, scoreType);
+    } else if (scoreType == "challenge") {
+        isChallengeCoroutineStarted = true;
+        retire(challengePrefabInstantiated, scoreType);
+        instantiateFireworks(sceneObject().position());
     }
     setScoreLabelText(scoreType);
     if (scoreLabel) scoreLabel->setActive(true);
@@ -71,6 +90,8 @@ Routine LabelsManager::scoreCoroutine(std::string scoreType) {
         isTopScoreCorutineStarted = false;
     else if (scoreType == "lastScore")
         isLastScoreCorutineStarted = false;
+    else if (scoreType == "challenge")
+        isChallengeCoroutineStarted = false;
 }
 
 void LabelsManager::hideMessage() {
@@ -93,6 +114,8 @@ void LabelsManager::setScoreLabelText(const std::string& scoreType) {
         text->text = TranslatorManager::Text(world(), textid::NewHighscore);
     else if (scoreType == "lastScore")
         text->text = TranslatorManager::Text(world(), textid::AbovePrevious);
+    else if (scoreType == "challenge")
+        text->text = filled(TranslatorManager::Text(world(), textid::ChallengeBeaten), challengeScore_);
     else
         text->text.clear();
 }

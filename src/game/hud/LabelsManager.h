@@ -24,6 +24,10 @@ namespace dj {
 // `scoreLabel` says so for four seconds, and passing the best score also
 // sets off ten fireworks around the player.
 //
+// On a challenge's platforms a third marker stands at the score to beat
+// (the best and last markers give way within kLeastChallengeGap of it);
+// passing it says so, with fireworks.
+//
 // Heights and scores correspond at one platform step per point, from score
 // 1 at height 0. Each marker's caption ("BEST: 42", "LAST: 20") is the text
 // mesh found on it, written when it is placed.
@@ -33,7 +37,8 @@ class LabelsManager : public Component {
     static constexpr std::int32_t kLeastBestScore = 10;
     static constexpr std::int32_t kLeastLastScore = 5;
     static constexpr std::int32_t kLeastGap = 5;  // the last score lies at least this far below the best
-    static constexpr float kRetireTime = 1.0f;    // game seconds of the vanishing animation
+    static constexpr std::int32_t kLeastChallengeGap = 2;  // points between it and another marker
+    static constexpr float kRetireTime = 1.0f;             // game seconds of the vanishing animation
     // Game seconds the message shows: long enough to read, short enough to
     // leave the field to the climb.
     static constexpr float kMessageTime = 1.2f;
@@ -46,6 +51,7 @@ class LabelsManager : public Component {
     void TopScorePrefabInstantiated(SceneObject* marker) { topScorePrefabInstantiated = marker; }
     SceneObject* LastScorePrefabInstantiated() const { return lastScorePrefabInstantiated.get(); }
     void LastScorePrefabInstantiated(SceneObject* marker) { lastScorePrefabInstantiated = marker; }
+    SceneObject* ChallengePrefabInstantiated() const { return challengePrefabInstantiated.get(); }
 
     // The marker of both scores, with an Animator that has "TopScore_destroy".
     Template topScorePrefab;
@@ -55,8 +61,9 @@ class LabelsManager : public Component {
     Template fireworksPrefab;
     std::vector<ClipPtr> fireworksClips;
 
-    // Retires the marker of "topScore" or "lastScore", once: a call while it
-    // retires, after it is gone or with any other text does nothing.
+    // Retires the marker of "topScore", "lastScore" or "challenge", once: a
+    // call while it retires, after it is gone or with any other text does
+    // nothing.
     void destroyScoreLabel(const std::string& scoreType);
     // Takes the message off the screen now (the run has stopped: a defeat).
     void hideMessage();
@@ -81,8 +88,11 @@ class LabelsManager : public Component {
 
     Ref<SceneObject> topScorePrefabInstantiated;
     Ref<SceneObject> lastScorePrefabInstantiated;
+    Ref<SceneObject> challengePrefabInstantiated;
     bool isTopScoreCorutineStarted = false;
     bool isLastScoreCorutineStarted = false;
+    bool isChallengeCoroutineStarted = false;
+    std::int32_t challengeScore_ = 0;
 };
 
 }  // namespace dj

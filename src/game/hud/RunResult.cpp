@@ -27,7 +27,16 @@ void RunResult::onEnable() {
     const std::string_view bestId = run.daily()  ? textid::DailyBest
                                     : run.slower ? textid::SlowerBestScore
                                                  : textid::ScoreTop;
-    if (title) title->text = TranslatorManager::Text(world(), titleId);
+    if (title) {
+        // On a challenge's platforms the title says how it went.
+        if (run.challenge > 0)
+            title->text =
+                filled(TranslatorManager::Text(
+                           world(), run.challengeBeaten() ? textid::ChallengeBeaten : textid::ChallengeBeat),
+                       run.challenge);
+        else
+            title->text = TranslatorManager::Text(world(), titleId);
+    }
     if (score) score->text = std::to_string(run.score);
     if (newBest) newBest->setActive(run.newBest);
     if (best)

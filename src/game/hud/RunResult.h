@@ -9,10 +9,11 @@ namespace dj {
 
 // On the result screen: whenever it shows, it writes how the run ended, from
 // the DefeatManager on the canvas tagged "UiManager": the title ("Game over",
-// or the daily climb's name after one, or the slower platforms' mark), the
-// score, and under it the ribbon `newBest` for a new best or else the best
-// line, the best to beat (the day's best after a daily climb, the slower
-// runs' best after a slower one).
+// the daily climb's name after one, the slower platforms' mark after a slower
+// run, or on a challenge's platforms the score to beat or that it was
+// beaten), the score, and under it the ribbon `newBest` for a new best or
+// else the best line, the best to beat (the day's best after a daily climb,
+// the slower runs' best after a slower one).
 class RunResult : public Component {
   public:
     Ref<ui::Text> title;

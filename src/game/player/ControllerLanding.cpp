@@ -155,6 +155,8 @@ void Controller::readjustLabelYposition() {
     const float drop = static_cast<float>(counterPerfectJump - 1) * -kMarkerStep;
     for (const auto* marker : {&topScorePrefabInstantiated, &lastScorePrefabInstantiated})
         if (*marker) (*marker)->setPosition({0.0f, (*marker)->position().y + drop});
+    if (SceneObject* challenge = labelsManager ? labelsManager->ChallengePrefabInstantiated() : nullptr)
+        challenge->setPosition({0.0f, challenge->position().y + drop});
     destroyLabels();
 }
 
@@ -165,6 +167,10 @@ void Controller::destroyLabels() {
         labelsManager->destroyScoreLabel("topScore");
     else if (topScore > static_cast<float>(progress.lastScore))
         labelsManager->destroyScoreLabel("lastScore");
+    // The friend's score, whatever the player's own records are.
+    if (const GameSession* session = GameSession::of(world());
+        session && session->challengeScore() > 0 && topScore > static_cast<float>(session->challengeScore()))
+        labelsManager->destroyScoreLabel("challenge");
 }
 
 }  // namespace dj

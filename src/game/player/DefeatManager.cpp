@@ -251,6 +251,13 @@ void DefeatManager::recordRun() {
         saveProgress();
     }
     run.newBest = run.score > run.best;
+    if (session) {
+        run.seed = session->runSeed;
+        // Counted like any run above; once beaten, the runs after it are the
+        // player's own again.
+        run.challenge = session->challengeScore();
+        if (run.challengeBeaten()) session->challenge.reset();
+    }
     outcome_ = std::move(run);
 }
 

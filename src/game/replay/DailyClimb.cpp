@@ -73,7 +73,6 @@ void beginDailyClimb(World& world, const std::string& date) {
     if (!session) return;
     session->daily.date = date;
     session->playAtOnce = true;
-    world.random().seed(dailySeed(date));
 }
 
 void endDailyRun(World& world, int score) {

@@ -52,6 +52,7 @@ namespace {
 // before the first object is made, so every builder sees the saved choices.
 void buildGameScene(World& world, GameSession& session, const GameSounds& sounds) {
     session.load(world);
+    session.beginRun(world);
     world.clock().fixedDeltaTime = tuning::kFixedDeltaTime;
     world.screen().setWidestAspect(tuning::kWidestAspect);
     // First, so that on the app's first load it holds the game back before

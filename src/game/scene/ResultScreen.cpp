@@ -12,6 +12,7 @@
 #include "game/scene/ChosenItems.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/SceneArt.h"
+#include "game/scene/ShareCard.h"
 #include "game/scene/UiKit.h"
 
 namespace dj {
@@ -41,6 +42,12 @@ constexpr Vec2 kPlayAgain{660.0f, 150.0f};
 constexpr float kCarouselsY = -450.0f;
 constexpr float kCarouselsX = 210.0f;
 constexpr Vec2 kCarouselButton{400.0f, 112.0f};
+// Share at the card's top right, beside the character; what became of the
+// picture under the card, over the ad banner.
+constexpr Vec2 kShareAt{280.0f, 500.0f};
+constexpr Vec2 kShare{250.0f, 96.0f};
+constexpr float kNoteY = kCardY - kCard.y * 0.5f - 100.0f;
+constexpr Vec2 kNote{980.0f, 120.0f};
 
 RectTransform& onCard(World& world, const char* name, SceneObject& card, float y, Vec2 size) {
     return uikit::place(world, name, &card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, size);
@@ -97,6 +104,8 @@ ResultScreen buildResultScreen(World& world, SceneObject& canvas, const GameSess
 
     auto& result = screen.addComponent<RunResult>();
     result.title = line(world, "Title", card, kTitleY, kTitle, 80.0f, kColors.cardInk);
+    // A challenge's title carries its score.
+    result.title->minFontSize = 56.0f;
     uikit::translated(world, "Caption", card, textid::Score, {0.0f, kCaptionY}, {420.0f, 60.0f}, 44.0f,
                       kColors.softInk, "body")
         .shadowOffset = {};
@@ -115,8 +124,29 @@ ResultScreen buildResultScreen(World& world, SceneObject& canvas, const GameSess
     ui::Button& characters =
         carouselButton(world, card, "ResultCharacters", -kCarouselsX, textid::Characters);
     ui::Button& levels = carouselButton(world, card, "ResultLevels", kCarouselsX, textid::Levels);
+
+    ui::Button& share =
+        uikit::button(world, "ShareRun", card, kShareAt, kShare, kColors.quietFace, kShare.y * 0.5f);
+    uikit::translated(world, "Text", share.sceneObject(), textid::Share, {0.0f, 3.0f},
+                      kShare - Vec2{10.0f, 20.0f}, 40.0f, kColors.cardInk)
+        .shadowOffset = {};
+    RectTransform& notePill =
+        uikit::place(world, "ShareNote", &screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kNoteY}, kNote);
+    uikit::panel(notePill, kColors.quietFace, 30.0f);
+    ui::Text& note = uikit::label(uikit::place(world, "Text", &notePill.sceneObject(), {0.5f, 0.5f},
+                                               {0.5f, 0.5f}, {}, kNote - Vec2{40.0f, 16.0f}),
+                                  34.0f, kColors.cardInk);
+    note.font = "body";
+    note.shadowOffset = {};
+    notePill.sceneObject().setActive(false);
+    share.onClick.addListener(
+        [&world, pill = Ref<SceneObject>(&notePill.sceneObject()), text = Ref<ui::Text>(&note)] {
+            const std::string said = shareRun(world);
+            if (text) text->text = said;
+            if (pill) pill->setActive(!said.empty());
+        });
     screen.setActive(false);
-    return {screen, again, characters, levels};
+    return {screen, again, characters, levels, share};
 }
 
 }  // namespace dj

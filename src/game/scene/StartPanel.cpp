@@ -1,10 +1,14 @@
 #include "game/scene/StartPanel.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameSession.h"
 #include "game/core/TranslationKeys.h"
 #include "game/core/Translator.h"
+#include "game/core/TranslatorManager.h"
 #include "game/player/DefeatManager.h"
 #include "game/scene/LookKeys.h"
 #include "game/scene/SceneArt.h"
@@ -26,7 +30,9 @@ constexpr float kTitleFromTop = 372.0f;  // under the settings button
 constexpr Vec2 kTitle{960.0f, 200.0f};
 constexpr float kPlayY = 130.0f;  // from the middle
 constexpr Vec2 kPlay{600.0f, 180.0f};
-constexpr float kVideoY = 330.0f;  // from the bottom
+constexpr float kChallengeY = -65.0f;       // from the middle: under the play button, over the player
+constexpr Vec2 kChallenge{460.0f, 110.0f};  // between the Characters and Worlds buttons
+constexpr float kVideoY = 330.0f;           // from the bottom
 constexpr Vec2 kVideo{820.0f, 136.0f};
 
 // A state that plays in real time and loops its look on the object itself.
@@ -85,6 +91,20 @@ ui::Button& videoButton(World& world, SceneObject& panel) {
     return video;
 }
 
+// On a challenge's platforms, the score to beat under the play button.
+void challengeLine(World& world, SceneObject& panel, int score) {
+    RectTransform& pill =
+        uikit::place(world, "Challenge", &panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kChallengeY}, kChallenge);
+    uikit::panel(pill, art::kPalette.bestPanel, kChallenge.y * 0.5f);
+    RectTransform& line = uikit::place(world, "Text", &pill.sceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {0.0f, 2.0f}, kChallenge - Vec2{40.0f, 20.0f});
+    ui::Text& text = uikit::label(line, 64.0f, art::kPalette.goldInk);
+    text.wrap = false;
+    text.text = TranslatorManager::Text(world, textid::ChallengeBeat);
+    if (const auto at = text.text.find("%s"); at != std::string::npos)
+        text.text.replace(at, 2, std::to_string(score));
+}
+
 }  // namespace
 
 StartPanel buildStartPanel(World& world, SceneObject& canvas) {
@@ -93,6 +113,8 @@ StartPanel buildStartPanel(World& world, SceneObject& canvas) {
     title(world, panel.sceneObject());
     ui::Button& play = playButton(world, panel.sceneObject());
     ui::Button& video = videoButton(world, panel.sceneObject());
+    if (const GameSession* session = GameSession::of(world); session && session->challengeScore() > 0)
+        challengeLine(world, panel.sceneObject(), session->challengeScore());
     return {panel.sceneObject(), play, video};
 }
 

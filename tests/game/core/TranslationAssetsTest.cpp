@@ -364,7 +364,8 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
     const float pixels = boxOf(key).fontPixels;
     std::string text = file.at(std::string(key));
     if (key == textid::ScoreTop || key == textid::ScoreLast || key == textid::DailyBest ||
-        key == textid::SlowerBestScore) {
+        key == textid::SlowerBestScore || key == textid::ChallengeBeat || key == textid::ChallengeBeaten ||
+        key == textid::ChallengeMarker || key == textid::ShareText) {
         fill(text, widestNumber(measure, kScoreDigits, pixels));
     } else if (key == textid::ContinueForStars || key == textid::StarsContinue || key == textid::NoContinue) {
         fill(text, widestNumber(measure, kPriceDigits, pixels));
@@ -372,6 +373,9 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
         fill(text, widestNumber(measure, kMillisecondDigits, pixels));
     } else if (key == textid::AdRewardIn || key == textid::AdEndsIn) {
         fill(text, widestNumber(measure, kSecondDigits, pixels));
+    } else if (key == textid::ShareSaved) {
+        // A picture in a pictures folder of an ordinary home, as the screen shortens it.
+        fill(text, "~/Pictures/Driftjump-2025-12-31-235959-2.png");
     } else if (key == textid::AdBannerTitle) {
         fill(text, file.at(std::string(textid::GameTitle)));
     } else if (key == textid::TimingAverage) {
