@@ -74,6 +74,9 @@ EM_JS(void, tellPage, (const char* what), {
     var handler = Module[UTF8ToString(what)];
     if (handler) handler();
 });
+EM_JS(void, noteQueryProblem, (const char* text), {
+    if (Module['onQueryProblem']) Module['onQueryProblem'](UTF8ToString(text));
+});
 // SDL's own listener, added with the window, runs first and queues the event.
 EM_JS(void, pumpWhenHidden, (), {
     document.addEventListener(
@@ -187,12 +190,13 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_element(const char* name) {
 int main(int argc, char** argv) {
     using namespace dj;
     // The page passes its query's parameters, "name=value" each.
-    auto parsed = parseArguments(argumentsFromQuery({argv + std::min(argc, 1), argv + argc}));
-    Options options;
-    if (parsed)
-        options = std::move(parsed).value();
-    else
-        std::fprintf(stderr, "driftjump: %s\n", parsed.error().c_str());
+    // A bad one keeps its option's default and is named on the page.
+    QueryOptions query = optionsFromQuery({argv + std::min(argc, 1), argv + argc});
+    Options options = std::move(query.options);
+    for (const std::string& problem : query.problems) {
+        std::fprintf(stderr, "driftjump: the page's address: %s\n", problem.c_str());
+        noteQueryProblem(problem.c_str());
+    }
     // The page's own files: the assets and fonts packed into driftjump.data.
     options.assetsDir = "/assets";
     options.fontsDir = "/fonts";
