@@ -68,6 +68,8 @@ void GameSession::report(World& world) {
     for (const auto& message : store_->takeMessages()) {
         if (message.error)
             world.log().error(message.text);
+        else if (message.detail)
+            world.log().debug(message.text);
         else
             world.log().info(message.text);
     }
