@@ -40,6 +40,12 @@ void GameSession::load(World& world) {
     store_->claim();
     report(world);
     updateDataVersion(world);
+    reloadFolder(world);
+    translations.load(world.device(), world.log());
+}
+
+void GameSession::reloadFolder(World& world) {
+    if (!loaded_) return;
     reloadProgress(world);
     if (const std::string news = loadPlayerSettings(folder_ + kSettingsFile, settings); !news.empty())
         world.log().error(news);
@@ -48,7 +54,6 @@ void GameSession::load(World& world) {
     dailyBests.load(&note);
     if (!note.empty()) world.log().error(note);
     loadBestRun(world);
-    translations.load(world.device(), world.log());
 }
 
 bool GameSession::mayWrite() const {

@@ -73,6 +73,11 @@ class GameSession {
     // Reads the progress file into `progress` again; a missing or unreadable
     // one leaves it as it is.
     void reloadProgress(World& world);
+    // Reads the progress record, the settings, the daily bests and the best
+    // run from the folder again, for a copy whose folder another copy may
+    // have written meanwhile (a browser tab that comes to the front). The
+    // lock and the translation table stay as they are.
+    void reloadFolder(World& world);
     void saveSettings(World& world);
     // Waits until every save so far is synced to disk.
     void flushSaves(World& world);
