@@ -22,6 +22,7 @@
 #include "engine/device/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/core/GameSession.h"
 
 namespace dj {
 namespace {
@@ -51,7 +52,8 @@ struct WebHost {
 
     AppSession session;
     bool starting = false;
-    bool ready = false;  // started, and the loop runs
+    bool ready = false;    // started, and the loop runs
+    bool holding = false;  // no frames until the save folder has been read again
     std::string progressPath;
     FileState progress;  // after the last frame
     // Script time of the frames, for the page's figures.
@@ -77,10 +79,14 @@ EM_JS(void, tellPage, (const char* what), {
 EM_JS(void, noteQueryProblem, (const char* text), {
     if (Module['onQueryProblem']) Module['onQueryProblem'](UTF8ToString(text));
 });
-// SDL's own listener, added with the window, runs first and queues the event.
+// SDL's own listener, added with the window, runs first and queues the
+// event; the storage hears of it once the game has.
 EM_JS(void, pumpWhenHidden, (), {
     document.addEventListener(
-        'visibilitychange', function() { Module['_driftjump_pump'](); });
+        'visibilitychange', function() {
+            Module['_driftjump_pump']();
+            Module['driftjumpStorage'].changed();
+        });
 });
 
 // Pushes the save folder to IndexedDB when the progress file has changed.
@@ -93,6 +99,7 @@ void syncIfSaved(WebHost& h) {
 
 void frame(void* arg) {
     WebHost& h = *static_cast<WebHost*>(arg);
+    if (h.holding) return;
     const double start = emscripten_get_now();
     const bool going = h.session.loop().frameAt(start / 1000.0);
     syncIfSaved(h);
@@ -151,8 +158,32 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     emscripten_set_main_loop_arg(frame, host, 0, 0);
 }
 
+// The storage (web/storage.js) holds the frames of a tab that comes to the
+// front until it has read the save folder again, which another tab may have
+// written meanwhile; then the game takes the folder in (or starts on it).
+EMSCRIPTEN_KEEPALIVE void driftjump_hold(int hold) {
+    if (dj::host) dj::host->holding = hold != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void driftjump_reread() {
+    using namespace dj;
+    WebHost& h = *host;
+    h.holding = false;
+    if (!h.starting) {
+        driftjump_start(1);
+        return;
+    }
+    if (!h.ready) return;
+    World& world = h.session.world();
+    if (GameSession* game = GameSession::of(world)) game->reloadFolder(world);
+    // What was just read needs no push.
+    h.progress = stateOf(h.progressPath);
+}
+
 EMSCRIPTEN_KEEPALIVE void driftjump_pump() {
-    if (dj::host && dj::host->ready) dj::host->session.loop().pumpEvents();
+    if (!dj::host || !dj::host->ready) return;
+    dj::host->session.loop().pumpEvents();
+    dj::syncIfSaved(*dj::host);
 }
 
 // The session summary's JSON line, with the frames' script time added.
