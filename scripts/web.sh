@@ -5,7 +5,8 @@
 #   bash scripts/web.sh [build]     installs what is missing, builds the page
 #   bash scripts/web.sh test        builds it and plays it in headless Chromium
 #   bash scripts/web.sh serve [PORT]  builds it and serves it on localhost
-#                                   (default port 8080)
+#                                   (default port 8080), compressed copies
+#                                   to a browser that takes them
 #   bash scripts/web.sh deps        only the libraries
 #
 # The libraries (SDL2 and its companions, FreeType, Box2D) are built once
@@ -58,7 +59,7 @@ add_deb_src() {
 }
 
 toolchain() {
-  missing emscripten cmake ninja-build dpkg-dev
+  missing emscripten cmake ninja-build dpkg-dev librsvg2-bin brotli
 }
 
 # The fonts the page packs (src/app/web/CMakeLists.txt).
@@ -132,9 +133,7 @@ case $command in
   serve)
     build
     port=${2:-8080}
-    echo "web: http://localhost:$port/driftjump.html"
-    cd build/web/src/app/web
-    exec python3 -m http.server --bind 127.0.0.1 "$port"
+    exec python3 web/serve.py build/web/src/app/web "$port"
     ;;
   *)
     echo "usage: bash scripts/web.sh [build|test|serve [PORT]|deps]" >&2
