@@ -109,7 +109,7 @@ build() {
 }
 
 browser_test() {
-  missing chromium
+  missing chromium firefox-esr
   # Any node and npm will do (Debian's, or one installed otherwise).
   command -v node >/dev/null || missing nodejs
   command -v npm >/dev/null || missing npm
