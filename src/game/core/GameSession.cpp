@@ -26,6 +26,10 @@ const PlayerSettings& settingsOf(const World& world) {
     return session ? session->settings : kDefaults;
 }
 
+void buzz(World& world, int milliseconds) {
+    if (settingsOf(world).vibration) world.device().vibrate(milliseconds);
+}
+
 void GameSession::load(World& world) {
     world.lend(this);
     world.lend(&translations);

@@ -95,4 +95,12 @@ class GameSession {
 // The settings in force in `world`: its session's, or the defaults.
 const PlayerSettings& settingsOf(const World& world);
 
+// How long the phone buzzes at a landing, a perfect landing and a defeat:
+// a tick, a tap and a thud.
+inline constexpr int kLandingBuzzMs = 12;
+inline constexpr int kPerfectBuzzMs = 30;
+inline constexpr int kDefeatBuzzMs = 90;
+// A buzz of the phone, unless the player has switched vibration off.
+void buzz(World& world, int milliseconds);
+
 }  // namespace dj

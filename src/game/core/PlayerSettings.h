@@ -15,6 +15,7 @@ struct PlayerSettings {
     bool leftHanded = false;  // the on-screen controls mirrored
     bool ghost = true;        // the best run's ghost climbs beside the player
     bool timingLabel = true;  // how early or late each landing's tap was
+    bool vibration = true;    // a buzz at a landing, a perfect and a defeat, where the phone has one
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -72,6 +72,7 @@ inline constexpr std::string_view SettingLargerText = "setting_larger_text";
 inline constexpr std::string_view SettingLeftHanded = "setting_left_handed";
 inline constexpr std::string_view SettingGhost = "setting_ghost";
 inline constexpr std::string_view SettingTimingLabel = "setting_timing_label";
+inline constexpr std::string_view SettingVibration = "setting_vibration";
 inline constexpr std::string_view SettingsDone = "settings_done";
 // The reminders' channel, as a phone's notification settings list it
 inline constexpr std::string_view NotificationChannelName = "notification_channel_name";
@@ -173,6 +174,7 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::SettingLeftHanded, {640, 46, 2}},
     TranslationKey{textid::SettingGhost, {640, 46, 2}},
     TranslationKey{textid::SettingTimingLabel, {640, 46, 2}},
+    TranslationKey{textid::SettingVibration, {640, 46, 2}},
     TranslationKey{textid::SettingsDone, {440, 56, 1}},
     TranslationKey{textid::NotificationChannelName, {960, 42, 1}},
     TranslationKey{textid::NotificationChannelDescription, {960, 38, 2}},

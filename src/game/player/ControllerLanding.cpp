@@ -36,6 +36,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     const float around = lastJumpedPlatform ? lastJumpedPlatform->position().x : 0.0f;
     const bool perfect = IsBetween(x, around - kPerfectReach, around + kPerfectReach);
     timeLanding(*obj, around);
+    buzz(world(), perfect ? kPerfectBuzzMs : kLandingBuzzMs);
     if (perfect) {
         ++counterPerfectJump;
         if (comboStarsPrefab) {

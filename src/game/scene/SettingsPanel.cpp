@@ -22,9 +22,9 @@ constexpr const art::ScreenPalette& kColors = art::kScreens;
 // In reference canvas units.
 constexpr Vec2 kOpenButton{250.0f, 88.0f};
 constexpr Vec2 kOpenAt{40.0f, -224.0f};  // from the top left: under the star counter
-constexpr Vec2 kCard{940.0f, 1280.0f};
+constexpr Vec2 kCard{940.0f, 1420.0f};
 constexpr float kRowHeight = 150.0f;
-constexpr float kFirstRowY = 330.0f;  // from the card's middle
+constexpr float kFirstRowY = 400.0f;  // from the card's middle
 constexpr Vec2 kTrack{150.0f, 78.0f};
 constexpr float kKnob = 62.0f;
 constexpr Color kOn = Color::rgb(0x2f9e6e);  // a blue-green that reads as "on" by place too
@@ -36,12 +36,13 @@ struct Row {
     std::string_view textId;
     Field field;
 };
-constexpr std::array<Row, 5> kRows{{
+constexpr std::array<Row, 6> kRows{{
     {"ReducedMotion", textid::SettingReducedMotion, &PlayerSettings::reducedMotion},
     {"LargerText", textid::SettingLargerText, &PlayerSettings::largerText},
     {"LeftHanded", textid::SettingLeftHanded, &PlayerSettings::leftHanded},
     {"Ghost", textid::SettingGhost, &PlayerSettings::ghost},
     {"TimingLabel", textid::SettingTimingLabel, &PlayerSettings::timingLabel},
+    {"Vibration", textid::SettingVibration, &PlayerSettings::vibration},
 }};
 
 // The switch's look: the knob at the right on a green track when on.

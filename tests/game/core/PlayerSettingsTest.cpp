@@ -18,7 +18,7 @@ TEST(PlayerSettingsText, EachSettingComesBackAndOnlyCleanLinesAreRead) {
     using F = bool PlayerSettings::*;
     for (const F field :
          {&PlayerSettings::reducedMotion, &PlayerSettings::largerText, &PlayerSettings::leftHanded,
-          &PlayerSettings::ghost, &PlayerSettings::timingLabel}) {
+          &PlayerSettings::ghost, &PlayerSettings::timingLabel, &PlayerSettings::vibration}) {
         PlayerSettings s;
         s.*field = !(s.*field);
         EXPECT_EQ(decodeSettings(encodeSettings(s)).value(), s);
