@@ -172,6 +172,8 @@ describe('Chromium', { skip: !enabled('chrome') }, () => {
     const shot = await page.screenshot();
     if (process.env.DRIFTJUMP_SHOT) fs.writeFileSync(process.env.DRIFTJUMP_SHOT, shot);
     assert.ok((await colours(page, shot)) >= 20, 'the screenshot shows the game, not a blank frame');
+    // A run in play keeps the screen on; a hidden (paused) page does not.
+    await page.waitForFunction(() => window.driftjump.wake.wanted === true, { timeout: 10000, polling: 100 });
     const played = await until(page, 'a run ended with a score', (s) => s.topScore > 0, 120000);
     // Pushed by the save itself, before anything hides the page.
     await page.waitForFunction(() => Module.driftjumpStorage.pushes >= 1, { timeout: 5000, polling: 100 });
@@ -180,6 +182,7 @@ describe('Chromium', { skip: !enabled('chrome') }, () => {
     // (a hidden tab has none), and plays on when shown.
     const hidden = await setHidden(page, true);
     assert.equal(hidden.paused, true);
+    assert.equal(await page.evaluate(() => window.driftjump.wake.wanted), false, 'the screen may sleep');
     await pause(500);
     assert.equal((await summary(page)).frames, hidden.frames, 'no frame while hidden');
     await setHidden(page, false);

@@ -22,6 +22,7 @@
 #include "engine/device/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 #include "game/core/GameSession.h"
 
 namespace dj {
@@ -54,6 +55,7 @@ struct WebHost {
     bool starting = false;
     bool ready = false;    // started, and the loop runs
     bool holding = false;  // no frames until the save folder has been read again
+    bool awake = false;    // the page asked to keep the screen on
     std::string progressPath;
     FileState progress;  // after the last frame
     // Script time of the frames, for the page's figures.
@@ -76,6 +78,9 @@ EM_JS(void, tellPage, (const char* what), {
     var handler = Module[UTF8ToString(what)];
     if (handler) handler();
 });
+EM_JS(void, keepScreenOn, (int on), {
+    if (Module['keepScreenOn']) Module['keepScreenOn'](!!on);
+});
 EM_JS(void, noteQueryProblem, (const char* text), {
     if (Module['onQueryProblem']) Module['onQueryProblem'](UTF8ToString(text));
 });
@@ -97,12 +102,28 @@ void syncIfSaved(WebHost& h) {
     keepSaves();
 }
 
+// The screen stays on while a run is played: the game asks for it (a sleep
+// time-out of never), its clock runs (no pause veil), the start panel has
+// gone and the window is not paused. Looked at every few frames; a hidden
+// page has none, and the browser lets the screen sleep then by itself.
+void keepAwakeWhilePlaying(WebHost& h) {
+    if (h.frames % 15 != 0) return;
+    World& world = h.session.world();
+    const auto* device = dynamic_cast<const BasicDevice*>(&world.device());
+    const bool playing = device && device->sleepTimeout() < 0 && !h.session.loop().paused() &&
+                         world.clock().timeScale > 0.0f && !namedElement(world, "resumeBtn");
+    if (playing == h.awake) return;
+    h.awake = playing;
+    keepScreenOn(playing ? 1 : 0);
+}
+
 void frame(void* arg) {
     WebHost& h = *static_cast<WebHost*>(arg);
     if (h.holding) return;
     const double start = emscripten_get_now();
     const bool going = h.session.loop().frameAt(start / 1000.0);
     syncIfSaved(h);
+    keepAwakeWhilePlaying(h);
     const double spent = emscripten_get_now() - start;
     h.frameMsTotal += spent;
     if (spent > h.frameMsWorst) {
@@ -184,6 +205,11 @@ EMSCRIPTEN_KEEPALIVE void driftjump_pump() {
     if (!dj::host || !dj::host->ready) return;
     dj::host->session.loop().pumpEvents();
     dj::syncIfSaved(*dj::host);
+    // Paused: the screen may sleep.
+    if (dj::host->session.loop().paused() && dj::host->awake) {
+        dj::host->awake = false;
+        dj::keepScreenOn(0);
+    }
 }
 
 // The session summary's JSON line, with the frames' script time added.
