@@ -7,6 +7,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { serve, launch, watched, open, summary, until, element, waitFor, setHidden, colours } = require('./pages');
@@ -259,6 +260,49 @@ describe('Chromium', { skip: !enabled('chrome') }, () => {
     }
     assert.deepEqual(page.problems, []);
     await page.close();
+  });
+
+  test('a new build replaces the kept one whole, from the load after the one that fetched it', async () => {
+    // A build of its own, on another port (another origin), to change.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'driftjump-build-'));
+    for (const name of fs.readdirSync(pageDir)) {
+      if (fs.statSync(path.join(pageDir, name)).isFile()) fs.copyFileSync(path.join(pageDir, name), path.join(copy, name));
+    }
+    const other = await serve(copy);
+    const page = await phonePage(chromium.browser.defaultBrowserContext(), lowDensity);
+    const build = () => page.evaluate(() => (document.querySelector('meta[name=build]') || {}).content || 'first');
+    // Headless Chromium's software GL puts the worker's jobs off for as
+    // long as the game draws: each page here stops its frames once it plays.
+    const load = async () => {
+      await page.goto('about:blank');
+      await open(page, other.base);
+      await page.evaluate(() => Module._driftjump_hold(1));
+    };
+    try {
+      await load();
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      // The next build: another page, and so another worker.
+      const change = (name, edit) => {
+        const file = path.join(copy, name);
+        fs.writeFileSync(file, edit(fs.readFileSync(file, 'utf8')));
+        for (const suffix of ['.gz', '.br']) fs.rmSync(file + suffix);
+      };
+      change('driftjump.html', (text) => text.replace('<title>', '<meta name="build" content="next"><title>'));
+      change('driftjump-sw.js', (text) => text.replace(/const build = '([^']*)'/, "const build = '$1-next'"));
+      await load();
+      assert.equal(await build(), 'first', 'the kept build, whole, while the next is fetched');
+      await page.waitForFunction(async () => {
+        const names = (await caches.keys()).filter((name) => name.startsWith('driftjump-'));
+        return names.length === 1 && names[0].endsWith('-next');
+      }, { timeout: 30000, polling: 200 });
+      await load();
+      assert.equal(await build(), 'next');
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.close();
+      other.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   twoTabs(() => chromium);

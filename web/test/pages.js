@@ -1,7 +1,8 @@
 // What the browser tests share: the build served by web/serve.py on a port
 // of the loopback address (stopped and started again on the same port for
 // play without a network), Debian's Chromium and Firefox ESR through
-// puppeteer-core, and the game's page as seen from a test.
+// puppeteer-core, and the game's page as seen from a test. SERVE_LOG=FILE
+// keeps the server's request log.
 'use strict';
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
@@ -23,7 +24,8 @@ function startServer(dir, port) {
       const found = /127\.0\.0\.1:(\d+)\//.exec(said);
       if (found) resolve({ child, port: Number(found[1]) });
     });
-    child.stderr.resume();
+    if (process.env.SERVE_LOG) child.stderr.pipe(require('node:fs').createWriteStream(process.env.SERVE_LOG, { flags: 'a' }));
+    else child.stderr.resume();
     child.on('exit', (code) => reject(new Error(`web/serve.py ended (${code}) before it listened: ${said}`)));
   });
 }
