@@ -103,9 +103,13 @@ build() {
   cmake --build --preset web
   echo "web: game built in $((SECONDS - start)) s"
   local out=build/web/src/app/web
+  local raw=0 gz=0 br=0
   for file in "$out"/driftjump.{html,js,wasm,data}; do
-    printf 'web: %-40s %9d bytes, %9d gzipped\n' "$file" "$(stat -c %s "$file")" "$(gzip -9 -c "$file" | wc -c)"
+    printf 'web: %-40s %9d bytes, %9d gzipped, %9d brotli\n' "$file" "$(stat -c %s "$file")" \
+      "$(stat -c %s "$file.gz")" "$(stat -c %s "$file.br")"
+    raw=$((raw + $(stat -c %s "$file"))) gz=$((gz + $(stat -c %s "$file.gz"))) br=$((br + $(stat -c %s "$file.br")))
   done
+  printf 'web: the page %d bytes, %d gzipped, %d brotli\n' "$raw" "$gz" "$br"
 }
 
 browser_test() {
