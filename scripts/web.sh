@@ -4,6 +4,7 @@
 #
 #   bash scripts/web.sh [build]     installs what is missing, builds the page
 #   bash scripts/web.sh test        builds it and plays it in headless Chromium
+#                                   and Firefox ESR
 #   bash scripts/web.sh serve [PORT]  builds it and serves it on localhost
 #                                   (default port 8080), compressed copies
 #                                   to a browser that takes them
