@@ -4,8 +4,10 @@
 #
 #   bash scripts/web.sh [build]     installs what is missing, builds the page
 #   bash scripts/web.sh test        builds it and plays it in headless Chromium
+#                                   and Firefox ESR
 #   bash scripts/web.sh serve [PORT]  builds it and serves it on localhost
-#                                   (default port 8080)
+#                                   (default port 8080), compressed copies
+#                                   to a browser that takes them
 #   bash scripts/web.sh deps        only the libraries
 #
 # The libraries (SDL2 and its companions, FreeType, Box2D) are built once
@@ -59,7 +61,7 @@ add_deb_src() {
 }
 
 toolchain() {
-  missing emscripten cmake ninja-build dpkg-dev
+  missing emscripten cmake ninja-build dpkg-dev librsvg2-bin brotli
 }
 
 # The fonts the page packs (src/app/web/CMakeLists.txt).
@@ -103,13 +105,17 @@ build() {
   cmake --build --preset web
   echo "web: game built in $((SECONDS - start)) s"
   local out=build/web/src/app/web
+  local raw=0 gz=0 br=0
   for file in "$out"/driftjump.{html,js,wasm,data}; do
-    printf 'web: %-40s %9d bytes, %9d gzipped\n' "$file" "$(stat -c %s "$file")" "$(gzip -9 -c "$file" | wc -c)"
+    printf 'web: %-40s %9d bytes, %9d gzipped, %9d brotli\n' "$file" "$(stat -c %s "$file")" \
+      "$(stat -c %s "$file.gz")" "$(stat -c %s "$file.br")"
+    raw=$((raw + $(stat -c %s "$file"))) gz=$((gz + $(stat -c %s "$file.gz"))) br=$((br + $(stat -c %s "$file.br")))
   done
+  printf 'web: the page %d bytes, %d gzipped, %d brotli\n' "$raw" "$gz" "$br"
 }
 
 browser_test() {
-  missing chromium
+  missing chromium firefox-esr
   # Any node and npm will do (Debian's, or one installed otherwise).
   command -v node >/dev/null || missing nodejs
   command -v npm >/dev/null || missing npm
@@ -133,9 +139,7 @@ case $command in
   serve)
     build
     port=${2:-8080}
-    echo "web: http://localhost:$port/driftjump.html"
-    cd build/web/src/app/web
-    exec python3 -m http.server --bind 127.0.0.1 "$port"
+    exec python3 web/serve.py build/web/src/app/web "$port"
     ;;
   *)
     echo "usage: bash scripts/web.sh [build|test|serve [PORT]|deps]" >&2

@@ -498,4 +498,20 @@ std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& para
     return arguments;
 }
 
+QueryOptions optionsFromQuery(const std::vector<std::string>& parameters) {
+    std::vector<std::string> accepted;
+    QueryOptions result;
+    for (const std::string& parameter : parameters) {
+        std::vector<std::string> arguments = accepted;
+        for (std::string& argument : argumentsFromQuery({parameter}))
+            arguments.push_back(std::move(argument));
+        if (auto parsed = parseArguments(arguments); parsed)
+            accepted = std::move(arguments);
+        else
+            result.problems.push_back(parsed.error());
+    }
+    if (auto parsed = parseArguments(accepted); parsed) result.options = std::move(parsed).value();
+    return result;
+}
+
 }  // namespace dj

@@ -91,6 +91,15 @@ std::string usage();
 // value takes it. Parameters that are not options of the page are left out.
 std::vector<std::string> argumentsFromQuery(const std::vector<std::string>& parameters);
 
+// The page's query as options. Each parameter is taken on its own, so a bad
+// value costs only its own option, which keeps its default; `problems` says
+// what was wrong with each, as the command line would.
+struct QueryOptions {
+    Options options;
+    std::vector<std::string> problems;
+};
+QueryOptions optionsFromQuery(const std::vector<std::string>& parameters);
+
 // Taps from "10,20,30", "2.5s,4s" (seconds at the frame time) or a file of
 // such entries (one or more per line, '#' starts a comment). An entry may end
 // in "@X,Y", a point of the reference canvas ("90@540,1500"), or in "@NAME",

@@ -74,6 +74,11 @@ void ProgressStore::info(std::string text) {
     messages_.push_back({false, std::move(text)});
 }
 
+void ProgressStore::detail(std::string text) {
+    std::lock_guard lock(mutex_);
+    messages_.push_back({false, std::move(text), true});
+}
+
 void ProgressStore::error(std::string text) {
     std::lock_guard lock(mutex_);
     messages_.push_back({true, std::move(text)});
@@ -203,7 +208,7 @@ void ProgressStore::post(Job job) {
             // A platform without threads (a browser page without them):
             // this save and every later one sync here, on the caller's thread.
             syncHere_ = true;
-            info(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
+            detail(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
         }
     }
     if (syncHere_) {

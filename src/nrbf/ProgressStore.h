@@ -43,6 +43,7 @@ class ProgressStore {
     struct Message {
         bool error;
         std::string text;
+        bool detail = false;  // of interest only when looking into the saves
     };
 
     explicit ProgressStore(std::string path, FileSystem& fs = systemFileSystem(),
@@ -89,6 +90,7 @@ class ProgressStore {
     };
 
     void info(std::string text);
+    void detail(std::string text);
     void error(std::string text);
     // Sets an unreadable file aside; false when it is still in the way.
     bool setAside(const std::string& file);

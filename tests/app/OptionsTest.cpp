@@ -311,6 +311,23 @@ TEST(Options, ThePageQueryBecomesTheOptionsItMayGive) {
     for (const Case& c : cases) EXPECT_EQ(argumentsFromQuery(c.query), c.args);
 }
 
+// A bad value in the query costs only its own option, and is named.
+TEST(Options, ABadValueInThePageQueryLeavesTheOtherOptionsStanding) {
+    const QueryOptions bad = optionsFromQuery({"autoplay=1", "seed=abc", "runs=-1", "lang=de"});
+    EXPECT_TRUE(bad.options.autoplay);
+    EXPECT_EQ(bad.options.language, "de");
+    EXPECT_FALSE(bad.options.seedGiven);
+    EXPECT_EQ(bad.options.runs, Options{}.runs);
+    EXPECT_EQ(bad.problems, (std::vector<std::string>{
+                                "bad value for --seed: abc (expected a whole number from 0 to 2^64 - 1)",
+                                "bad value for --runs: -1 (expected a whole number from 1)"}));
+
+    const QueryOptions good = optionsFromQuery({"seed=3", "runs=2", "utm_source=mail"});
+    EXPECT_TRUE(good.problems.empty());
+    EXPECT_EQ(good.options.seed, 3u);
+    EXPECT_EQ(good.options.runs, 2);
+}
+
 ScriptedTap middle(double frame) {
     return {frame, std::nullopt, ""};
 }

@@ -150,6 +150,29 @@ TEST_F(SessionTest, TwentyRunsInOneProcessLeaveTheRecordTheFileAndTheSceneRight)
     EXPECT_EQ(bot.playPresses(), kRuns + 1);
 }
 
+// Every landing buzzes (a perfect one longer), and so does every defeat,
+// until the player switches vibration off.
+TEST_F(SessionTest, LandingsPerfectsAndDefeatsBuzzUnlessVibrationIsOff) {
+    summary.attach(world);
+    const auto count = [this](int ms) {
+        return std::count(device.vibrations().begin(), device.vibrations().end(), ms);
+    };
+    for (long frames = 0; summary.runs() < 2 && frames < 60L * 60 * 5; ++frames) frame();
+    ASSERT_EQ(summary.runs(), 2);
+    EXPECT_GT(summary.landings(), 0);
+    EXPECT_EQ(count(kLandingBuzzMs) + count(kPerfectBuzzMs), summary.landings());
+    EXPECT_EQ(count(kDefeatBuzzMs), summary.defeats());
+    EXPECT_EQ(static_cast<long>(device.vibrations().size()), summary.landings() + summary.defeats());
+
+    session.settings.vibration = false;
+    const std::size_t before = device.vibrations().size();
+    const int landingsBefore = summary.landings();
+    for (long frames = 0; summary.runs() < 3 && frames < 60L * 60 * 5; ++frames) frame();
+    ASSERT_EQ(summary.runs(), 3);
+    EXPECT_GT(summary.landings(), landingsBefore);
+    EXPECT_EQ(device.vibrations().size(), before);
+}
+
 // A player left standing without its ground (no contact begins, so no tap
 // can jump) cannot go on; the bot does what a player can: it pauses and
 // starts a new run from the pause veil, which records no score.

@@ -23,6 +23,8 @@
 #include "engine/device/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameSession.h"
 
 namespace dj {
 namespace {
@@ -53,7 +55,9 @@ struct WebHost {
     AppSession session;
     WebShareService share{session};
     bool starting = false;
-    bool ready = false;  // started, and the loop runs
+    bool ready = false;    // started, and the loop runs
+    bool holding = false;  // no frames until the save folder has been read again
+    bool awake = false;    // the page asked to keep the screen on
     std::string progressPath;
     FileState progress;  // after the last frame
     // Script time of the frames, for the page's figures.
@@ -76,10 +80,20 @@ EM_JS(void, tellPage, (const char* what), {
     var handler = Module[UTF8ToString(what)];
     if (handler) handler();
 });
-// SDL's own listener, added with the window, runs first and queues the event.
+EM_JS(void, keepScreenOn, (int on), {
+    if (Module['keepScreenOn']) Module['keepScreenOn'](!!on);
+});
+EM_JS(void, noteQueryProblem, (const char* text), {
+    if (Module['onQueryProblem']) Module['onQueryProblem'](UTF8ToString(text));
+});
+// SDL's own listener, added with the window, runs first and queues the
+// event; the storage hears of it once the game has.
 EM_JS(void, pumpWhenHidden, (), {
     document.addEventListener(
-        'visibilitychange', function() { Module['_driftjump_pump'](); });
+        'visibilitychange', function() {
+            Module['_driftjump_pump']();
+            Module['driftjumpStorage'].changed();
+        });
 });
 
 // Pushes the save folder to IndexedDB when the progress file has changed.
@@ -90,11 +104,28 @@ void syncIfSaved(WebHost& h) {
     keepSaves();
 }
 
+// The screen stays on while a run is played: the game asks for it (a sleep
+// time-out of never), its clock runs (no pause veil), the start panel has
+// gone and the window is not paused. Looked at every few frames; a hidden
+// page has none, and the browser lets the screen sleep then by itself.
+void keepAwakeWhilePlaying(WebHost& h) {
+    if (h.frames % 15 != 0) return;
+    World& world = h.session.world();
+    const auto* device = dynamic_cast<const BasicDevice*>(&world.device());
+    const bool playing = device && device->sleepTimeout() < 0 && !h.session.loop().paused() &&
+                         world.clock().timeScale > 0.0f && !namedElement(world, "resumeBtn");
+    if (playing == h.awake) return;
+    h.awake = playing;
+    keepScreenOn(playing ? 1 : 0);
+}
+
 void frame(void* arg) {
     WebHost& h = *static_cast<WebHost*>(arg);
+    if (h.holding) return;
     const double start = emscripten_get_now();
     const bool going = h.session.loop().frameAt(start / 1000.0);
     syncIfSaved(h);
+    keepAwakeWhilePlaying(h);
     const double spent = emscripten_get_now() - start;
     h.frameMsTotal += spent;
     if (spent > h.frameMsWorst) {
@@ -151,8 +182,37 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     emscripten_set_main_loop_arg(frame, host, 0, 0);
 }
 
+// The storage (web/storage.js) holds the frames of a tab that comes to the
+// front until it has read the save folder again, which another tab may have
+// written meanwhile; then the game takes the folder in (or starts on it).
+EMSCRIPTEN_KEEPALIVE void driftjump_hold(int hold) {
+    if (dj::host) dj::host->holding = hold != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void driftjump_reread() {
+    using namespace dj;
+    WebHost& h = *host;
+    h.holding = false;
+    if (!h.starting) {
+        driftjump_start(1);
+        return;
+    }
+    if (!h.ready) return;
+    World& world = h.session.world();
+    if (GameSession* game = GameSession::of(world)) game->reloadFolder(world);
+    // What was just read needs no push.
+    h.progress = stateOf(h.progressPath);
+}
+
 EMSCRIPTEN_KEEPALIVE void driftjump_pump() {
-    if (dj::host && dj::host->ready) dj::host->session.loop().pumpEvents();
+    if (!dj::host || !dj::host->ready) return;
+    dj::host->session.loop().pumpEvents();
+    dj::syncIfSaved(*dj::host);
+    // Paused: the screen may sleep.
+    if (dj::host->session.loop().paused() && dj::host->awake) {
+        dj::host->awake = false;
+        dj::keepScreenOn(0);
+    }
 }
 
 // The session summary's JSON line, with the frames' script time added.
@@ -190,12 +250,13 @@ EMSCRIPTEN_KEEPALIVE const char* driftjump_element(const char* name) {
 int main(int argc, char** argv) {
     using namespace dj;
     // The page passes its query's parameters, "name=value" each.
-    auto parsed = parseArguments(argumentsFromQuery({argv + std::min(argc, 1), argv + argc}));
-    Options options;
-    if (parsed)
-        options = std::move(parsed).value();
-    else
-        std::fprintf(stderr, "driftjump: %s\n", parsed.error().c_str());
+    // A bad one keeps its option's default and is named on the page.
+    QueryOptions query = optionsFromQuery({argv + std::min(argc, 1), argv + argc});
+    Options options = std::move(query.options);
+    for (const std::string& problem : query.problems) {
+        std::fprintf(stderr, "driftjump: the page's address: %s\n", problem.c_str());
+        noteQueryProblem(problem.c_str());
+    }
     // The page's own files: the assets and fonts packed into driftjump.data.
     options.assetsDir = "/assets";
     options.fontsDir = "/fonts";

@@ -1,11 +1,21 @@
 #include "backends/sdl/SdlDevice.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string_view>
+
+#ifdef __EMSCRIPTEN__
+// A phone's browser buzzes for the page where it can (not on every browser).
+EM_JS(void, browserVibrate, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+#endif
 
 namespace dj {
 
@@ -44,6 +54,12 @@ void SdlDevice::setSleepTimeout(int timeout) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+}
+
+void SdlDevice::vibrate([[maybe_unused]] int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    browserVibrate(milliseconds);
+#endif
 }
 
 void SdlDevice::openUrl(const std::string& url) {

@@ -16,6 +16,8 @@ class SdlDevice : public BasicDevice {
     void openUrl(const std::string& url) override;
     // -1 keeps the screen awake (the screen saver off) while the game runs.
     void setSleepTimeout(int timeout) override;
+    // The browser's vibration where the page has one; nothing on a desktop.
+    void vibrate(int milliseconds) override;
 
     static std::string preferredLanguage();
 };

@@ -44,6 +44,8 @@ class Device {
     virtual void setSleepTimeout(int timeout) = 0;  // -1: never sleep
     virtual LocalDateTime localNow() const = 0;
     virtual void openUrl(const std::string& url) = 0;
+    // A short buzz of the phone, where it has one.
+    virtual void vibrate(int milliseconds) = 0;
 };
 
 // A device made of plain settings; also the base of the desktop one.
@@ -55,6 +57,7 @@ class BasicDevice : public Device {
     void setSleepTimeout(int timeout) override { sleepTimeout_ = timeout; }
     LocalDateTime localNow() const override;
     void openUrl(const std::string& url) override { openedUrls_.push_back(url); }
+    void vibrate(int milliseconds) override { vibrations_.push_back(milliseconds); }
 
     void setDataPath(std::string path) { dataPath_ = std::move(path); }
     void setAssetsPath(std::string path) { assetsPath_ = std::move(path); }
@@ -64,6 +67,7 @@ class BasicDevice : public Device {
     void setLocalNow(std::optional<LocalDateTime> now) { fixedNow_ = now; }
     int sleepTimeout() const { return sleepTimeout_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    const std::vector<int>& vibrations() const { return vibrations_; }
 
     static LocalDateTime systemLocalNow();
 
@@ -74,6 +78,7 @@ class BasicDevice : public Device {
     int sleepTimeout_ = 0;
     std::optional<LocalDateTime> fixedNow_;
     std::vector<std::string> openedUrls_;
+    std::vector<int> vibrations_;
 };
 
 }  // namespace dj

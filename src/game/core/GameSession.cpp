@@ -50,6 +50,10 @@ void GameSession::claim(const std::string& folder, Log& log) {
         log.info(line);
 }
 
+void buzz(World& world, int milliseconds) {
+    if (settingsOf(world).vibration) world.device().vibrate(milliseconds);
+}
+
 void GameSession::load(World& world) {
     world.lend(this);
     world.lend(&translations);
@@ -59,6 +63,12 @@ void GameSession::load(World& world) {
     dataVersion = DataVersion{1, 0};
     progress = GameProgressData{};
     updateDataVersion(world);
+    reloadFolder(world);
+    translations.load(world.device(), world.log());
+}
+
+void GameSession::reloadFolder(World& world) {
+    if (!loaded_) return;
     reloadProgress(world);
     if (const std::string news = loadPlayerSettings(files_, settings); !news.empty()) world.log().error(news);
     dailyBests = DailyBests(&files_);
@@ -70,7 +80,6 @@ void GameSession::load(World& world) {
     slowerBest.load(&note);
     if (!note.empty()) world.log().error(note);
     loadBestRun(world);
-    translations.load(world.device(), world.log());
 }
 
 void GameSession::beginRun(World& world) {
@@ -105,6 +114,8 @@ void GameSession::report(Log& log) {
     for (const auto& message : store_->takeMessages()) {
         if (message.error)
             log.error(message.text);
+        else if (message.detail)
+            log.debug(message.text);
         else
             log.info(message.text);
     }

@@ -108,6 +108,11 @@ class GameSession {
     // Reads the progress file into `progress` again; a missing or unreadable
     // one leaves it as it is.
     void reloadProgress(World& world);
+    // Reads the progress record, the settings, the daily bests and the best
+    // run from the folder again, for a copy whose folder another copy may
+    // have written meanwhile (a browser tab that comes to the front). The
+    // lock and the translation table stay as they are.
+    void reloadFolder(World& world);
     void saveSettings(World& world);
     // Waits until every save so far is synced to disk.
     void flushSaves(World& world);
@@ -132,5 +137,12 @@ const PlayerSettings& settingsOf(const World& world);
 inline constexpr float kSlowerPace = 0.8f;
 // The speed factor of the run in `world`: kSlowerPace on a slower run, else 1.
 float platformPace(const World& world);
+// How long the phone buzzes at a landing, a perfect landing and a defeat:
+// a tick, a tap and a thud.
+inline constexpr int kLandingBuzzMs = 12;
+inline constexpr int kPerfectBuzzMs = 30;
+inline constexpr int kDefeatBuzzMs = 90;
+// A buzz of the phone, unless the player has switched vibration off.
+void buzz(World& world, int milliseconds);
 
 }  // namespace dj

@@ -14,13 +14,14 @@ namespace {
 constexpr std::size_t kMaxSettingsFile = 4096;
 
 using Field = bool PlayerSettings::*;
-constexpr std::array<std::pair<std::string_view, Field>, 6> kFields{{
+constexpr std::array<std::pair<std::string_view, Field>, 7> kFields{{
     {"reduced_motion", &PlayerSettings::reducedMotion},
     {"larger_text", &PlayerSettings::largerText},
     {"left_handed", &PlayerSettings::leftHanded},
     {"ghost", &PlayerSettings::ghost},
     {"timing_label", &PlayerSettings::timingLabel},
     {"slower_platforms", &PlayerSettings::slowerPlatforms},
+    {"vibration", &PlayerSettings::vibration},
 }};
 
 std::string_view trimmed(std::string_view s) {

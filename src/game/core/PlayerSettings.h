@@ -22,6 +22,7 @@ struct PlayerSettings {
     // Drifting and sliding platforms and enemies at kSlowerPace of their
     // speed, outside the daily climb; such runs keep a best of their own.
     bool slowerPlatforms = false;
+    bool vibration = true;  // a buzz at a landing, a perfect and a defeat, where the phone has one
 
     bool operator==(const PlayerSettings&) const = default;
 };

@@ -95,6 +95,7 @@ inline constexpr std::string_view SettingSlowerPlatforms = "setting_slower_platf
 // title, and the result's best line ("%s" is its best score)
 inline constexpr std::string_view SlowerMark = "slower_mark";
 inline constexpr std::string_view SlowerBestScore = "slower_best";
+inline constexpr std::string_view SettingVibration = "setting_vibration";
 inline constexpr std::string_view SettingsDone = "settings_done";
 // The reminders' channel, as a phone's notification settings list it
 inline constexpr std::string_view NotificationChannelName = "notification_channel_name";
@@ -246,6 +247,7 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::SettingSlowerPlatforms, {640, 46, 2}},
     TranslationKey{textid::SlowerMark, {640, 44, 1}},
     TranslationKey{textid::SlowerBestScore, {800, 48, 1}},
+    TranslationKey{textid::SettingVibration, {640, 46, 2}},
     TranslationKey{textid::SettingsDone, {440, 56, 1}},
     TranslationKey{textid::NotificationChannelName, {960, 42, 1}},
     TranslationKey{textid::NotificationChannelDescription, {960, 38, 2}},

@@ -40,6 +40,7 @@ void Controller::OnPlayerDetected(SceneObject* obj, const std::string& param) {
     const bool perfect = IsBetween(x, around - kPerfectReach, around + kPerfectReach);
     clearLandingLabels();
     timeLanding(*obj, around);
+    buzz(world(), perfect ? kPerfectBuzzMs : kLandingBuzzMs);
     if (perfect) {
         ++counterPerfectJump;
         if (comboStarsPrefab) {

@@ -136,6 +136,7 @@ void DefeatManager::clickBack() {
 
 void DefeatManager::ConfigureDefeatGUI(SceneObject* deathGameObject, const std::string& collisionDir) {
     if (isDead_) return;
+    buzz(world(), kDefeatBuzzMs);
     playOnce(getRandomFallClip());
     PlayerReassamble(collisionDir);
     startRoutine(ActivateDefeatGUI(deathGameObject));

@@ -36,13 +36,14 @@ struct Row {
     std::string_view textId;
     Field field;
 };
-constexpr std::array<Row, 6> kRows{{
+constexpr std::array<Row, 7> kRows{{
     {"ReducedMotion", textid::SettingReducedMotion, &PlayerSettings::reducedMotion},
     {"LargerText", textid::SettingLargerText, &PlayerSettings::largerText},
     {"LeftHanded", textid::SettingLeftHanded, &PlayerSettings::leftHanded},
     {"Ghost", textid::SettingGhost, &PlayerSettings::ghost},
     {"TimingLabel", textid::SettingTimingLabel, &PlayerSettings::timingLabel},
     {"SlowerPlatforms", textid::SettingSlowerPlatforms, &PlayerSettings::slowerPlatforms},
+    {"Vibration", textid::SettingVibration, &PlayerSettings::vibration},
 }};
 
 // The card grows with its rows, which stand in its middle.

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 TEST(PlayerSettingsText, EachSettingComesBackAndOnlyCleanLinesAreRead) {
     using F = bool PlayerSettings::*;
-    for (const F field :
-         {&PlayerSettings::reducedMotion, &PlayerSettings::largerText, &PlayerSettings::leftHanded,
-          &PlayerSettings::ghost, &PlayerSettings::timingLabel, &PlayerSettings::slowerPlatforms}) {
+    for (const F field : {&PlayerSettings::reducedMotion, &PlayerSettings::largerText,
+                          &PlayerSettings::leftHanded, &PlayerSettings::ghost, &PlayerSettings::timingLabel,
+                          &PlayerSettings::slowerPlatforms, &PlayerSettings::vibration}) {
         PlayerSettings s;
         s.*field = !(s.*field);
         EXPECT_EQ(decodeSettings(encodeSettings(s)).value(), s);
