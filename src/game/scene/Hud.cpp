@@ -144,6 +144,20 @@ void starCounter(World& world, SceneObject& root, UiManager& hud) {
 }
 
 // Top centre: the score, and the best score under it.
+
+// A pill under the best line that names the kind of run under way, hidden
+// until a run of that kind starts.
+SceneObject& runMark(World& world, SceneObject& root, const char* name, std::string_view textId, Vec2 size,
+                     Color face, Color ink) {
+    RectTransform& mark = place(world, name, &root, {0.5f, 1.0f}, {0.5f, 1.0f},
+                                {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, size);
+    panel(mark, face, size.y * 0.5f);
+    uikit::translated(world, "Text", mark.sceneObject(), textId, {0.0f, 2.0f}, size - Vec2{40.0f, 8.0f},
+                      44.0f, ink)
+        .shadowOffset = {};
+    mark.sceneObject().setActive(false);
+    return mark.sceneObject();
+}
 void scores(World& world, SceneObject& root, UiManager& hud) {
     RectTransform& scorePanel =
         place(world, "ScorePanel", &root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kTop + 8.0f}, kScorePanel);
@@ -165,27 +179,13 @@ void scores(World& world, SceneObject& root, UiManager& hud) {
     bestText.wrap = false;
     hud.topScoreText = bestText;
 
-    // Under the best line, while a daily climb runs: its name on a gold pill.
-    RectTransform& mark =
-        place(world, "DailyMark", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
-              {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, kDailyMark);
-    panel(mark, art::kScreens.playFace, kDailyMark.y * 0.5f);
-    uikit::translated(world, "Text", mark.sceneObject(), textid::DailyClimb, {0.0f, 2.0f},
-                      kDailyMark - Vec2{40.0f, 8.0f}, 44.0f, art::kScreens.playInk)
-        .shadowOffset = {};
-    mark.sceneObject().setActive(false);
-    hud.dailyMark = mark.sceneObject();
-
-    // In the same place, on a run with slower platforms (never a daily climb).
-    RectTransform& slower =
-        place(world, "SlowerMark", &root, {0.5f, 1.0f}, {0.5f, 1.0f},
-              {0.0f, kTop + 8.0f - kScorePanel.y - 14.0f - kBestPanel.y - 12.0f}, kSlowerMark);
-    panel(slower, art::kScreens.quietFace, kSlowerMark.y * 0.5f);
-    uikit::translated(world, "Text", slower.sceneObject(), textid::SlowerMark, {0.0f, 2.0f},
-                      kSlowerMark - Vec2{40.0f, 8.0f}, 44.0f, art::kScreens.cardInk)
-        .shadowOffset = {};
-    slower.sceneObject().setActive(false);
-    hud.slowerMark = slower.sceneObject();
+    // Under the best line, while a daily climb runs: its name on a gold pill;
+    // in the same place, on a run with slower platforms (never a daily
+    // climb), that mark on a quiet one.
+    hud.dailyMark = runMark(world, root, "DailyMark", textid::DailyClimb, kDailyMark, art::kScreens.playFace,
+                            art::kScreens.playInk);
+    hud.slowerMark = runMark(world, root, "SlowerMark", textid::SlowerMark, kSlowerMark,
+                             art::kScreens.quietFace, art::kScreens.cardInk);
 }
 
 // Top right: pause (in the run's display), then sound at the edge (always
