@@ -18,6 +18,37 @@ for tool in rsvg-convert gzip brotli sha256sum; do
   }
 done
 
+# The page's own messages: each translation file's page_* texts, as a table
+# of language code to key to text in place of the page's empty one.
+texts=$(awk '
+  FNR == 1 {
+    code = FILENAME
+    sub(/.*\//, "", code)
+    sub(/\.txt$/, "", code)
+    printf "%s\"%s\":{", (NR > 1 ? "}," : ""), code
+    first = 1
+  }
+  { sub(/\r$/, "") }
+  /^page_[a-z_]+=/ {
+    at = index($0, "=")
+    text = substr($0, at + 1)
+    gsub(/"/, "\\\"", text)
+    gsub(/</, "\\u003c", text)
+    printf "%s\"%s\":\"%s\"", (first ? "" : ","), substr($0, 1, at - 1), text
+    first = 0
+  }
+  END { print "}" }' "$root"/assets/Translations/*.txt)
+grep -q '// @PAGE_TEXTS@' driftjump.html || {
+  echo "web-page: driftjump.html has no table of texts to fill (web/shell.html)" >&2
+  exit 1
+}
+TEXTS="{$texts}" awk -v mark="{}; // @PAGE_TEXTS@" '{
+  at = index($0, mark)
+  if (at) $0 = substr($0, 1, at - 1) ENVIRON["TEXTS"] ";"
+  print
+}' driftjump.html >driftjump.html.tmp
+mv driftjump.html.tmp driftjump.html
+
 # The launcher's icon as it is, and a maskable one: the art scaled into the
 # middle 75 % on its own sky, which a launcher may cut to any shape.
 icon=$root/assets/art/icons/app_icon_small.svg

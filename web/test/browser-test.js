@@ -225,6 +225,21 @@ describe('Chromium', { skip: !enabled('chrome') }, () => {
     await context.close();
   });
 
+  test('the page speaks the language of ?lang= and the game agrees', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await phonePage(context, lowDensity);
+    await open(page, server.base, '?lang=de');
+    await page.waitForFunction(() => window.driftjump.told, { timeout: 10000, polling: 100 });
+    const shown = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      told: window.driftjump.told,
+      title: document.getElementById('fullscreen').title,
+    }));
+    assert.deepEqual(shown, { lang: 'de', told: 'de', title: 'Vollbild' });
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
   test('the page installs as an app and, after one visit, loads and plays with no network', async () => {
     // Not a context of its own: those are incognito, where nothing installs.
     const context = chromium.browser.defaultBrowserContext();

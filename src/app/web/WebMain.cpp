@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "game/core/GameSession.h"
+#include "game/core/SystemLanguage.h"
 
 namespace dj {
 namespace {
@@ -83,6 +85,9 @@ EM_JS(void, tellPage, (const char* what), {
 EM_JS(void, keepScreenOn, (int on), {
     if (Module['keepScreenOn']) Module['keepScreenOn'](!!on);
 });
+EM_JS(void, tellLanguage, (const char* code), {
+    if (Module['onLanguage']) Module['onLanguage'](UTF8ToString(code));
+});
 EM_JS(void, noteQueryProblem, (const char* text), {
     if (Module['onQueryProblem']) Module['onQueryProblem'](UTF8ToString(text));
 });
@@ -95,6 +100,15 @@ EM_JS(void, pumpWhenHidden, (), {
             Module['driftjumpStorage'].changed();
         });
 });
+
+// The translation file the game's texts come from ("de", "sw"): its
+// language's, or English when the game has no file for it.
+std::string languageShown(const Device& device) {
+    std::string code(translationCode(systemLanguageFromReport(device.systemLanguage())));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string path = "Translations/" + code;
+    return device.readResource(path) || device.readResource(path + ".txt") ? code : "en";
+}
 
 // Pushes the save folder to IndexedDB when the progress file has changed.
 void syncIfSaved(WebHost& h) {
@@ -171,6 +185,7 @@ EMSCRIPTEN_KEEPALIVE void driftjump_start(int kept) {
     }
     World& world = h.session.world();
     world.setShare(&h.share);
+    tellLanguage(languageShown(world.device()).c_str());
     if (!kept) world.log().error("the browser keeps no data for this page: progress will not be kept");
     // The file as it was loaded needs no push.
     h.progressPath = world.device().dataPath() + kProgressFile;

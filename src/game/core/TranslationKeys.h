@@ -124,6 +124,17 @@ inline constexpr std::string_view ReviewRateApp = "review_rate_app";  // under t
 inline constexpr std::string_view ReviewTellOthers = "review_tell_others";
 inline constexpr std::string_view ReviewNotNow = "review_not_now";
 inline constexpr std::string_view ReviewSubmit = "review_submit";
+// The web page's own messages, around the game's canvas (web/shell.html)
+inline constexpr std::string_view PageLoading = "page_loading";  // "%s" is the part loaded, in per cent
+inline constexpr std::string_view PageFullScreen = "page_full_screen";  // the full-screen button's title
+inline constexpr std::string_view PageLeaveFullScreen = "page_leave_full_screen";
+inline constexpr std::string_view PageStorageRefused = "page_storage_refused";
+inline constexpr std::string_view PageQueryProblem =
+    "page_query_problem";                                           // "%s": what the address got wrong
+inline constexpr std::string_view PageOtherTab = "page_other_tab";  // another tab keeps the saves
+inline constexpr std::string_view PageStopped = "page_stopped";     // "%s" is the browser's reason
+inline constexpr std::string_view PageGraphicsLost = "page_graphics_lost";
+inline constexpr std::string_view PageFailedToLoad = "page_failed_to_load";
 }  // namespace textid
 
 // The box a text has to fit, in pixels of the reference screen (1080 x 1920):
@@ -276,6 +287,17 @@ inline constexpr std::array kTranslationKeys{
     TranslationKey{textid::ReviewTellOthers, {920, 39, 1, "body"}},
     TranslationKey{textid::ReviewNotNow, {330, 43, 1, "body"}},
     TranslationKey{textid::ReviewSubmit, {330, 43, 1, "body"}},
+    // The page's notes, in 16 or 14 CSS pixels, on a phone 360 wide held upright: nine
+    // tenths of its width less the padding, three reference pixels a CSS pixel.
+    TranslationKey{textid::PageLoading, {960, 48, 1, "body"}},
+    TranslationKey{textid::PageFullScreen, {960, 42, 1, "body"}},
+    TranslationKey{textid::PageLeaveFullScreen, {960, 42, 1, "body"}},
+    TranslationKey{textid::PageStorageRefused, {880, 48, 6, "body"}},
+    TranslationKey{textid::PageQueryProblem, {880, 42, 4, "body"}},
+    TranslationKey{textid::PageOtherTab, {880, 42, 4, "body"}},
+    TranslationKey{textid::PageStopped, {880, 48, 5, "body"}},
+    TranslationKey{textid::PageGraphicsLost, {880, 48, 4, "body"}},
+    TranslationKey{textid::PageFailedToLoad, {880, 48, 4, "body"}},
 };
 
 }  // namespace dj

@@ -245,8 +245,8 @@ const std::map<std::string, std::set<std::string>>& commonWords() {
                 "ten", "tę", "twoje", "twojej", "dla", "o",   "bez", "jak", "niż", "co"}},
         {"pt", {"o",   "a",  "os", "as", "de",  "do",  "da",   "e",   "para", "com",  "um",  "uma",
                 "que", "no", "na", "em", "sua", "seu", "você", "nos", "sem",  "esta", "isso"}},
-        {"ru", {"и",    "в",     "на",  "не",  "с",  "по",  "для", "что", "это",  "ты",
-                "тебя", "чтобы", "без", "нам", "мы", "как", "к",   "чем", "этот", "твои"}},
+        {"ru", {"и",     "в",   "на",  "не", "с",   "по", "для", "что",  "это",  "ты", "тебя",
+                "чтобы", "без", "нам", "мы", "как", "к",  "чем", "этот", "твои", "из"}},
         {"sw", {"och", "att", "en",   "ett",  "av",    "på",   "för", "med", "till", "din", "ditt", "du", "i",
                 "som", "är",  "inte", "inga", "ingen", "från", "oss", "den", "här",  "det", "än",   "hur"}},
         {"tr",
@@ -373,6 +373,13 @@ std::string assembled(const std::map<std::string, std::string>& file, std::strin
         fill(text, widestNumber(measure, kMillisecondDigits, pixels));
     } else if (key == textid::AdRewardIn || key == textid::AdEndsIn) {
         fill(text, widestNumber(measure, kSecondDigits, pixels));
+    } else if (key == textid::PageLoading) {
+        fill(text, "100");
+    } else if (key == textid::PageQueryProblem) {
+        // Two of the query's problems, as the page joins them.
+        fill(text, "seed=abc: not a whole number; lang=xx: no such language");
+    } else if (key == textid::PageStopped) {
+        fill(text, "RuntimeError: unreachable code");
     } else if (key == textid::ShareSaved) {
         // A picture in a pictures folder of an ordinary home, as the screen shortens it.
         fill(text, "~/Pictures/Driftjump-2025-12-31-235959-2.png");
