@@ -235,26 +235,51 @@ std::optional<Autoplay::Player> Autoplay::player() const {
     return Player{r.center(), body->velocity(), r.size() * 0.5f};
 }
 
+namespace {
+// The objects that hold the components of the World's list for T, each
+// once, where that component is the object's first T, that are not on the
+// way out and are active, in the order of World::objects(): the list is kept
+// as components come and go, so no walk over every object is needed.
+template <class T>
+std::vector<std::pair<SceneObject*, T*>> holdersOf(const World& world, bool (*wanted)(const SceneObject&)) {
+    std::vector<std::pair<SceneObject*, T*>> found;
+    for (Component* c : world.componentsOfType<T>()) {
+        SceneObject& object = c->sceneObject();
+        if (!wanted(object) || object.isBeingDestroyed() || !object.activeInHierarchy()) continue;
+        if (object.getComponent<T>() != c) continue;
+        found.emplace_back(&object, static_cast<T*>(c));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first->sequence() < b.first->sequence(); });
+    return found;
+}
+
+// The drifting platforms, and the typed ones, which the player jumps
+// through from below and lands on from above.
+bool platformNamed(const SceneObject& object) {
+    return object.nameStartsWith("Platform") || object.nameStartsWith("Spring") ||
+           object.nameStartsWith("Break") || object.nameStartsWith("ShowHide") ||
+           object.nameStartsWith("Move");
+}
+
+bool enemyTagged(const SceneObject& object) {
+    return object.tag() == "Enemy";
+}
+}  // namespace
+
 void Autoplay::look() {
     const float dt = world_.clock().deltaTime;
     std::vector<Track> seen;
-    for (const auto& object : world_.objects()) {
-        // The drifting platforms, and the typed ones, which the player jumps
-        // through from below and lands on from above.
-        const bool named = object->nameStartsWith("Platform") || object->nameStartsWith("Spring") ||
-                           object->nameStartsWith("Break") || object->nameStartsWith("ShowHide") ||
-                           object->nameStartsWith("Move");
-        if (!named || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& [object, box] : holdersOf<BoxCollider>(world_, platformNamed)) {
         const bool oneWay = object->getComponent<OneWayPlatform>() != nullptr;
         if (!oneWay && !object->nameStartsWith("Platform")) continue;
-        auto* box = object->getComponent<BoxCollider>();
-        if (!box || box->isTrigger()) continue;
-        Track t{object.get(), object->position(), 0.0f, box->bounds()};
+        if (box->isTrigger()) continue;
+        Track t{object, object->position(), 0.0f, box->bounds()};
         t.oneWay = oneWay;
         // A spring's throw is a power-up; any other typed platform's bounce is not.
         t.bounces = object->getComponent<Bounce>() != nullptr;
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
-                                   [&](const Track& o) { return o.object.get() == object.get(); });
+                                   [&](const Track& o) { return o.object.get() == object; });
         // A drifting platform's body carries it; anything else is timed.
         if (auto* body = object->getComponent<RigidBody>(); body && body->bodyType() == BodyType::Kinematic) {
             t.known = true;
@@ -271,11 +296,9 @@ void Autoplay::look() {
 
 void Autoplay::lookForEnemies() {
     enemies_.clear();
-    for (const auto& object : world_.objects()) {
-        if (object->tag() != "Enemy" || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& [object, walk] : holdersOf<EnemyManager>(world_, enemyTagged)) {
         auto* box = object->getComponent<BoxCollider>();
-        auto* walk = object->getComponent<EnemyManager>();
-        if (!box || !walk) continue;
+        if (!box) continue;
         // Its way: on toward the end it heads for, back to the other, and so on.
         Threat t{{}, box->bounds().size() * 0.5f};
         Vec2 at = box->bounds().center();
