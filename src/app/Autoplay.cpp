@@ -143,6 +143,7 @@ class Autoplay::Foresight {
         float y = p.feet;
         float vy = 0.0f;
         const std::size_t first = static_cast<std::size_t>(stepsBeforeForce(wait));
+        const std::vector<std::size_t> reach = inReach(p, g);
         for (std::size_t k = 0; k < static_cast<std::size_t>(kFlightSteps); ++k) {
             vy = k == 0 ? stepDt_ * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt_;
             const float before = y;
@@ -151,7 +152,7 @@ class Autoplay::Foresight {
             const float* xs = xs_.data() + (first + k) * n;  // none when no platform is above
             const float at = static_cast<float>(first + k + 1) * stepDt_;
             if (enemyAt && enemyAt(y, at, at)) return {};
-            for (std::size_t i = 0; i < n; ++i) {
+            for (const std::size_t i : reach) {
                 const Moving& m = moving_[i];
                 const float gap = std::abs(xs[i] - p.x);
                 const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
@@ -170,6 +171,26 @@ class Autoplay::Foresight {
     }
 
   private:
+    // The platforms a jump from `p` can meet or land on, in their order: the
+    // others lie wholly above the highest the head comes (with room to
+    // spare), so the jump need not look at them.
+    std::vector<std::size_t> inReach(const Body& p, float g) const {
+        float y = p.feet, vy = 0.0f, highest = p.feet;
+        for (int k = 0; k < kFlightSteps; ++k) {
+            vy = k == 0 ? stepDt_ * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt_;
+            y += vy * stepDt_;
+            highest = std::max(highest, y);
+            if (vy < 0.0f) break;
+        }
+        constexpr float kSpare = 0.05f;
+        std::vector<std::size_t> reach;
+        for (std::size_t i = 0; i < moving_.size(); ++i)
+            if (moving_[i].top - 0.02f <= highest + kSpare ||
+                moving_[i].bottom < highest + 2.0f * p.halfY + kSpare)
+                reach.push_back(i);
+        return reach;
+    }
+
     // Whether the bounce off a typed platform's top at `top`, `at` seconds
     // from now, meets an enemy on its way up and back down to that top.
     bool bounceMeetsEnemy(float top, float at, float g, const EnemyCheck& enemyAt) const {
