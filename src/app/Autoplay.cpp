@@ -264,6 +264,7 @@ namespace {
 template <class T>
 std::vector<std::pair<SceneObject*, T*>> holdersOf(const World& world, bool (*wanted)(const SceneObject&)) {
     std::vector<std::pair<SceneObject*, T*>> found;
+    found.reserve(world.componentsOfType<T>().size());
     for (Component* c : world.componentsOfType<T>()) {
         SceneObject& object = c->sceneObject();
         if (!wanted(object) || object.isBeingDestroyed() || !object.activeInHierarchy()) continue;
@@ -291,6 +292,7 @@ bool enemyTagged(const SceneObject& object) {
 void Autoplay::look() {
     const float dt = world_.clock().deltaTime;
     std::vector<Track> seen;
+    seen.reserve(platforms_.size() + 8);
     for (const auto& [object, box] : holdersOf<BoxCollider>(world_, platformNamed)) {
         const bool oneWay = object->getComponent<OneWayPlatform>() != nullptr;
         if (!oneWay && !object->nameStartsWith("Platform")) continue;
@@ -322,6 +324,7 @@ void Autoplay::lookForEnemies() {
         if (!box) continue;
         // Its way: on toward the end it heads for, back to the other, and so on.
         Threat t{{}, box->bounds().size() * 0.5f};
+        t.path.reserve(static_cast<std::size_t>(kEnemyHorizon / kEnemyStep) + 2);
         Vec2 at = box->bounds().center();
         const Vec2 offset = at - object->position();
         int heading = walk->waypointIndex();
