@@ -143,6 +143,7 @@ class Autoplay::Foresight {
         float y = p.feet;
         float vy = 0.0f;
         const std::size_t first = static_cast<std::size_t>(stepsBeforeForce(wait));
+        const std::vector<std::size_t> reach = inReach(p, g);
         for (std::size_t k = 0; k < static_cast<std::size_t>(kFlightSteps); ++k) {
             vy = k == 0 ? stepDt_ * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt_;
             const float before = y;
@@ -151,7 +152,7 @@ class Autoplay::Foresight {
             const float* xs = xs_.data() + (first + k) * n;  // none when no platform is above
             const float at = static_cast<float>(first + k + 1) * stepDt_;
             if (enemyAt && enemyAt(y, at, at)) return {};
-            for (std::size_t i = 0; i < n; ++i) {
+            for (const std::size_t i : reach) {
                 const Moving& m = moving_[i];
                 const float gap = std::abs(xs[i] - p.x);
                 const bool crossesTop = vy < 0.0f && before >= m.top - 0.02f && y < m.top;
@@ -170,6 +171,26 @@ class Autoplay::Foresight {
     }
 
   private:
+    // The platforms a jump from `p` can meet or land on, in their order: the
+    // others lie wholly above the highest the head comes (with room to
+    // spare), so the jump need not look at them.
+    std::vector<std::size_t> inReach(const Body& p, float g) const {
+        float y = p.feet, vy = 0.0f, highest = p.feet;
+        for (int k = 0; k < kFlightSteps; ++k) {
+            vy = k == 0 ? stepDt_ * (Controller::kJumpForce / tuning::kPlayerMass - g) : vy - g * stepDt_;
+            y += vy * stepDt_;
+            highest = std::max(highest, y);
+            if (vy < 0.0f) break;
+        }
+        constexpr float kSpare = 0.05f;
+        std::vector<std::size_t> reach;
+        for (std::size_t i = 0; i < moving_.size(); ++i)
+            if (moving_[i].top - 0.02f <= highest + kSpare ||
+                moving_[i].bottom < highest + 2.0f * p.halfY + kSpare)
+                reach.push_back(i);
+        return reach;
+    }
+
     // Whether the bounce off a typed platform's top at `top`, `at` seconds
     // from now, meets an enemy on its way up and back down to that top.
     bool bounceMeetsEnemy(float top, float at, float g, const EnemyCheck& enemyAt) const {
@@ -235,26 +256,53 @@ std::optional<Autoplay::Player> Autoplay::player() const {
     return Player{r.center(), body->velocity(), r.size() * 0.5f};
 }
 
+namespace {
+// The objects that hold the components of the World's list for T, each
+// once, where that component is the object's first T, that are not on the
+// way out and are active, in the order of World::objects(): the list is kept
+// as components come and go, so no walk over every object is needed.
+template <class T>
+std::vector<std::pair<SceneObject*, T*>> holdersOf(const World& world, bool (*wanted)(const SceneObject&)) {
+    std::vector<std::pair<SceneObject*, T*>> found;
+    found.reserve(world.componentsOfType<T>().size());
+    for (Component* c : world.componentsOfType<T>()) {
+        SceneObject& object = c->sceneObject();
+        if (!wanted(object) || object.isBeingDestroyed() || !object.activeInHierarchy()) continue;
+        if (object.getComponent<T>() != c) continue;
+        found.emplace_back(&object, static_cast<T*>(c));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first->sequence() < b.first->sequence(); });
+    return found;
+}
+
+// The drifting platforms, and the typed ones, which the player jumps
+// through from below and lands on from above.
+bool platformNamed(const SceneObject& object) {
+    return object.nameStartsWith("Platform") || object.nameStartsWith("Spring") ||
+           object.nameStartsWith("Break") || object.nameStartsWith("ShowHide") ||
+           object.nameStartsWith("Move");
+}
+
+bool enemyTagged(const SceneObject& object) {
+    return object.tag() == "Enemy";
+}
+}  // namespace
+
 void Autoplay::look() {
     const float dt = world_.clock().deltaTime;
     std::vector<Track> seen;
-    for (const auto& object : world_.objects()) {
-        // The drifting platforms, and the typed ones, which the player jumps
-        // through from below and lands on from above.
-        const bool named = object->nameStartsWith("Platform") || object->nameStartsWith("Spring") ||
-                           object->nameStartsWith("Break") || object->nameStartsWith("ShowHide") ||
-                           object->nameStartsWith("Move");
-        if (!named || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+    seen.reserve(platforms_.size() + 8);
+    for (const auto& [object, box] : holdersOf<BoxCollider>(world_, platformNamed)) {
         const bool oneWay = object->getComponent<OneWayPlatform>() != nullptr;
         if (!oneWay && !object->nameStartsWith("Platform")) continue;
-        auto* box = object->getComponent<BoxCollider>();
-        if (!box || box->isTrigger()) continue;
-        Track t{object.get(), object->position(), 0.0f, box->bounds()};
+        if (box->isTrigger()) continue;
+        Track t{object, object->position(), 0.0f, box->bounds()};
         t.oneWay = oneWay;
         // A spring's throw is a power-up; any other typed platform's bounce is not.
         t.bounces = object->getComponent<Bounce>() != nullptr;
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
-                                   [&](const Track& o) { return o.object.get() == object.get(); });
+                                   [&](const Track& o) { return o.object.get() == object; });
         // A drifting platform's body carries it; anything else is timed.
         if (auto* body = object->getComponent<RigidBody>(); body && body->bodyType() == BodyType::Kinematic) {
             t.known = true;
@@ -271,13 +319,12 @@ void Autoplay::look() {
 
 void Autoplay::lookForEnemies() {
     enemies_.clear();
-    for (const auto& object : world_.objects()) {
-        if (object->tag() != "Enemy" || object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+    for (const auto& [object, walk] : holdersOf<EnemyManager>(world_, enemyTagged)) {
         auto* box = object->getComponent<BoxCollider>();
-        auto* walk = object->getComponent<EnemyManager>();
-        if (!box || !walk) continue;
+        if (!box) continue;
         // Its way: on toward the end it heads for, back to the other, and so on.
         Threat t{{}, box->bounds().size() * 0.5f};
+        t.path.reserve(static_cast<std::size_t>(kEnemyHorizon / kEnemyStep) + 2);
         Vec2 at = box->bounds().center();
         const Vec2 offset = at - object->position();
         int heading = walk->waypointIndex();

@@ -29,11 +29,16 @@ SceneObject* namedElement(const World& world, const std::string& name) {
         if (!button || !button->sceneObject().activeInHierarchy()) return nullptr;
         return &button->sceneObject();
     }
-    for (const auto& object : world.objects())
-        if (object->name() == name && !object->isBeingDestroyed() && object->activeInHierarchy() &&
-            object->getComponent<ui::RectTransform>())
-            return object.get();
-    return nullptr;
+    // The first such element among the World's objects, found through its
+    // list of rectangles rather than a walk over every object.
+    SceneObject* first = nullptr;
+    for (const Component* c : world.componentsOfType<ui::RectTransform>()) {
+        SceneObject& object = c->sceneObject();
+        if (object.name() == name && !object.isBeingDestroyed() && object.activeInHierarchy() &&
+            (!first || object.sequence() < first->sequence()))
+            first = &object;
+    }
+    return first;
 }
 
 Vec2 elementCentre(SceneObject& element) {

@@ -11,7 +11,7 @@ namespace dj {
 
 // A box shape on its scene object. A solid box is a Box2D shape and produces
 // contacts; a trigger box is an area that reports colliders entering and leaving.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
   public:
     BoxCollider() = default;
     BoxCollider(Vec2 size, Vec2 offset = {}, bool trigger = false)

@@ -15,7 +15,7 @@ enum class ForceMode {
 
 // A Box2D body for its scene object; the object's box colliders are its shapes.
 // Settings made before the body exists are kept and applied when it is made.
-class RigidBody : public Component {
+class RigidBody final : public Component {
   public:
     BodyType bodyType() const { return type_; }
     void setBodyType(BodyType type);

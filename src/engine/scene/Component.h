@@ -12,6 +12,17 @@
 
 namespace dj {
 
+namespace detail {
+// One address per class, as the key of a component's exact class.
+template <class T>
+const void* exactTypeKey() {
+    static const char key = 0;
+    return &key;
+}
+template <class T>
+T* asComponent(Component* c);
+}  // namespace detail
+
 class SceneObject;
 class World;
 class BoxCollider;
@@ -87,6 +98,8 @@ class Component {
     friend class World;
     friend class SceneObject;
     friend class Physics;
+    template <class T>
+    friend T* detail::asComponent(Component* c);
 
     SceneObject* object_ = nullptr;
     detail::AnchorPtr anchor_;
@@ -98,6 +111,9 @@ class Component {
     bool takesNoUpdate_ = false;  // the base class's update ran: the class has none
     bool takesNoFixedUpdate_ = false;
     std::uint64_t order_ = 0;  // when it was attached, among all the World's components
+    // The key of its exact class (detail::exactTypeKey), set as it is added
+    // by type: what SceneObject::getComponent of a final class compares.
+    const void* exactType_ = nullptr;
     std::vector<std::pair<std::string, std::function<void()>>> namedCalls_;
 };
 

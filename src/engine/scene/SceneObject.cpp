@@ -36,6 +36,13 @@ void SceneObject::setActive(bool active) {
     world_.activeChanged(*this, was);
 }
 
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string before = std::move(tag_);
+    tag_ = std::move(tag);
+    world_.tagChanged(*this, before);
+}
+
 void SceneObject::setName(std::string name) {
     name_ = std::move(name);
     world_.hierarchyChanged();

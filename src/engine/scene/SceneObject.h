@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,7 +29,7 @@ class SceneObject {
     const std::string& name() const { return name_; }
     void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool nameStartsWith(std::string_view prefix) const { return std::string_view(name_).starts_with(prefix); }
 
     // Own flag, and the effective one (this object and all its parents active).
@@ -115,14 +116,27 @@ template <class T, class... Args>
 T& SceneObject::addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    ref.exactType_ = detail::exactTypeKey<T>();
     attach(std::move(component));
     return ref;
 }
 
+namespace detail {
+// The component as a T, or null. A final class is only ever the exact class
+// of a component: its key says so with no walk over the class hierarchy.
+template <class T>
+T* asComponent(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        if (c->exactType_) return c->exactType_ == exactTypeKey<T>() ? static_cast<T*>(c) : nullptr;
+    }
+    return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+        if (auto* t = detail::asComponent<T>(c.get()); t && !c->isDestroyed()) return t;
     return nullptr;
 }
 
@@ -138,7 +152,7 @@ template <class T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) found.push_back(t);
+        if (auto* t = detail::asComponent<T>(c.get()); t && !c->isDestroyed()) found.push_back(t);
     return found;
 }
 

@@ -126,6 +126,13 @@ void World::keepAcrossLoads(SceneObject& object) {
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
+    if (!tag.empty()) {
+        const auto found = byTag_.find(tag);
+        if (found == byTag_.end()) return nullptr;
+        for (SceneObject* o : found->second)
+            if (!o->isBeingDestroyed() && o->activeInHierarchy()) return o;
+        return nullptr;
+    }
     for (const auto& o : objects_)
         if (o->tag() == tag && !o->isBeingDestroyed() && o->activeInHierarchy()) return o.get();
     return nullptr;
@@ -135,6 +142,21 @@ SceneObject* World::find(std::string_view name) const {
     for (const auto& o : objects_)
         if (o->name() == name && !o->isBeingDestroyed() && o->activeInHierarchy()) return o.get();
     return nullptr;
+}
+
+void World::tagChanged(SceneObject& object, const std::string& before) {
+    if (!before.empty()) {
+        const auto found = byTag_.find(before);
+        if (found != byTag_.end()) {
+            std::erase(found->second, &object);
+            if (found->second.empty()) byTag_.erase(found);
+        }
+    }
+    if (object.tag().empty()) return;
+    auto& tagged = byTag_[object.tag()];
+    const auto at = std::upper_bound(tagged.begin(), tagged.end(), object.sequence(),
+                                     [](std::uint64_t s, const SceneObject* o) { return s < o->sequence(); });
+    tagged.insert(at, &object);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -374,6 +396,11 @@ void World::destroyObjectNow(SceneObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     hierarchyChanged();
+    if (!object.tag_.empty()) {
+        const std::string before = std::move(object.tag_);
+        object.tag_.clear();
+        tagChanged(object, before);
+    }
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != objects_.end()) objects_.erase(it);  // frees the object and its components

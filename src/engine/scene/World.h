@@ -148,6 +148,7 @@ class World {
     void componentAttached(Component& component);
     void activeChanged(SceneObject& object, bool wasActive);
     void enabledChanged(Component& component);
+    void tagChanged(SceneObject& object, const std::string& before);
     unsigned nextTransformVersion() { return ++transformVersion_; }
     // Bumped whenever an object is made, renamed, moved to another parent or
     // destroyed: what was found by walking the hierarchy is still right while
@@ -208,6 +209,9 @@ class World {
     void forgetComponent(Component& component);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // The objects of each tag but none, in the order of objects_: what
+    // findWithTag looks through.
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> byTag_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     StepList updates_;       // started, enabled and active: the frame steps
     StepList fixedUpdates_;  // likewise, the physics steps

@@ -13,10 +13,10 @@ namespace dj::ui {
 // down with the pointer over it, its target graphic is tinted by pressedTint
 // and it and everything below it are drawn at pressedScale about its centre;
 // when not interactable, the target graphic is tinted by disabledTint.
-class Button : public Component,
-               public PointerDownHandler,
-               public PointerUpHandler,
-               public PointerClickHandler {
+class Button final : public Component,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler {
   public:
     UiEvent<> onClick;
     bool interactable = true;

@@ -36,7 +36,7 @@ struct UiPlacement {
 // the element and everything below it about the pivot. The root object of a
 // UI tree covers its canvas's safe area; an object without a RectTransform
 // fills its parent.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

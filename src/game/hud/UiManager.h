@@ -20,7 +20,7 @@ namespace dj {
 // The scene sets the references; the rectangles and the camera are taken on
 // creation. The scene sizes the score panel to widen into the room it leaves,
 // and its texts shrink to fit every score past the last grade.
-class UiManager : public Component {
+class UiManager final : public Component {
   public:
     static constexpr float kDefaultAspectRatio = tuning::kReferenceAspect;  // until creation
     static constexpr float kWidening = 1.2f;                                // per grade of the score display

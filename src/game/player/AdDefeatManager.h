@@ -30,7 +30,7 @@ class UiManager;
 // `adClose`, and binds the offer's video button to AdBtnClicked. It may set
 // a group of the offer's content for each way to continue, of which the
 // offer shows the one it offers; without them the video's stays as it is.
-class AdDefeatManager : public Component {
+class AdDefeatManager final : public Component {
   public:
     static constexpr double kOfferSeconds = 4.0;      // real time
     static constexpr double kCountdownSeconds = 3.0;  // real time, to the resumption

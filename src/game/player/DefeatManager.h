@@ -37,7 +37,7 @@ class Notice;
 // rest. Any reference the scene leaves empty is skipped where it is used; a
 // scene without `adDefeatScreen` goes straight to the defeat screen and the
 // restart.
-class DefeatManager : public Component {
+class DefeatManager final : public Component {
   public:
     static constexpr float kDefeatDelay = 0.5f;       // game seconds from the knock-back to the screens
     static constexpr float kFallGravityScale = 5.0f;  // while the figure falls away, and after a revival

@@ -21,7 +21,7 @@ namespace dj {
 //
 // The drawing is the sprite on the platform's own object; the kind is set
 // on the template.
-class Bounce : public Component {
+class Bounce final : public Component {
   public:
     enum class PlatformType : std::int32_t { Bounce = 0, ShowHide = 1, Breaks = 2, Move = 3, Kill = 4 };
 

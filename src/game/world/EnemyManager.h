@@ -17,7 +17,7 @@ class FallManager;
 // run, unless a power-up (a jetpack flight, a spring's throw) protects it;
 // the enemy itself is not affected. Tagged "Enemy", by which the recycler
 // removes it. On a slower run it moves at that run's pace.
-class EnemyManager : public Component {
+class EnemyManager final : public Component {
   public:
     static constexpr Vec2 kAbovePlayer{10.0f, 20.0f};
     static constexpr Vec2 kSide{5.0f, 9.0f};  // |x| of the end points

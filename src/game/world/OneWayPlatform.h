@@ -16,7 +16,7 @@ class BoxCollider;
 // standing on it never is). So a typed platform over the player's head never
 // blocks a jump, one that slides in at the player's height slides through
 // it, and one under its feet is a landing.
-class OneWayPlatform : public Component {
+class OneWayPlatform final : public Component {
   public:
     // The feet count as over the top from this high above it: clear of the
     // boxes' skins, so that the box comes back without touching the player.
