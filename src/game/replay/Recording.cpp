@@ -98,8 +98,10 @@ class Reader {
     std::size_t at_ = 0;
 };
 
-// Ghost places stay within a world a billion units high.
-constexpr std::int64_t kMostGhostUnits = std::int64_t{1} << 36;
+// Ghost places stay within a world 262,144 units high (a score of about
+// 144,000): every whole number of ghost units up to it is a float exactly,
+// so a place read is written back as the same number.
+constexpr std::int64_t kMostGhostUnits = std::int64_t{1} << 24;
 
 // `sum + step` into `sum` when both it and the step stay within the ghost's
 // range (so nothing can overflow); false, and `sum` unchanged, when not.
