@@ -301,8 +301,9 @@ void Autoplay::look() {
         t.oneWay = oneWay;
         // A spring's throw is a power-up; any other typed platform's bounce is not.
         t.bounces = object->getComponent<Bounce>() != nullptr;
+        // Init-capture: clang before 16 (emscripten's) cannot capture a structured binding.
         auto before = std::find_if(platforms_.begin(), platforms_.end(),
-                                   [&](const Track& o) { return o.object.get() == object; });
+                                   [held = object](const Track& o) { return o.object.get() == held; });
         // A drifting platform's body carries it; anything else is timed.
         if (auto* body = object->getComponent<RigidBody>(); body && body->bodyType() == BodyType::Kinematic) {
             t.known = true;
