@@ -80,10 +80,11 @@ for size in "${sizes[@]}"; do
         run "$size" "$lang" "$s-pause.png" --taps 2.5s@resumeBtn,3.2s@PausePlay --frames 260
         run "$size" "$lang" "$s-offer.png" "${missing[@]}" --ads-ready-after 999 --frames $((offer + 40))
         run "$size" "$lang" "$s-countdown.png" "${missing[@]}" --frames $((revived + 30))
-        # Taps out of time end the run; with no video the offer runs out,
+        # Taps out of time end the run, low at the side where no button of
+        # the offer lies; with no video and no one paying the offer runs out,
         # and the result stays, as no one chooses.
         run "$size" "$lang" "$s-result.png" --ads-ready-after 999 --frames 1500 \
-            --taps 2.5s@resumeBtn,3.5s,4s,4.5s,5s,5.5s,6s,6.5s,7s
+            --taps 2.5s@resumeBtn,3.5s@150,1650,4s@150,1650,4.5s@150,1650,5s@150,1650,5.5s@150,1650,6s@150,1650,6.5s@150,1650,7s@150,1650
     done
 done
 
