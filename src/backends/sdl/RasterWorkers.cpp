@@ -96,8 +96,8 @@ void RasterWorkers::wait(const std::shared_ptr<Job>& job) {
 }
 
 void RasterWorkers::run(Job& job) {
-    job.surface = job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
-                              : rasterizeSvg(*job.svg, job.width, job.height);
+    job.raster = cutIntoPieces(job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
+                                           : rasterizeSvg(*job.svg, job.width, job.height));
 }
 
 void RasterWorkers::work() {

@@ -8,23 +8,23 @@
 #include <thread>
 #include <vector>
 
-#include "backends/sdl/SdlSurface.h"
+#include "backends/sdl/RasterPieces.h"
 
 namespace dj {
 
 // Rasterises SVG art on threads of its own, so that art can be made ready
 // before it is drawn while the frames go on. The threads start with the first
 // job; where none can be started, submit() does the job itself. Only
-// surfaces are made here; textures belong to the renderer's thread.
+// surfaces are made (and cut into pieces) here; textures belong to the renderer's thread.
 class RasterWorkers {
   public:
     struct Job {
         std::shared_ptr<const std::string> svg;
         int width = 0;
         int height = 0;
-        int degrees = 0;     // turned counter-clockwise
-        SurfacePtr surface;  // once done; null if the art could not be rasterised
-        bool done = false;   // read through RasterWorkers::done
+        int degrees = 0;      // turned counter-clockwise
+        PiecedRaster raster;  // once done; none if the art could not be rasterised
+        bool done = false;    // read through RasterWorkers::done
     };
 
     explicit RasterWorkers(int threads);

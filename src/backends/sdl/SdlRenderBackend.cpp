@@ -42,18 +42,6 @@ SDL_FRect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-bool isOpaque(SDL_Surface& surface) {
-    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
-    }
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return opaque;
-}
-
 std::string circleSvg(int radius) {
     const int d = radius * 2;
     std::ostringstream s;
@@ -223,18 +211,26 @@ void SdlRenderBackend::defineSvg(std::string_view name, std::string svg) {
     entry.looked = true;
 }
 
-TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artName, bool keepSource) {
+TextureHandle SdlRenderBackend::addTexture(PiecedRaster raster, std::string artName, bool keepSource) {
+    if (!raster) return kNoTexture;
     Texture t;
-    t.color.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!t.color) return kNoTexture;
-    SDL_SetTextureBlendMode(t.color.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.color.get(), SDL_ScaleModeLinear);
-    t.width = surface->w;
-    t.height = surface->h;
-    t.opaque = isOpaque(*surface);
+    t.width = raster.width;
+    t.height = raster.height;
+    t.bytes = raster.bytes();
     t.art = std::move(artName);
-    // A software target blends faded art from the pixels itself (blendFaded).
-    if (keepSource || target_) t.source = std::move(surface);
+    for (RasterPiece& made : raster.pieces) {
+        Piece piece;
+        piece.area = made.area;
+        piece.opaque = made.opaque;
+        piece.color.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+        if (!piece.color) return kNoTexture;
+        SDL_SetTextureBlendMode(piece.color.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(piece.color.get(), SDL_ScaleModeLinear);
+        // A software target blends faded art from the pixels itself (blendFaded).
+        if (keepSource || target_) piece.source = std::move(made.surface);
+        made.surface.reset();  // it is a texture now
+        t.pieces.push_back(std::move(piece));
+    }
     // Handles are never reused, so a stale one can only miss, not show another texture.
     textures_.push_back(std::move(t));
     return static_cast<TextureHandle>(textures_.size());
@@ -258,11 +254,11 @@ SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int widt
     return nullptr;
 }
 
-SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface,
+SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, PiecedRaster raster,
                                                        int width, int height, int degrees) {
-    const std::size_t bytes = surface ? static_cast<std::size_t>(surface->w) * surface->h * 4 : 0;
+    const std::size_t bytes = raster.bytes();
     const TextureHandle handle =
-        surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
+        raster ? addTexture(std::move(raster), std::string(name), false) : kNoTexture;
     if (!handle) {
         entry.missing = true;
         logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
@@ -279,7 +275,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& en
     entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
     --pendingCount_;
     workers_->wait(p.job);
-    Raster* kept = keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
+    Raster* kept = keepRaster(name, entry, std::move(p.job->raster), p.width, p.height, p.degrees);
     p.job.reset();
     if (pendingCount_ == 0) RasterWorkers::returnFreedMemory();
     return kept;
@@ -307,7 +303,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int wi
     ++rasterCount_;
     SurfacePtr surface = degrees ? rasterizeSvgTurned(*entry.svg, width, height, degrees)
                                  : rasterizeSvg(*entry.svg, width, height);
-    return keepRaster(name, entry, std::move(surface), width, height, degrees);
+    return keepRaster(name, entry, cutIntoPieces(std::move(surface)), width, height, degrees);
 }
 
 TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
@@ -386,14 +382,14 @@ TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, 
     Art& entry = art_[std::string(name)];
     dropArt(entry);
     entry.looked = true;
-    const TextureHandle handle = addTexture(std::move(surface), std::string(name), true);
+    const TextureHandle handle = addTexture(cutIntoPieces(std::move(surface)), std::string(name), true);
     // Pixels have one size: this raster serves every size and is never dropped.
     if (handle) entry.rasters.push_back({width, height, handle, frame_, true});
     return handle;
 }
 
 TextureHandle SdlRenderBackend::placeholder() {
-    if (placeholder_ && textures_[placeholder_ - 1].color) return placeholder_;
+    if (placeholder_ && textures_[placeholder_ - 1].width > 0) return placeholder_;
     // Magenta with dark checks: impossible to mistake for art.
     std::vector<std::uint8_t> rgba(8 * 8 * 4);
     for (int i = 0; i < 64; ++i) {
@@ -404,12 +400,13 @@ TextureHandle SdlRenderBackend::placeholder() {
         rgba[i * 4 + 3] = 0xff;
     }
     placeholder_ = createTexture("#placeholder", 8, 8, rgba);
-    if (placeholder_) SDL_SetTextureScaleMode(textures_[placeholder_ - 1].color.get(), SDL_ScaleModeNearest);
+    if (placeholder_)
+        SDL_SetTextureScaleMode(textures_[placeholder_ - 1].pieces[0].color.get(), SDL_ScaleModeNearest);
     return placeholder_;
 }
 
 TextureHandle SdlRenderBackend::whiteSquare() {
-    if (white_ && textures_[white_ - 1].color) return white_;
+    if (white_ && textures_[white_ - 1].width > 0) return white_;
     white_ = createTexture("#white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0xff));
     return white_;
 }
@@ -420,37 +417,81 @@ Vec2 SdlRenderBackend::textureSize(TextureHandle handle) const {
     return {static_cast<float>(t.width), static_cast<float>(t.height)};
 }
 
-SDL_Texture* SdlRenderBackend::sdlTexture(TextureHandle handle, bool grayscale) {
-    if (handle == kNoTexture || handle > textures_.size()) return nullptr;
-    Texture& t = textures_[handle - 1];
-    if (!t.color || !grayscale) return t.color.get();
-    if (!t.gray) {
+SDL_Texture* SdlRenderBackend::sdlTexture(Texture& texture, Piece& piece, bool grayscale) {
+    if (!piece.color || !grayscale) return piece.color.get();
+    if (!piece.gray) makeGray(texture);
+    return piece.gray ? piece.gray.get() : piece.color.get();
+}
+
+void SdlRenderBackend::makeGray(Texture& texture) {
+    SurfacePtr whole;  // the art rasterised again, for pieces without their pixels
+    for (Piece& piece : texture.pieces) {
+        if (piece.gray) continue;
         SurfacePtr gray;
-        if (t.source) {
-            gray.reset(SDL_DuplicateSurface(t.source.get()));
-        } else if (auto it = art_.find(t.art); it != art_.end() && it->second.svg) {
-            gray = rasterizeSvg(*it->second.svg, t.width, t.height);
+        if (piece.source) {
+            gray.reset(SDL_DuplicateSurface(piece.source.get()));
+        } else {
+            if (!whole) {
+                const auto it = art_.find(texture.art);
+                if (it == art_.end() || !it->second.svg) return;
+                whole = rasterizeSvg(*it->second.svg, texture.width, texture.height);
+                if (!whole) return;
+            }
+            gray = makeSurface(piece.area.w, piece.area.h);
+            if (gray) {
+                SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect from = piece.area;
+                SDL_BlitSurface(whole.get(), &from, gray.get(), nullptr);
+            }
         }
-        if (!gray) return t.color.get();
+        if (!gray) continue;
         makeGrayscale(*gray);
-        t.gray.reset(SDL_CreateTextureFromSurface(renderer_, gray.get()));
-        if (!t.gray) return t.color.get();
-        SDL_SetTextureBlendMode(t.gray.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.gray.get(), SDL_ScaleModeLinear);
+        piece.gray.reset(SDL_CreateTextureFromSurface(renderer_, gray.get()));
+        if (!piece.gray) continue;
+        SDL_SetTextureBlendMode(piece.gray.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(piece.gray.get(), SDL_ScaleModeLinear);
     }
-    return t.gray.get();
 }
 
 void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                                        const DrawStyle& style) {
-    SDL_Texture* t = sdlTexture(handle, style.grayscale);
-    if (!t || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
-    if (blendFaded(textures_[handle - 1], src, dst, style)) return;
+    if (handle == kNoTexture || handle > textures_.size()) return;
+    Texture& t = textures_[handle - 1];
+    if (t.width <= 0 || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
+    if (t.pieces.size() == 1 && t.pieces[0].area.w == t.width && t.pieces[0].area.h == t.height)
+        return drawPiece(t, t.pieces[0], src, dst, style, nullptr);
+    // Each piece where its part of `src` lands in dst, on whole pixels so that
+    // neighbours meet without a seam or an overlap; turned about dst's middle.
+    const SDL_Rect whole{0, 0, t.width, t.height};
+    const SDL_Rect from = src ? *src : whole;
+    if (from.w <= 0 || from.h <= 0) return;
+    const float sx = dst.w / static_cast<float>(from.w), sy = dst.h / static_cast<float>(from.h);
+    const SDL_FPoint middle{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+    for (Piece& piece : t.pieces) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&from, &piece.area, &part)) continue;
+        float left = static_cast<float>(part.x - from.x), top = static_cast<float>(part.y - from.y);
+        if (style.flipX) left = static_cast<float>(from.w) - left - static_cast<float>(part.w);
+        if (style.flipY) top = static_cast<float>(from.h) - top - static_cast<float>(part.h);
+        const float x0 = std::round(dst.x + left * sx), x1 = std::round(dst.x + (left + part.w) * sx);
+        const float y0 = std::round(dst.y + top * sy), y1 = std::round(dst.y + (top + part.h) * sy);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect within{part.x - piece.area.x, part.y - piece.area.y, part.w, part.h};
+        const SDL_FPoint pivot{middle.x - x0, middle.y - y0};
+        drawPiece(t, piece, &within, {x0, y0, x1 - x0, y1 - y0}, style, &pivot);
+    }
+}
+
+void SdlRenderBackend::drawPiece(Texture& texture, Piece& piece, const SDL_Rect* src, const PixelRect& dst,
+                                 const DrawStyle& style, const SDL_FPoint* pivot) {
+    SDL_Texture* t = sdlTexture(texture, piece, style.grayscale);
+    if (!t) return;
+    if (blendFaded(piece, src, dst, style)) return;
     SDL_SetTextureColorMod(t, channel(style.tint.r), channel(style.tint.g), channel(style.tint.b));
     SDL_SetTextureAlphaMod(t, channel(style.tint.a));
     // Opaque art drawn straight is copied, not blended: much cheaper for backgrounds
     // in software. Turned, it has empty corners, so it blends.
-    const bool copy = textures_[handle - 1].opaque && style.tint.a >= 1.0f && style.rotation == 0.0f;
+    const bool copy = piece.opaque && style.tint.a >= 1.0f && style.rotation == 0.0f;
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect rect = toSdl(dst);
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -458,7 +499,7 @@ void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src
         SDL_RenderCopyF(renderer_, t, src, &rect);
     } else {
         // SDL turns clockwise on screen; ours is counter-clockwise.
-        SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, nullptr,
+        SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, pivot,
                           static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -524,16 +565,15 @@ void SdlRenderBackend::blendRect(const PixelRect& rect, Color color) {
 // generic blitter, one channel at a time; this does two channels per
 // multiply, sampling the nearest pixel as SDL does when it scales a faded
 // texture. Faded art drawn straight and untinted on a software target only.
-bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+bool SdlRenderBackend::blendFaded(const Piece& piece, const SDL_Rect* src, const PixelRect& dst,
                                   const DrawStyle& style) {
-    if (!target_ || !texture.source || style.grayscale || style.rotation != 0.0f || style.flipX ||
-        style.flipY)
+    if (!target_ || !piece.source || style.grayscale || style.rotation != 0.0f || style.flipX || style.flipY)
         return false;
     const Uint32 fade = channel(style.tint.a);
     if (fade == 255 || channel(style.tint.r) != 255 || channel(style.tint.g) != 255 ||
         channel(style.tint.b) != 255)
         return false;
-    SDL_Rect from{0, 0, texture.width, texture.height};
+    SDL_Rect from{0, 0, piece.area.w, piece.area.h};
     if (src && !SDL_IntersectRect(src, &from, &from)) return true;
     SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
     to.w = static_cast<int>(std::lround(dst.x + dst.w)) - to.x;
@@ -544,7 +584,7 @@ bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, c
     if (fade == 0 || to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &bounds, &area)) return true;
     SDL_RenderFlush(renderer_);  // what was queued goes under this
 
-    SDL_Surface& pixels = *texture.source;
+    SDL_Surface& pixels = *piece.source;
     const std::int64_t stepX = (std::int64_t{from.w} << 16) / to.w,
                        stepY = (std::int64_t{from.h} << 16) / to.h;
     const auto div255 = [](Uint32 x) {  // x / 255, rounded, in each 16-bit lane

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/RasterPieces.h"
 #include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlSurface.h"
 #include "backends/sdl/SdlText.h"
@@ -80,6 +81,8 @@ class SdlRenderBackend : public RenderBackend {
     // all of them, and those made ahead by prepareArt.
     int rasterCount() const { return rasterCount_; }
     int preparedCount() const { return preparedCount_; }
+    // The memory the kept rasters take.
+    std::size_t rasterBytes() const { return rasterBytes_; }
     // The memory rasters may take before unused ones go.
     void setRasterBudget(std::size_t bytes) { rasterBudget_ = bytes; }
 
@@ -107,14 +110,21 @@ class SdlRenderBackend : public RenderBackend {
         std::vector<Raster> rasters;
         std::vector<Pending> pending;  // being rasterised by the workers
     };
-    struct Texture {
+    // A texture is drawn from its pieces: one that covers it for most, the
+    // parts that show for art cut into pieces (RasterPieces.h).
+    struct Piece {
+        SDL_Rect area{};  // in the texture's pixels
         TexturePtr color;
         TexturePtr gray;      // made when first drawn in grayscale
         SurfacePtr source;    // for textures made from pixels (to make gray from), and on a software target
-        std::string art;      // the art it was rasterised from (for gray)
         bool opaque = false;  // every pixel: drawn unturned and untinted, it needs no blending
-        int width = 0;
+    };
+    struct Texture {
+        std::vector<Piece> pieces;
+        std::string art;  // the art it was rasterised from (for gray)
+        int width = 0;    // 0: a freed slot
         int height = 0;
+        std::size_t bytes = 0;
     };
 
     Art& art(std::string_view name);
@@ -124,24 +134,23 @@ class SdlRenderBackend : public RenderBackend {
     // null when there is none (missing art, pixels turned).
     Raster* raster(std::string_view name, int width, int height, int degrees);
     Raster* adopt(std::string_view name, Art& entry, std::size_t pending);
-    Raster* keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height,
+    Raster* keepRaster(std::string_view name, Art& entry, PiecedRaster raster, int width, int height,
                        int degrees);
     void adoptFinished();
     void dropArt(Art& entry);
     void keepWithinBudget();
-    std::size_t bytesOf(const Raster& r) const {
-        const Texture& t = textures_[r.handle - 1];
-        return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
-    }
-    TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
+    std::size_t bytesOf(const Raster& r) const { return textures_[r.handle - 1].bytes; }
+    TextureHandle addTexture(PiecedRaster raster, std::string artName, bool keepSource);
     TextureHandle placeholder();
     TextureHandle whiteSquare();
-    SDL_Texture* sdlTexture(TextureHandle handle, bool grayscale);
+    SDL_Texture* sdlTexture(Texture& texture, Piece& piece, bool grayscale);
+    void makeGray(Texture& texture);
+    void drawPiece(Texture& texture, Piece& piece, const SDL_Rect* src, const PixelRect& dst,
+                   const DrawStyle& style, const SDL_FPoint* pivot);
     void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                          const DrawStyle& style);
     void blendRect(const PixelRect& rect, Color color);
-    bool blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
-                    const DrawStyle& style);
+    bool blendFaded(const Piece& piece, const SDL_Rect* src, const PixelRect& dst, const DrawStyle& style);
     void logError(const std::string& text);
     void applyClip();
 
@@ -150,7 +159,7 @@ class SdlRenderBackend : public RenderBackend {
     Settings settings_;
     SdlText text_;
     std::map<std::string, Art, std::less<>> art_;
-    std::vector<Texture> textures_;  // handle = index + 1; freed slots have no colour texture
+    std::vector<Texture> textures_;  // handle = index + 1
     std::vector<TextureHandle> freeHandles_;
     std::vector<PixelRect> clips_;
     TextureHandle placeholder_ = kNoTexture;

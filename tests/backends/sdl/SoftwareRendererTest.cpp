@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "backends/sdl/SdlRenderBackend.h"
+#include "backends/sdl/SdlSurface.h"
 #include "engine/device/Log.h"
 
 namespace dj {
@@ -27,6 +28,11 @@ constexpr const char* kTopBottom =
     "<rect x='0' y='0' width='10' height='5' fill='#ff0000'/><rect x='0' y='5' width='10' height='5' "
     "fill='#0000ff'/>"
     "</svg>";
+// Mostly empty: a red disc at the top left, a blue bar at the bottom right.
+constexpr const char* kSparse =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'>"
+    "<circle cx='80' cy='70' r='40' fill='#ff0000' opacity='0.8'/>"
+    "<rect x='380' y='330' width='170' height='30' fill='#0000ff'/></svg>";
 constexpr const char* kWhite =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' "
     "fill='#ffffff'/></svg>";
@@ -44,6 +50,7 @@ class SoftwareRendererTest : public ::testing::Test {
         std::ofstream(art / "leftright.svg") << kLeftRight;
         std::ofstream(art / "set" / "topbottom.svg") << kTopBottom;
         std::ofstream(art / "white.svg") << kWhite;
+        std::ofstream(art / "sparse.svg") << kSparse;
         target = make(shippedFonts());
     }
     ~SoftwareRendererTest() override {
@@ -55,12 +62,12 @@ class SoftwareRendererTest : public ::testing::Test {
         return FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf", {});
     }
 
-    std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts) {
+    std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts, int width = 200, int height = 100) {
         SdlRenderBackend::Settings settings;
         settings.artFolder = art.string();
         settings.fonts = std::move(fonts);
         settings.log = &log;
-        return SdlRenderBackend::offscreen(200, 100, std::move(settings));
+        return SdlRenderBackend::offscreen(width, height, std::move(settings));
     }
 
     Rgb at(int x, int y) {
@@ -215,6 +222,61 @@ TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
     EXPECT_EQ(target->rasterCount(), made);
     frame({100});
     EXPECT_EQ(target->rasterCount(), made + 1);
+}
+
+// Large art that is mostly empty keeps only the tiles that show, and draws
+// as the whole raster would: at its size, flipped and a little larger.
+TEST_F(SoftwareRendererTest, MostlyEmptyArtKeepsWhatShowsAndDrawsAsAWhole) {
+    auto big = make({}, 700, 500);
+    SurfacePtr whole = rasterizeSvg(kSparse, 600, 400);
+    ASSERT_TRUE(whole);
+    // What drawing the whole raster at (20, 30) over black gives, flipped or not.
+    auto expected = [&](bool flipped) {
+        SurfacePtr reference = makeSurface(700, 500);
+        SDL_FillRect(reference.get(), nullptr, SDL_MapRGB(reference->format, 0, 0, 0));
+        SurfacePtr source(SDL_DuplicateSurface(whole.get()));
+        if (flipped)
+            for (int y = 0; y < 400; ++y) {
+                auto* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(source->pixels) + y * source->pitch);
+                std::reverse(row, row + 600);
+            }
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{20, 30, 600, 400};
+        SDL_BlitSurface(source.get(), nullptr, reference.get(), &at);
+        return reference;
+    };
+    for (const bool flipped : {false, true}) {
+        big->beginFrame(Color::rgb(0x000000));
+        DrawStyle style;
+        style.flipX = flipped;
+        big->drawSprite("sparse", {20, 30, 600, 400}, style);
+        const Image got = big->capture();
+        const SurfacePtr want = expected(flipped);
+        int differing = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(want->pixels) +
+                                                                 y * want->pitch)[x];
+                const Color c = got.pixel(x, y);
+                const int dr =
+                    std::abs(static_cast<int>(c.r * 255 + 0.5f) - static_cast<int>((p >> 16) & 0xff));
+                const int db = std::abs(static_cast<int>(c.b * 255 + 0.5f) - static_cast<int>(p & 0xff));
+                differing += dr > 1 || db > 1;
+            }
+        EXPECT_EQ(differing, 0) << (flipped ? "flipped" : "upright");
+        big->endFrame();
+    }
+    EXPECT_LT(big->rasterBytes(), std::size_t{600} * 400 * 4 / 4);
+
+    big->beginFrame(Color::rgb(0x000000));
+    big->drawSprite("sparse", {0, 0, 630, 420});  // served by the same raster, scaled
+    EXPECT_EQ(big->rasterCount(), 1);
+    const Image scaled = big->capture();
+    EXPECT_GT(scaled.pixel(84, 73).r, 0.7f);     // the disc's middle
+    EXPECT_GT(scaled.pixel(488, 362).b, 0.95f);  // the bar's
+    EXPECT_EQ(scaled.pixel(300, 200).r + scaled.pixel(300, 200).b, 0.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
 // Art made ahead on the workers' threads is the art made on the spot, and a
