@@ -15,8 +15,8 @@ const Uint32* rowOf(const SDL_Surface& s, int y) {
 }
 
 struct Coverage {
-    bool shows = false;   // some pixel has alpha
-    bool opaque = true;   // every pixel is opaque
+    bool shows = false;  // some pixel has alpha
+    bool opaque = true;  // every pixel is opaque
 };
 
 Coverage coverageOf(const SDL_Surface& s, const SDL_Rect& area) {
@@ -65,8 +65,8 @@ PiecedRaster cutIntoPieces(SurfacePtr raster) {
         for (int ty = 0; ty < rows; ++ty)
             for (int tx = 0; tx < columns; ++tx) {
                 const int x = tx * kRasterTile, y = ty * kRasterTile;
-                tiles.push_back(coverageOf(
-                    *raster, {x, y, std::min(kRasterTile, raster->w - x), std::min(kRasterTile, raster->h - y)}));
+                tiles.push_back(coverageOf(*raster, {x, y, std::min(kRasterTile, raster->w - x),
+                                                     std::min(kRasterTile, raster->h - y)}));
             }
     }
     const auto shown = std::count_if(tiles.begin(), tiles.end(), [](const Coverage& c) { return c.shows; });

@@ -127,6 +127,7 @@ bool SdlRenderBackend::vsync() const {
 
 void SdlRenderBackend::beginFrame(Color clear) {
     adoptFinished();
+    SDL_GetRendererOutputSize(renderer_, &viewWidth_, &viewHeight_);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
@@ -496,12 +497,56 @@ void SdlRenderBackend::drawPiece(Texture& texture, Piece& piece, const SDL_Rect*
     const SDL_FRect rect = toSdl(dst);
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     if (style.rotation == 0.0f && flip == 0) {
-        SDL_RenderCopyF(renderer_, t, src, &rect);
+        copyStraight(t, src ? *src : SDL_Rect{0, 0, piece.area.w, piece.area.h}, dst);
     } else {
         // SDL turns clockwise on screen; ours is counter-clockwise.
         SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, pivot,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+// SDL's software renderer scales art that crosses the target's edge through a
+// scratch surface the size of the whole drawing, made and freed each time (14
+// MB a frame for a backdrop larger than a 1080x1920 screen). So art drawn at
+// its own size, to within a pixel, is copied unscaled on whole pixels, and
+// scaled art is cut to the part that shows before SDL sees it.
+void SdlRenderBackend::copyStraight(SDL_Texture* texture, SDL_Rect from, const PixelRect& dst) {
+    if (std::abs(dst.w - static_cast<float>(from.w)) < 1.0f &&
+        std::abs(dst.h - static_cast<float>(from.h)) < 1.0f) {
+        const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), from.w,
+                          from.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+        return;
+    }
+    float left = 0.0f, top = 0.0f, right = static_cast<float>(viewWidth_),
+          bottom = static_cast<float>(viewHeight_);
+    if (!clips_.empty()) {
+        const PixelRect& c = clips_.back();
+        left = std::max(left, std::floor(c.x));
+        top = std::max(top, std::floor(c.y));
+        right = std::min(right, std::ceil(c.x + c.w));
+        bottom = std::min(bottom, std::ceil(c.y + c.h));
+    }
+    if (dst.x >= left && dst.y >= top && dst.x + dst.w <= right && dst.y + dst.h <= bottom) {
+        const SDL_FRect to = toSdl(dst);
+        SDL_RenderCopyF(renderer_, texture, &from, &to);
+        return;
+    }
+    const float x0 = std::max(dst.x, left), x1 = std::min(dst.x + dst.w, right);
+    const float y0 = std::max(dst.y, top), y1 = std::min(dst.y + dst.h, bottom);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The source pixels under what shows, whole; drawn over exactly what shows.
+    const float perX = static_cast<float>(from.w) / dst.w, perY = static_cast<float>(from.h) / dst.h;
+    const int sx0 = std::max(from.x, from.x + static_cast<int>(std::floor((x0 - dst.x) * perX)));
+    const int sx1 = std::min(from.x + from.w, from.x + static_cast<int>(std::ceil((x1 - dst.x) * perX)));
+    const int sy0 = std::max(from.y, from.y + static_cast<int>(std::floor((y0 - dst.y) * perY)));
+    const int sy1 = std::min(from.y + from.h, from.y + static_cast<int>(std::ceil((y1 - dst.y) * perY)));
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const SDL_Rect part{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_Rect to{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    SDL_RenderCopy(renderer_, texture, &part, &to);
 }
 
 void SdlRenderBackend::drawTexture(TextureHandle handle, const PixelRect& dst, const DrawStyle& style) {

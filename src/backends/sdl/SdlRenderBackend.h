@@ -145,6 +145,7 @@ class SdlRenderBackend : public RenderBackend {
     TextureHandle whiteSquare();
     SDL_Texture* sdlTexture(Texture& texture, Piece& piece, bool grayscale);
     void makeGray(Texture& texture);
+    void copyStraight(SDL_Texture* texture, SDL_Rect from, const PixelRect& dst);
     void drawPiece(Texture& texture, Piece& piece, const SDL_Rect* src, const PixelRect& dst,
                    const DrawStyle& style, const SDL_FPoint* pivot);
     void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
@@ -165,6 +166,8 @@ class SdlRenderBackend : public RenderBackend {
     TextureHandle placeholder_ = kNoTexture;
     TextureHandle white_ = kNoTexture;
     std::uint64_t frame_ = 0;
+    int viewWidth_ = 0;  // the target's size, taken as each frame begins
+    int viewHeight_ = 0;
     int rasterCount_ = 0;
     int preparedCount_ = 0;
     int pendingCount_ = 0;

@@ -33,6 +33,29 @@ constexpr const char* kSparse =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'>"
     "<circle cx='80' cy='70' r='40' fill='#ff0000' opacity='0.8'/>"
     "<rect x='380' y='330' width='170' height='30' fill='#0000ff'/></svg>";
+// Opaque, and different a pixel further on anywhere: diagonal bands, red to
+// green and back, some 45 pixels wide.
+constexpr const char* kGradient =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'><defs>"
+    "<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='100%'>"
+    "<stop offset='0%' stop-color='#ff0000'/>"
+    "<stop offset='6.25%' stop-color='#00ff80'/>"
+    "<stop offset='12.5%' stop-color='#ff0000'/>"
+    "<stop offset='18.75%' stop-color='#00ff80'/>"
+    "<stop offset='25%' stop-color='#ff0000'/>"
+    "<stop offset='31.25%' stop-color='#00ff80'/>"
+    "<stop offset='37.5%' stop-color='#ff0000'/>"
+    "<stop offset='43.75%' stop-color='#00ff80'/>"
+    "<stop offset='50%' stop-color='#ff0000'/>"
+    "<stop offset='56.25%' stop-color='#00ff80'/>"
+    "<stop offset='62.5%' stop-color='#ff0000'/>"
+    "<stop offset='68.75%' stop-color='#00ff80'/>"
+    "<stop offset='75%' stop-color='#ff0000'/>"
+    "<stop offset='81.25%' stop-color='#00ff80'/>"
+    "<stop offset='87.5%' stop-color='#ff0000'/>"
+    "<stop offset='93.75%' stop-color='#00ff80'/>"
+    "<stop offset='100%' stop-color='#ff0000'/>"
+    "</linearGradient></defs><rect width='600' height='400' fill='url(#g)'/></svg>";
 constexpr const char* kWhite =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' "
     "fill='#ffffff'/></svg>";
@@ -51,6 +74,7 @@ class SoftwareRendererTest : public ::testing::Test {
         std::ofstream(art / "set" / "topbottom.svg") << kTopBottom;
         std::ofstream(art / "white.svg") << kWhite;
         std::ofstream(art / "sparse.svg") << kSparse;
+        std::ofstream(art / "gradient.svg") << kGradient;
         target = make(shippedFonts());
     }
     ~SoftwareRendererTest() override {
@@ -277,6 +301,31 @@ TEST_F(SoftwareRendererTest, MostlyEmptyArtKeepsWhatShowsAndDrawsAsAWhole) {
     EXPECT_GT(scaled.pixel(488, 362).b, 0.95f);  // the bar's
     EXPECT_EQ(scaled.pixel(300, 200).r + scaled.pixel(300, 200).b, 0.0f);
     EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+// Scaled art that runs off the target is cut to what shows before it is
+// drawn; what shows is what a larger target shows of the same drawing.
+TEST_F(SoftwareRendererTest, ScaledArtOffTheEdgeShowsWhatALargerTargetShows) {
+    auto large = make({}, 900, 700);
+    auto small = make({}, 300, 200);
+    for (auto* t : {large.get(), small.get()}) {
+        t->beginFrame(Color::rgb(0x000000));
+        t->drawSprite("gradient", {0, 0, 600, 400});  // makes the raster at its size
+    }
+    large->beginFrame(Color::rgb(0x000000));
+    large->drawSprite("gradient", {100, 150, 630, 420});
+    small->beginFrame(Color::rgb(0x000000));
+    small->drawSprite("gradient", {-200, -150, 630, 420});
+    EXPECT_EQ(small->rasterCount(), 1);
+    const Image want = large->capture(), got = small->capture();
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const Color a = want.pixel(x + 300, y + 300), b = got.pixel(x, y);
+            worst = std::max({worst, static_cast<int>(std::abs(a.r - b.r) * 255 + 0.5f),
+                              static_cast<int>(std::abs(a.g - b.g) * 255 + 0.5f)});
+        }
+    EXPECT_LE(worst, 24);  // bands shifted two pixels at most, toward the far side of the cut
 }
 
 // Art made ahead on the workers' threads is the art made on the spot, and a
