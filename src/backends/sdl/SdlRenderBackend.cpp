@@ -340,7 +340,14 @@ bool SdlRenderBackend::artReady(std::string_view name, int width, int height, fl
 }
 
 void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
-    if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+    if (!workers_) {
+        workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+        // Two screens of pixels: a backdrop and a few sprites at once, never
+        // four backdrops with their rasterisers' copies.
+        workers_->limitBytesInMaking(std::max<std::size_t>(
+            std::size_t{4} << 20,
+            static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 8));
+    }
     std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
     for (const ArtSize& size : sizes) {
         if (size.name.empty() || size.width < 1 || size.height < 1) continue;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlRenderBackend.h"
 #include "backends/sdl/SdlSurface.h"
 #include "engine/device/Log.h"
@@ -326,6 +327,21 @@ TEST_F(SoftwareRendererTest, ScaledArtOffTheEdgeShowsWhatALargerTargetShows) {
                               static_cast<int>(std::abs(a.g - b.g) * 255 + 0.5f)});
         }
     EXPECT_LE(worst, 24);  // bands shifted two pixels at most, toward the far side of the cut
+}
+
+// A raster larger than the limit on rasters in the making is still made:
+// alone, once nothing else is.
+TEST(RasterWorkersTest, ArtLargerThanTheLimitIsStillMade) {
+    RasterWorkers workers(3);
+    workers.limitBytesInMaking(1);
+    const auto svg = std::make_shared<const std::string>(kLeftRight);
+    std::vector<std::shared_ptr<RasterWorkers::Job>> jobs;
+    for (int i = 0; i < 6; ++i) jobs.push_back(workers.submit(svg, 40 + i, 30));
+    for (const auto& job : jobs) {
+        for (int spins = 0; spins < 5000 && !workers.done(*job); ++spins) SDL_Delay(1);
+        ASSERT_TRUE(workers.done(*job));
+        EXPECT_EQ(job->raster.width, job->width);
+    }
 }
 
 // Art made ahead on the workers' threads is the art made on the spot, and a
