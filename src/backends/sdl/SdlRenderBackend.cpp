@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,10 +21,12 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// A raster serves sizes within a pixel or 6% of its own: drawn that much
-// larger or smaller, art looks the same.
+// A raster serves sizes from a quarter below its own to a pixel or 6% above:
+// drawn that much smaller, art stays sharp, and a little larger it looks the
+// same. So one raster at the largest size an animated look reaches (a squash,
+// a pop) serves its smaller sizes too.
 bool serves(int have, int want) {
-    return std::abs(have - want) <= std::max(1, want * 6 / 100);
+    return want - have <= std::max(1, want * 6 / 100) && have - want <= std::max(1, have / 4);
 }
 // Turns in steps of 2 degrees, from -180 to 180; under a degree is none.
 int turnOf(float rotation) {
@@ -142,6 +145,20 @@ void SdlRenderBackend::endFrame() {
 }
 
 void SdlRenderBackend::keepWithinBudget() {
+    // Rasters no plan asked for (a screen that has gone, a size drawn once)
+    // go once unused for a while; planned ones only over the budget.
+    if (frame_ % 30 == 0) {
+        bool dropped = false;
+        for (auto& [name, entry] : art_)
+            std::erase_if(entry.rasters, [&](const Raster& r) {
+                if (r.pinned || r.planned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
+                rasterBytes_ -= bytesOf(r);
+                textures_[r.handle - 1] = Texture{};
+                dropped = true;
+                return true;
+            });
+        if (dropped) RasterWorkers::returnFreedMemory();
+    }
     if (rasterBytes_ <= rasterBudget_) return;
     struct Candidate {
         std::uint64_t lastUsed;
@@ -153,6 +170,7 @@ void SdlRenderBackend::keepWithinBudget() {
         for (const Raster& r : entry.rasters)
             if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames)
                 unused.push_back({r.lastUsed, &entry, r.handle});
+    if (unused.empty()) return;
     std::sort(unused.begin(), unused.end(),
               [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     for (const Candidate& c : unused) {
@@ -172,6 +190,11 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
     auto it = art_.find(name);
     if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
     Art& entry = it->second;
+    // The discs that rounded corners are cut from are made, not read.
+    if (!entry.looked && !entry.svg && name.starts_with("#circle/")) {
+        entry.looked = true;
+        entry.svg = std::make_shared<const std::string>(circleSvg(std::atoi(it->first.c_str() + 8)));
+    }
     if (!entry.looked && !entry.svg) {
         entry.looked = true;
         const std::string path = settings_.artFolder + "/" + std::string(name) + ".svg";
@@ -277,6 +300,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& en
     --pendingCount_;
     workers_->wait(p.job);
     Raster* kept = keepRaster(name, entry, std::move(p.job->raster), p.width, p.height, p.degrees);
+    if (kept) kept->planned = p.planned;
     p.job.reset();
     if (pendingCount_ == 0) RasterWorkers::returnFreedMemory();
     return kept;
@@ -348,17 +372,62 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
             std::size_t{4} << 20,
             static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 8));
     }
-    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    // A plan replaces the one before: what that asked for and this does not
+    // may go once unused.
+    if (!wait)
+        for (auto& [name, entry] : art_) {
+            for (Raster& r : entry.rasters) r.planned = false;
+            for (Pending& p : entry.pending) p.planned = false;
+        }
+    // The sizes not served yet, by drawing and turn, largest first.
+    struct Want {
+        std::string_view name;
+        int degrees, width, height;
+    };
+    std::vector<Want> wants;
     for (const ArtSize& size : sizes) {
         if (size.name.empty() || size.width < 1 || size.height < 1) continue;
         const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
         const int degrees = turnOf(size.rotation);
         Art& entry = art(size.name);
-        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
-            servingPending(entry, w, h, degrees))
+        if (entry.missing || !entry.svg) continue;
+        if (Raster* r = servingRaster(entry, w, h, degrees)) {
+            if (!wait) r->planned = true;
             continue;
-        entry.pending.push_back({w, h, degrees, workers_->submit(entry.svg, w, h, degrees)});
-        made.emplace_back(size.name, entry.pending.back().job);
+        }
+        if (Pending* p = servingPending(entry, w, h, degrees)) {
+            if (!wait) p->planned = true;
+            continue;
+        }
+        wants.push_back({size.name, degrees, w, h});
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        if (a.name != b.name) return a.name < b.name;
+        if (a.degrees != b.degrees) return a.degrees < b.degrees;
+        return a.width * a.height > b.width * b.height;
+    });
+    // Each raster covers as many of one drawing's sizes as it can serve: it
+    // grows to the largest of them while it still serves the smallest.
+    std::vector<bool> covered(wants.size(), false);
+    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    for (std::size_t i = 0; i < wants.size(); ++i) {
+        if (covered[i]) continue;
+        const Want& first = wants[i];
+        int w = first.width, h = first.height, minW = w, minH = h;
+        covered[i] = true;
+        for (std::size_t j = i + 1;
+             j < wants.size() && wants[j].name == first.name && wants[j].degrees == first.degrees; ++j) {
+            if (covered[j]) continue;
+            const int growW = std::max(w, wants[j].width), growH = std::max(h, wants[j].height);
+            const int lowW = std::min(minW, wants[j].width), lowH = std::min(minH, wants[j].height);
+            if (!serves(growW, lowW) || !serves(growH, lowH)) continue;
+            w = growW, h = growH, minW = lowW, minH = lowH;
+            covered[j] = true;
+        }
+        Art& entry = art(first.name);
+        entry.pending.push_back(
+            {w, h, first.degrees, workers_->submit(entry.svg, w, h, first.degrees), !wait});
+        made.emplace_back(first.name, entry.pending.back().job);
         ++pendingCount_;
         ++rasterCount_;
         ++preparedCount_;
@@ -674,10 +743,8 @@ void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Colo
     if (w <= 0.0f || h <= 0.0f || color.a <= 0.0f) return;
     if (r < 1.0f) return fillRect({x, y, w, h}, color);
 
-    const int ri = static_cast<int>(r);
-    const std::string name = "#circle/" + std::to_string(ri);
-    if (!art_.count(name)) defineSvg(name, circleSvg(ri));
-    const TextureHandle circle = texture(name, 2 * ri, 2 * ri);
+    const ArtSize corners = roundedCorners(rect, radius);
+    const TextureHandle circle = texture(corners.name, corners.width, corners.height);
     DrawStyle tint;
     tint.tint = color;
     drawTextureRegion(circle, {0, 0, r, r}, {x, y, r, r}, tint);

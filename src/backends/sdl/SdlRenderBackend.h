@@ -19,9 +19,12 @@ namespace dj {
 // RenderBackend over an SDL renderer: the window's (accelerated where the
 // system has it) or SDL's software renderer drawing into a memory surface.
 // Art is SVG from `artFolder`, rasterised at the size asked for and kept: a
-// raster serves every size within 6% of its own on each axis, so art drawn at
-// changing sizes (a squash, a pop) needs a few rasters, not one a frame.
-// Rasters unused for a while go once they take more memory than the budget.
+// raster serves every size from a quarter below its own to 6% above on each
+// axis, so art drawn at changing sizes (a squash, a pop) needs one raster at
+// the largest size, which prepareArt makes when it is given all the sizes.
+// Rasters that a plan asked for (prepareArt without waiting) go only once
+// they are unused for a while and take more memory than the budget; others
+// go once unused for a while (a screen that has gone).
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that
 // drawing it is a plain copy. Art can be prepared ahead on threads of its
 // own (prepareArt); text goes through SdlText.
@@ -94,14 +97,16 @@ class SdlRenderBackend : public RenderBackend {
         int height = 0;
         TextureHandle handle = kNoTexture;
         std::uint64_t lastUsed = 0;
-        bool pinned = false;  // made from pixels: never dropped
-        int degrees = 0;      // turned this much, counter-clockwise
+        bool pinned = false;   // made from pixels: never dropped
+        int degrees = 0;       // turned this much, counter-clockwise
+        bool planned = false;  // asked for by a plan (prepareArt without waiting): kept within the budget
     };
     struct Pending {
         int width = 0;
         int height = 0;
         int degrees = 0;
         std::shared_ptr<RasterWorkers::Job> job;
+        bool planned = false;
     };
     struct Art {
         std::shared_ptr<const std::string> svg;  // null: not loaded (yet), or given as pixels

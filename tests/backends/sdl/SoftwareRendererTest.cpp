@@ -205,34 +205,61 @@ TEST_F(SoftwareRendererTest, CodeMadeArtAndPixelsAndTheEmptyName) {
     expectColor(170, 20, {0, 0, 255});
 }
 
-TEST_F(SoftwareRendererTest, RastersServeSizesWithinSixPercentAndAreKept) {
+// A raster serves sizes down to a quarter below its own and up to 6% above.
+TEST_F(SoftwareRendererTest, RastersServeSmallerSizesAndSlightlyLargerOnes) {
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 100, 50});
     const int first = target->rasterCount();
-    target->drawSprite("leftright", {10, 10, 100, 50});
     target->drawSprite("leftright", {10, 10, 100.6f, 49.5f});
     target->drawSprite("leftright", {10, 10, 105, 53});  // 5% and 6% larger
+    target->drawSprite("leftright", {10, 10, 76, 38});   // a quarter smaller
     EXPECT_EQ(target->rasterCount(), first);
     target->drawSprite("leftright", {0, 0, 108, 50});  // 8% wider
     EXPECT_EQ(target->rasterCount(), first + 1);
-    target->drawSprite("leftright", {0, 0, 150, 50});
+    target->drawSprite("leftright", {0, 0, 70, 50});  // 30% narrower
     EXPECT_EQ(target->rasterCount(), first + 2);
     target->endFrame();
-    // Unused for long, within the memory budget, they are still there.
+}
+
+// What a plan asked for stays within the budget; what was drawn unplanned
+// goes once unused for a while (the art of a screen that has gone).
+TEST_F(SoftwareRendererTest, UnplannedRastersGoWhenUnusedPlannedOnesStay) {
+    target->prepareArt({{"leftright", 150, 50}}, false);
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", {0, 0, 150, 50});
+    target->drawSprite("leftright", {0, 0, 100, 50});
+    target->endFrame();
+    const int made = target->rasterCount();
     for (int i = 0; i < 600; ++i) {
         target->beginFrame(Color::rgb(0x000000));
         target->endFrame();
     }
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 150, 50});
+    EXPECT_EQ(target->rasterCount(), made);
     target->drawSprite("leftright", {0, 0, 100, 50});
-    EXPECT_EQ(target->rasterCount(), first + 2);
+    EXPECT_EQ(target->rasterCount(), made + 1);
+    target->endFrame();
+}
+
+// Given the sizes of an animated look, a plan makes one raster at the
+// largest that serves the rest, and drawing any of them makes none.
+TEST_F(SoftwareRendererTest, APlanCoversCloseSizesWithOneRaster) {
+    target->prepareArt(
+        {{"leftright", 80, 60}, {"leftright", 100, 50}, {"leftright", 90, 55}, {"leftright", 60, 40}}, true);
+    EXPECT_EQ(target->preparedCount(), 2);  // 100 x 60 for the first three, 60 x 40
+    target->beginFrame(Color::rgb(0x000000));
+    for (const PixelRect& r : {PixelRect{0, 0, 80, 60}, PixelRect{0, 0, 100, 50}, PixelRect{0, 0, 90, 55},
+                               PixelRect{0, 0, 100, 60}, PixelRect{0, 0, 60, 40}})
+        target->drawSprite("leftright", r);
+    EXPECT_EQ(target->rasterCount(), 2);
     target->endFrame();
 }
 
 TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
     target->setRasterBudget(100 * 50 * 4 * 2);  // two rasters of 100 x 50
     auto frame = [&](const std::vector<int>& widths) {
+        for (int w : widths) target->prepareArt({{"leftright", w, 50}}, false);
         target->beginFrame(Color::rgb(0x000000));
         for (int w : widths) target->drawSprite("leftright", {0, 0, static_cast<float>(w), 50});
         target->endFrame();
@@ -348,7 +375,7 @@ TEST(RasterWorkersTest, ArtLargerThanTheLimitIsStillMade) {
 // drawing waits for it rather than making it again.
 TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
     auto other = make(shippedFonts());
-    target->prepareArt({{"leftright", 100, 50}, {"set/topbottom", 60, 60}, {"leftright", 102, 51}}, false);
+    target->prepareArt({{"leftright", 100, 50}, {"set/topbottom", 60, 60}, {"leftright", 98, 49}}, false);
     EXPECT_EQ(target->preparedCount(), 2);  // the third is served by the first
     target->beginFrame(Color::rgb(0x000000));
     other->beginFrame(Color::rgb(0x000000));
