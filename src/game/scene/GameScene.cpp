@@ -64,6 +64,9 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     const Platforms platforms = buildPlatforms(world, level, sounds);
     const PlayerRig rig = buildPlayerRig(world, session, sounds);
     rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
+    // Only the chosen world can appear in this scene: the others' art is not made ready.
+    for (const Ref<SceneObject>& levelWorld : rig.selector.levelsGO)
+        if (levelWorld) levelWorld->setArtPlanned(levelWorld->name() == level.name);
     rig.camera.background = level.sky;
     rig.camera.border = borderBeside(level);
     const Effects effects = buildEffects(sounds);
