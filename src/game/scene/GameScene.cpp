@@ -76,6 +76,7 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     applyDisplaySettings(hud.canvas, session.settings);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds, session);
     SceneObject& ratePrompt = buildRateMe(world);
+    ratePrompt.setArtPlanned(false);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -106,6 +107,10 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     // The carousels; the buttons that open them stand on the start panel.
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
+    // Menus away from play make their art as they open, rather than keep every
+    // character and world drawn large from the start.
+    carousels.characterScreen.setArtPlanned(false);
+    carousels.levelScreen.setArtPlanned(false);
     buildSettingsPanel(world, session, start.panel, hud.canvas);
 
     // The world around the climb.
