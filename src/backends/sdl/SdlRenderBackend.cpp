@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -331,6 +330,49 @@ SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int wi
     return keepRaster(name, entry, cutIntoPieces(std::move(surface)), width, height, degrees);
 }
 
+// The raster of another size or turn nearest to this one, to stand in; the
+// same turn first.
+SdlRenderBackend::Raster* SdlRenderBackend::nearestRaster(Art& entry, int width, int height, int degrees) {
+    Raster* best = nullptr;
+    float bestMisfit = 0.0f;
+    for (Raster& r : entry.rasters) {
+        const float m = misfit(r.width, r.height, width, height) + (r.degrees == degrees ? 0.0f : 10.0f);
+        if (!best || m < bestMisfit) best = &r, bestMisfit = m;
+    }
+    return best;
+}
+
+SdlRenderBackend::Raster* SdlRenderBackend::rasterOrStandIn(std::string_view name, int width, int height,
+                                                            int degrees) {
+    Art& entry = art(name);
+    if (entry.missing) return nullptr;
+    if (Raster* r = servingRaster(entry, width, height, degrees)) {
+        r->lastUsed = frame_;
+        return r;
+    }
+    Raster* near = entry.svg ? nearestRaster(entry, width, height, degrees) : nullptr;
+    if (!near) return raster(name, width, height, degrees);
+    if (!servingPending(entry, width, height, degrees)) submit(entry, width, height, degrees, false);
+    return near;  // not counted as used: standing in keeps no raster that is otherwise unused
+}
+
+void SdlRenderBackend::submit(Art& entry, int width, int height, int degrees, bool planned) {
+    if (!workers_) makeWorkers();
+    entry.pending.push_back(
+        {width, height, degrees, workers_->submit(entry.svg, width, height, degrees), planned});
+    ++pendingCount_;
+    ++rasterCount_;
+    ++preparedCount_;
+}
+
+void SdlRenderBackend::makeWorkers() {
+    workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+    // Two screens of pixels: a backdrop and a few sprites at once, never
+    // four backdrops with their rasterisers' copies.
+    workers_->limitBytesInMaking(std::max<std::size_t>(
+        std::size_t{4} << 20, static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 8));
+}
+
 TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
     if (name.empty()) return whiteSquare();
     const Raster* r = raster(name, std::clamp(pixelWidth, 1, 8192), std::clamp(pixelHeight, 1, 8192), 0);
@@ -344,12 +386,14 @@ void SdlRenderBackend::drawSprite(std::string_view name, const PixelRect& dst, c
     const int degrees = turnOf(style.rotation);
     DrawStyle upright = style;
     if (degrees == 0) upright.rotation = 0.0f;
-    if (degrees == 0 || name.empty() || style.flipX || style.flipY || !art(name).svg)
-        return drawTexture(texture(name, w, h), dst, upright);
-    const Raster* r = raster(name, w, h, degrees);
+    if (name.empty() || !art(name).svg) return drawTexture(texture(name, w, h), dst, upright);
+    const bool flipped = style.flipX || style.flipY;  // turned by SDL, from the upright raster
+    const Raster* r = rasterOrStandIn(name, w, h, flipped ? 0 : degrees);
     if (!r) return drawTexture(placeholder(), dst, style);
+    if (r->degrees == 0 && (flipped || degrees == 0)) return drawTexture(r->handle, dst, upright);
+    if (flipped) return drawTexture(texture(name, w, h), dst, upright);
     const Vec2 box = textureSize(r->handle);
-    upright.rotation = 0.0f;
+    upright.rotation = static_cast<float>(degrees - r->degrees);  // a stand-in of another turn
     drawTexture(r->handle,
                 PixelRect::centered(dst.center(), {box.x * dst.w / static_cast<float>(r->width),
                                                    box.y * dst.h / static_cast<float>(r->height)}),
@@ -364,14 +408,7 @@ bool SdlRenderBackend::artReady(std::string_view name, int width, int height, fl
 }
 
 void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
-    if (!workers_) {
-        workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
-        // Two screens of pixels: a backdrop and a few sprites at once, never
-        // four backdrops with their rasterisers' copies.
-        workers_->limitBytesInMaking(std::max<std::size_t>(
-            std::size_t{4} << 20,
-            static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 8));
-    }
+    if (!workers_) makeWorkers();
     // A plan replaces the one before: what that asked for and this does not
     // may go once unused.
     if (!wait)
@@ -425,12 +462,10 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
             covered[j] = true;
         }
         Art& entry = art(first.name);
-        entry.pending.push_back(
-            {w, h, first.degrees, workers_->submit(entry.svg, w, h, first.degrees), !wait});
-        made.emplace_back(first.name, entry.pending.back().job);
-        ++pendingCount_;
-        ++rasterCount_;
-        ++preparedCount_;
+        // Where another size or turn of the art can stand in, nothing waits for it.
+        const bool standIn = wait && nearestRaster(entry, w, h, first.degrees);
+        submit(entry, w, h, first.degrees, !wait);
+        if (!standIn) made.emplace_back(first.name, entry.pending.back().job);
     }
     if (!wait) return;
     for (auto& [name, job] : made) {

@@ -27,7 +27,11 @@ namespace dj {
 // go once unused for a while (a screen that has gone).
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that
 // drawing it is a plain copy. Art can be prepared ahead on threads of its
-// own (prepareArt); text goes through SdlText.
+// own (prepareArt); a sprite asked for at a size or turn that has no raster
+// yet is drawn from the art's nearest raster, scaled or turned by SDL, while
+// those threads make the right one, so only art with no raster at all is
+// made on the drawing thread. Large art that is mostly empty keeps only the
+// pieces that show (RasterPieces.h). Text goes through SdlText.
 class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
@@ -138,6 +142,13 @@ class SdlRenderBackend : public RenderBackend {
     // The raster of art `name` for this size and turn, made now if need be;
     // null when there is none (missing art, pixels turned).
     Raster* raster(std::string_view name, int width, int height, int degrees);
+    // The raster for this size and turn when there is one; else the nearest
+    // of the art's others stands in while the workers make it. Made now only
+    // when the art has no raster at all.
+    Raster* rasterOrStandIn(std::string_view name, int width, int height, int degrees);
+    Raster* nearestRaster(Art& entry, int width, int height, int degrees);
+    void submit(Art& entry, int width, int height, int degrees, bool planned);
+    void makeWorkers();
     Raster* adopt(std::string_view name, Art& entry, std::size_t pending);
     Raster* keepRaster(std::string_view name, Art& entry, PiecedRaster raster, int width, int height,
                        int degrees);

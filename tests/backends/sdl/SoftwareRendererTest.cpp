@@ -389,8 +389,39 @@ TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
     target->endFrame();
     other->endFrame();
 
-    target->prepareArt({{"leftright", 40, 40}, {"nosuchart", 10, 10}}, true);
+    // Asked to wait, it waits only for art that nothing can stand in for.
+    target->prepareArt({{"leftright", 40, 40}, {"white", 10, 10}, {"nosuchart", 10, 10}}, true);
+    EXPECT_TRUE(target->artReady("white", 10, 10));
+    EXPECT_EQ(target->rasterCount(), 4);
+}
+
+// Art asked for at a size or turn it has no raster for is drawn from its
+// nearest raster while the workers make the right one: no frame waits.
+TEST_F(SoftwareRendererTest, AnotherSizeOrTurnStandsInWhileTheRightOneIsMade) {
+    auto frame = [&](PixelRect at, float rotation) {
+        DrawStyle style;
+        style.rotation = rotation;
+        target->beginFrame(Color::rgb(0x000000));
+        target->drawSprite("leftright", at, style);
+        target->endFrame();
+    };
+    frame({0, 0, 100, 50}, 0.0f);  // nothing to stand in: made now
     EXPECT_EQ(target->artInPreparation(), 0);
+    frame({0, 0, 160, 80}, 0.0f);
+    EXPECT_EQ(target->rasterCount(), 2);
+    expectColor(10, 40, {255, 0, 0});  // the stand-in, scaled: red on the left, blue on the right
+    expectColor(150, 40, {0, 0, 255});
+    frame({0, 0, 100, 50}, 90.0f);  // a quarter turn: red on the bottom
+    EXPECT_EQ(target->rasterCount(), 3);
+    expectColor(50, 45, {255, 0, 0}, 40);
+    expectColor(50, 5, {0, 0, 255}, 40);
+    for (int i = 0; i < 200 && target->artInPreparation() > 0; ++i) {
+        SDL_Delay(1);
+        frame({0, 0, 160, 80}, 0.0f);
+    }
+    EXPECT_EQ(target->artInPreparation(), 0);
+    EXPECT_TRUE(target->artReady("leftright", 160, 80));
+    EXPECT_TRUE(target->artReady("leftright", 100, 50, 90.0f));
     EXPECT_EQ(target->rasterCount(), 3);
 }
 
