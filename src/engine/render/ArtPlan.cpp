@@ -104,7 +104,7 @@ const Camera* planningCamera(World& world) {
 
 }  // namespace
 
-std::vector<ArtSize> planArt(World& world, Vec2 targetSize) {
+std::vector<ArtSize> planArt(World& world, Vec2 targetSize, bool throughLooks) {
     const Camera* camera = planningCamera(world);
     if (!camera || targetSize.y <= 0.0f) return {};
     Planner planner{targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f)), {}, {}};
@@ -130,9 +130,9 @@ std::vector<ArtSize> planArt(World& world, Vec2 targetSize) {
         planner.graft = planner.mount = nullptr;
         world.destroyNow(holder);
     }
-    // The UI's art, hidden screens too: each image at its size, and a small
-    // one also a quarter larger, so that one raster serves it through a pop
-    // or a press; the discs of rounded panels.
+    // The UI's art, hidden screens too: each image at its size (through its
+    // looks, a small one also a quarter larger, for a pop or a press); the
+    // discs of rounded panels.
     const Vec2 screen = world.screen().size();
     ui::visitAllUi(world, [&](const ui::SeenGraphic& seen) {
         const auto* image = dynamic_cast<const ui::Image*>(&seen.graphic);
@@ -152,8 +152,15 @@ std::vector<ArtSize> planArt(World& world, Vec2 targetSize) {
             planner.animated.push_back({image->sprite, RenderBackend::rasterSize(r.w * 1.25f),
                                         RenderBackend::rasterSize(r.h * 1.25f), 0.0f});
     });
+    // Rounded corners are cut from discs, small and many (panels drawn by
+    // code, not only images): every one up to 48 pixels across, some 80 KB.
+    for (int r = 1; r <= 24; ++r) {
+        const ArtSize disc =
+            RenderBackend::roundedCorners({0.0f, 0.0f, 2.0f * r, 2.0f * r}, static_cast<float>(r));
+        planner.plain.push_back(disc);
+    }
     std::vector<ArtSize> plan = std::move(planner.plain);
-    plan.insert(plan.end(), planner.animated.begin(), planner.animated.end());
+    if (throughLooks) plan.insert(plan.end(), planner.animated.begin(), planner.animated.end());
     return plan;
 }
 
