@@ -1,7 +1,8 @@
 // "GameScene" as the game draws it: the software renderer at 540x960, every
 // frame of a 3-minute run that the bot plays (or the seconds given as the
 // argument). As the windowed game does, the art the scene can ask for is
-// prepared on the side from the start. Prints the median and 99th percentile
+// prepared on the side from the start, and again once the scene has
+// started. Prints the median and 99th percentile
 // of the drawing alone and of the whole frame, and how often art was
 // rasterised: ahead, for the first frame, and in the frames of play after it.
 // Times are wall time and, less disturbed by other work on the machine, the
@@ -69,8 +70,11 @@ int main(int argc, char** argv) {
     world.loadSceneNow("GameScene");
     Autoplay bot(world);
     const auto prepared = Wall::now();
-    const auto plan = planArt(world, target->size());
+    auto plan = planArt(world, target->size());
     target->prepareArt(plan, false);
+    // As the app does: planned again once the scene has started.
+    bool replan = !SceneRenderer::mainCamera(world);
+    std::size_t planned = plan.size();
 
     std::vector<double> draws, frames, drawsCpu, framesCpu;
     double drawMs = 0.0, drawCpuMs = 0.0;
@@ -94,6 +98,12 @@ int main(int argc, char** argv) {
         const auto start = Wall::now();
         const double cpu = threadCpuMs();
         world.frame(1.0 / 60.0);
+        if (replan && SceneRenderer::mainCamera(world)) {
+            replan = false;
+            plan = planArt(world, target->size());
+            target->prepareArt(plan, false);
+            planned = plan.size();
+        }
         frames.push_back(since(start));
         framesCpu.push_back(threadCpuMs() - cpu);
         draws.push_back(drawMs);
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "prepared ahead: %d rasters of %zu planned sizes, all ready %.1f ms after the scene was built\n",
-        target->preparedCount(), plan.size(), readyMs);
+        target->preparedCount(), planned, readyMs);
     std::printf("first frame    %6.3f ms, %d rasterisations of its own\n", firstMs, firstRasters);
     report("drawing", draws);
     report("whole frame", frames);

@@ -162,6 +162,7 @@ struct AppSession::Parts {
     std::optional<Autoplay> bot;
     std::unique_ptr<FrameLoop> loop;
     bool promptOpened = false;
+    bool replanWhenStarted = false;  // planned while the scene held its camera back
 };
 
 AppSession::AppSession(Options options) : options_(std::move(options)), parts_(std::make_unique<Parts>()) {}
@@ -332,7 +333,13 @@ int AppSession::start() {
     // A window draws every frame: all the art the scene can ask for is made on
     // the side while the first frames (the loading screen) are shown. Headless,
     // only a screenshot's frame is drawn, and it makes what it shows.
-    if (!options.headless) p.target->prepareArt(planArt(world, p.target->size()), false);
+    // A scene that holds its camera back while it starts (behind a loading
+    // screen) is planned again once the camera is on: by then it has chosen
+    // what it shows, and the loading screen's art is no longer asked for.
+    if (!options.headless) {
+        p.target->prepareArt(planArt(world, p.target->size()), false);
+        p.replanWhenStarted = !SceneRenderer::mainCamera(world);
+    }
 
     p.summary.attach(world);
     if (options.autoplay) {
@@ -378,6 +385,10 @@ int AppSession::start() {
         p.summary.afterFrame(w);
         if (p.recorder) p.recorder->afterFrame(w);
         if (w.clock().frameCount == 1) p.phases.done("first frame");
+        if (p.replanWhenStarted && SceneRenderer::mainCamera(w)) {
+            p.replanWhenStarted = false;
+            p.target->prepareArt(planArt(w, p.target->size()), false);
+        }
         // Once the prompt has started (it waits behind the loading screen), so
         // that its own decision has been taken.
         if (!p.promptOpened) {

@@ -50,6 +50,9 @@ std::shared_ptr<RasterWorkers::Job> RasterWorkers::submit(std::shared_ptr<const 
     job->width = width;
     job->height = height;
     job->degrees = degrees;
+    int boxWidth = width, boxHeight = height;
+    if (degrees) turnedSize(width, height, degrees, boxWidth, boxHeight);
+    job->bytes = static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight) * 4;
     bool here = false;
     {
         std::lock_guard lock(mutex_);
@@ -96,22 +99,38 @@ void RasterWorkers::wait(const std::shared_ptr<Job>& job) {
 }
 
 void RasterWorkers::run(Job& job) {
-    job.surface = job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
-                              : rasterizeSvg(*job.svg, job.width, job.height);
+    job.raster = cutIntoPieces(job.degrees ? rasterizeSvgTurned(*job.svg, job.width, job.height, job.degrees)
+                                           : rasterizeSvg(*job.svg, job.width, job.height));
+}
+
+void RasterWorkers::limitBytesInMaking(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    bytesLimit_ = bytes;
+}
+
+std::deque<std::shared_ptr<RasterWorkers::Job>>::iterator RasterWorkers::nextToStart() {
+    if (bytesInMaking_ == 0) return queue_.begin();
+    return std::find_if(queue_.begin(), queue_.end(), [&](const std::shared_ptr<Job>& job) {
+        return bytesInMaking_ + job->bytes <= bytesLimit_;
+    });
 }
 
 void RasterWorkers::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || nextToStart() != queue_.end(); });
         if (stopping_) return;
-        auto job = std::move(queue_.front());
-        queue_.pop_front();
+        const auto next = nextToStart();
+        auto job = std::move(*next);
+        queue_.erase(next);
+        bytesInMaking_ += job->bytes;
         lock.unlock();
         run(*job);
         lock.lock();
+        bytesInMaking_ -= job->bytes;
         job->done = true;
         finished_.notify_all();
+        wake_.notify_all();  // a job that waited for room may start
     }
 }
 

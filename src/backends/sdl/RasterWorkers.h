@@ -8,23 +8,24 @@
 #include <thread>
 #include <vector>
 
-#include "backends/sdl/SdlSurface.h"
+#include "backends/sdl/RasterPieces.h"
 
 namespace dj {
 
 // Rasterises SVG art on threads of its own, so that art can be made ready
 // before it is drawn while the frames go on. The threads start with the first
 // job; where none can be started, submit() does the job itself. Only
-// surfaces are made here; textures belong to the renderer's thread.
+// surfaces are made (and cut into pieces) here; textures belong to the renderer's thread.
 class RasterWorkers {
   public:
     struct Job {
         std::shared_ptr<const std::string> svg;
         int width = 0;
         int height = 0;
-        int degrees = 0;     // turned counter-clockwise
-        SurfacePtr surface;  // once done; null if the art could not be rasterised
-        bool done = false;   // read through RasterWorkers::done
+        int degrees = 0;        // turned counter-clockwise
+        PiecedRaster raster;    // once done; none if the art could not be rasterised
+        bool done = false;      // read through RasterWorkers::done
+        std::size_t bytes = 0;  // of the raster being made, before it is cut
     };
 
     explicit RasterWorkers(int threads);
@@ -43,12 +44,19 @@ class RasterWorkers {
     // the last raster has been taken, this gives them back to the system.
     static void returnFreedMemory();
 
+    // At most this many bytes of rasters in the making at once (one job is
+    // always let through): large art is made one at a time rather than side
+    // by side, each with its rasteriser's pixels.
+    void limitBytesInMaking(std::size_t bytes);
+
     // A thread count for this machine: one less than its cores, one to four.
     static int threadsForThisMachine();
 
   private:
     void work();
     static void run(Job& job);
+    // The first job that may start now; the queue's end when none may.
+    std::deque<std::shared_ptr<Job>>::iterator nextToStart();
 
     int threads_;
     mutable std::mutex mutex_;
@@ -57,6 +65,8 @@ class RasterWorkers {
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
+    std::size_t bytesInMaking_ = 0;
+    std::size_t bytesLimit_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace dj

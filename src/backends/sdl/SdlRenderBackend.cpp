@@ -20,10 +20,12 @@ Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// A raster serves sizes within a pixel or 6% of its own: drawn that much
-// larger or smaller, art looks the same.
+// A raster serves sizes from a quarter below its own to a pixel or 6% above:
+// drawn that much smaller, art stays sharp, and a little larger it looks the
+// same. So one raster at the largest size an animated look reaches (a squash,
+// a pop) serves its smaller sizes too.
 bool serves(int have, int want) {
-    return std::abs(have - want) <= std::max(1, want * 6 / 100);
+    return want - have <= std::max(1, want * 6 / 100) && have - want <= std::max(1, have / 4);
 }
 // Turns in steps of 2 degrees, from -180 to 180; under a degree is none.
 int turnOf(float rotation) {
@@ -40,18 +42,6 @@ float misfit(int haveW, int haveH, int wantW, int wantH) {
 
 SDL_FRect toSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
-}
-
-bool isOpaque(SDL_Surface& surface) {
-    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
-    }
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    return opaque;
 }
 
 std::string circleSvg(int radius) {
@@ -139,6 +129,7 @@ bool SdlRenderBackend::vsync() const {
 
 void SdlRenderBackend::beginFrame(Color clear) {
     adoptFinished();
+    SDL_GetRendererOutputSize(renderer_, &viewWidth_, &viewHeight_);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
@@ -153,6 +144,20 @@ void SdlRenderBackend::endFrame() {
 }
 
 void SdlRenderBackend::keepWithinBudget() {
+    // Rasters no plan asked for (a screen that has gone, a size drawn once)
+    // go once unused for a while; planned ones only over the budget.
+    if (frame_ % 30 == 0) {
+        bool dropped = false;
+        for (auto& [name, entry] : art_)
+            std::erase_if(entry.rasters, [&](const Raster& r) {
+                if (r.pinned || r.planned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
+                rasterBytes_ -= bytesOf(r);
+                textures_[r.handle - 1] = Texture{};
+                dropped = true;
+                return true;
+            });
+        if (dropped) RasterWorkers::returnFreedMemory();
+    }
     if (rasterBytes_ <= rasterBudget_) return;
     struct Candidate {
         std::uint64_t lastUsed;
@@ -164,6 +169,7 @@ void SdlRenderBackend::keepWithinBudget() {
         for (const Raster& r : entry.rasters)
             if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames)
                 unused.push_back({r.lastUsed, &entry, r.handle});
+    if (unused.empty()) return;
     std::sort(unused.begin(), unused.end(),
               [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     for (const Candidate& c : unused) {
@@ -183,6 +189,11 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
     auto it = art_.find(name);
     if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
     Art& entry = it->second;
+    // The discs that rounded corners are cut from are made, not read.
+    if (!entry.looked && !entry.svg && name.starts_with("#circle/")) {
+        entry.looked = true;
+        entry.svg = std::make_shared<const std::string>(circleSvg(std::atoi(it->first.c_str() + 8)));
+    }
     if (!entry.looked && !entry.svg) {
         entry.looked = true;
         const std::string path = settings_.artFolder + "/" + std::string(name) + ".svg";
@@ -223,18 +234,26 @@ void SdlRenderBackend::defineSvg(std::string_view name, std::string svg) {
     entry.looked = true;
 }
 
-TextureHandle SdlRenderBackend::addTexture(SurfacePtr surface, std::string artName, bool keepSource) {
+TextureHandle SdlRenderBackend::addTexture(PiecedRaster raster, std::string artName, bool keepSource) {
+    if (!raster) return kNoTexture;
     Texture t;
-    t.color.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!t.color) return kNoTexture;
-    SDL_SetTextureBlendMode(t.color.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.color.get(), SDL_ScaleModeLinear);
-    t.width = surface->w;
-    t.height = surface->h;
-    t.opaque = isOpaque(*surface);
+    t.width = raster.width;
+    t.height = raster.height;
+    t.bytes = raster.bytes();
     t.art = std::move(artName);
-    // A software target blends faded art from the pixels itself (blendFaded).
-    if (keepSource || target_) t.source = std::move(surface);
+    for (RasterPiece& made : raster.pieces) {
+        Piece piece;
+        piece.area = made.area;
+        piece.opaque = made.opaque;
+        piece.color.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+        if (!piece.color) return kNoTexture;
+        SDL_SetTextureBlendMode(piece.color.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(piece.color.get(), SDL_ScaleModeLinear);
+        // A software target blends faded art from the pixels itself (blendFaded).
+        if (keepSource || target_) piece.source = std::move(made.surface);
+        made.surface.reset();  // it is a texture now
+        t.pieces.push_back(std::move(piece));
+    }
     // Handles are never reused, so a stale one can only miss, not show another texture.
     textures_.push_back(std::move(t));
     return static_cast<TextureHandle>(textures_.size());
@@ -258,11 +277,11 @@ SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int widt
     return nullptr;
 }
 
-SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, SurfacePtr surface,
+SdlRenderBackend::Raster* SdlRenderBackend::keepRaster(std::string_view name, Art& entry, PiecedRaster raster,
                                                        int width, int height, int degrees) {
-    const std::size_t bytes = surface ? static_cast<std::size_t>(surface->w) * surface->h * 4 : 0;
+    const std::size_t bytes = raster.bytes();
     const TextureHandle handle =
-        surface ? addTexture(std::move(surface), std::string(name), false) : kNoTexture;
+        raster ? addTexture(std::move(raster), std::string(name), false) : kNoTexture;
     if (!handle) {
         entry.missing = true;
         logError("art '" + std::string(name) + "' could not be rasterised: " + SDL_GetError());
@@ -279,7 +298,8 @@ SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& en
     entry.pending.erase(entry.pending.begin() + static_cast<std::ptrdiff_t>(index));
     --pendingCount_;
     workers_->wait(p.job);
-    Raster* kept = keepRaster(name, entry, std::move(p.job->surface), p.width, p.height, p.degrees);
+    Raster* kept = keepRaster(name, entry, std::move(p.job->raster), p.width, p.height, p.degrees);
+    if (kept) kept->planned = p.planned;
     p.job.reset();
     if (pendingCount_ == 0) RasterWorkers::returnFreedMemory();
     return kept;
@@ -307,7 +327,50 @@ SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int wi
     ++rasterCount_;
     SurfacePtr surface = degrees ? rasterizeSvgTurned(*entry.svg, width, height, degrees)
                                  : rasterizeSvg(*entry.svg, width, height);
-    return keepRaster(name, entry, std::move(surface), width, height, degrees);
+    return keepRaster(name, entry, cutIntoPieces(std::move(surface)), width, height, degrees);
+}
+
+// The raster of another size or turn nearest to this one, to stand in; the
+// same turn first.
+SdlRenderBackend::Raster* SdlRenderBackend::nearestRaster(Art& entry, int width, int height, int degrees) {
+    Raster* best = nullptr;
+    float bestMisfit = 0.0f;
+    for (Raster& r : entry.rasters) {
+        const float m = misfit(r.width, r.height, width, height) + (r.degrees == degrees ? 0.0f : 10.0f);
+        if (!best || m < bestMisfit) best = &r, bestMisfit = m;
+    }
+    return best;
+}
+
+SdlRenderBackend::Raster* SdlRenderBackend::rasterOrStandIn(std::string_view name, int width, int height,
+                                                            int degrees) {
+    Art& entry = art(name);
+    if (entry.missing) return nullptr;
+    if (Raster* r = servingRaster(entry, width, height, degrees)) {
+        r->lastUsed = frame_;
+        return r;
+    }
+    Raster* near = entry.svg ? nearestRaster(entry, width, height, degrees) : nullptr;
+    if (!near) return raster(name, width, height, degrees);
+    if (!servingPending(entry, width, height, degrees)) submit(entry, width, height, degrees, false);
+    return near;  // not counted as used: standing in keeps no raster that is otherwise unused
+}
+
+void SdlRenderBackend::submit(Art& entry, int width, int height, int degrees, bool planned) {
+    if (!workers_) makeWorkers();
+    entry.pending.push_back(
+        {width, height, degrees, workers_->submit(entry.svg, width, height, degrees), planned});
+    ++pendingCount_;
+    ++rasterCount_;
+    ++preparedCount_;
+}
+
+void SdlRenderBackend::makeWorkers() {
+    workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
+    // Two screens of pixels: a backdrop and a few sprites at once, never
+    // four backdrops with their rasterisers' copies.
+    workers_->limitBytesInMaking(std::max<std::size_t>(
+        std::size_t{4} << 20, static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 8));
 }
 
 TextureHandle SdlRenderBackend::texture(std::string_view name, int pixelWidth, int pixelHeight) {
@@ -323,12 +386,14 @@ void SdlRenderBackend::drawSprite(std::string_view name, const PixelRect& dst, c
     const int degrees = turnOf(style.rotation);
     DrawStyle upright = style;
     if (degrees == 0) upright.rotation = 0.0f;
-    if (degrees == 0 || name.empty() || style.flipX || style.flipY || !art(name).svg)
-        return drawTexture(texture(name, w, h), dst, upright);
-    const Raster* r = raster(name, w, h, degrees);
+    if (name.empty() || !art(name).svg) return drawTexture(texture(name, w, h), dst, upright);
+    const bool flipped = style.flipX || style.flipY;  // turned by SDL, from the upright raster
+    const Raster* r = rasterOrStandIn(name, w, h, flipped ? 0 : degrees);
     if (!r) return drawTexture(placeholder(), dst, style);
+    if (r->degrees == 0 && (flipped || degrees == 0)) return drawTexture(r->handle, dst, upright);
+    if (flipped) return drawTexture(texture(name, w, h), dst, upright);
     const Vec2 box = textureSize(r->handle);
-    upright.rotation = 0.0f;
+    upright.rotation = static_cast<float>(degrees - r->degrees);  // a stand-in of another turn
     drawTexture(r->handle,
                 PixelRect::centered(dst.center(), {box.x * dst.w / static_cast<float>(r->width),
                                                    box.y * dst.h / static_cast<float>(r->height)}),
@@ -343,21 +408,64 @@ bool SdlRenderBackend::artReady(std::string_view name, int width, int height, fl
 }
 
 void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) {
-    if (!workers_) workers_ = std::make_unique<RasterWorkers>(RasterWorkers::threadsForThisMachine());
-    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    if (!workers_) makeWorkers();
+    // A plan replaces the one before: what that asked for and this does not
+    // may go once unused.
+    if (!wait)
+        for (auto& [name, entry] : art_) {
+            for (Raster& r : entry.rasters) r.planned = false;
+            for (Pending& p : entry.pending) p.planned = false;
+        }
+    // The sizes not served yet, by drawing and turn, largest first.
+    struct Want {
+        std::string_view name;
+        int degrees, width, height;
+    };
+    std::vector<Want> wants;
     for (const ArtSize& size : sizes) {
         if (size.name.empty() || size.width < 1 || size.height < 1) continue;
         const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
         const int degrees = turnOf(size.rotation);
         Art& entry = art(size.name);
-        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
-            servingPending(entry, w, h, degrees))
+        if (entry.missing || !entry.svg) continue;
+        if (Raster* r = servingRaster(entry, w, h, degrees)) {
+            if (!wait) r->planned = true;
             continue;
-        entry.pending.push_back({w, h, degrees, workers_->submit(entry.svg, w, h, degrees)});
-        made.emplace_back(size.name, entry.pending.back().job);
-        ++pendingCount_;
-        ++rasterCount_;
-        ++preparedCount_;
+        }
+        if (Pending* p = servingPending(entry, w, h, degrees)) {
+            if (!wait) p->planned = true;
+            continue;
+        }
+        wants.push_back({size.name, degrees, w, h});
+    }
+    std::sort(wants.begin(), wants.end(), [](const Want& a, const Want& b) {
+        if (a.name != b.name) return a.name < b.name;
+        if (a.degrees != b.degrees) return a.degrees < b.degrees;
+        return a.width * a.height > b.width * b.height;
+    });
+    // Each raster covers as many of one drawing's sizes as it can serve: it
+    // grows to the largest of them while it still serves the smallest.
+    std::vector<bool> covered(wants.size(), false);
+    std::vector<std::pair<std::string, std::shared_ptr<RasterWorkers::Job>>> made;
+    for (std::size_t i = 0; i < wants.size(); ++i) {
+        if (covered[i]) continue;
+        const Want& first = wants[i];
+        int w = first.width, h = first.height, minW = w, minH = h;
+        covered[i] = true;
+        for (std::size_t j = i + 1;
+             j < wants.size() && wants[j].name == first.name && wants[j].degrees == first.degrees; ++j) {
+            if (covered[j]) continue;
+            const int growW = std::max(w, wants[j].width), growH = std::max(h, wants[j].height);
+            const int lowW = std::min(minW, wants[j].width), lowH = std::min(minH, wants[j].height);
+            if (!serves(growW, lowW) || !serves(growH, lowH)) continue;
+            w = growW, h = growH, minW = lowW, minH = lowH;
+            covered[j] = true;
+        }
+        Art& entry = art(first.name);
+        // Where another size or turn of the art can stand in, nothing waits for it.
+        const bool standIn = wait && nearestRaster(entry, w, h, first.degrees);
+        submit(entry, w, h, first.degrees, !wait);
+        if (!standIn) made.emplace_back(first.name, entry.pending.back().job);
     }
     if (!wait) return;
     for (auto& [name, job] : made) {
@@ -386,14 +494,14 @@ TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, 
     Art& entry = art_[std::string(name)];
     dropArt(entry);
     entry.looked = true;
-    const TextureHandle handle = addTexture(std::move(surface), std::string(name), true);
+    const TextureHandle handle = addTexture(cutIntoPieces(std::move(surface)), std::string(name), true);
     // Pixels have one size: this raster serves every size and is never dropped.
     if (handle) entry.rasters.push_back({width, height, handle, frame_, true});
     return handle;
 }
 
 TextureHandle SdlRenderBackend::placeholder() {
-    if (placeholder_ && textures_[placeholder_ - 1].color) return placeholder_;
+    if (placeholder_ && textures_[placeholder_ - 1].width > 0) return placeholder_;
     // Magenta with dark checks: impossible to mistake for art.
     std::vector<std::uint8_t> rgba(8 * 8 * 4);
     for (int i = 0; i < 64; ++i) {
@@ -404,12 +512,13 @@ TextureHandle SdlRenderBackend::placeholder() {
         rgba[i * 4 + 3] = 0xff;
     }
     placeholder_ = createTexture("#placeholder", 8, 8, rgba);
-    if (placeholder_) SDL_SetTextureScaleMode(textures_[placeholder_ - 1].color.get(), SDL_ScaleModeNearest);
+    if (placeholder_)
+        SDL_SetTextureScaleMode(textures_[placeholder_ - 1].pieces[0].color.get(), SDL_ScaleModeNearest);
     return placeholder_;
 }
 
 TextureHandle SdlRenderBackend::whiteSquare() {
-    if (white_ && textures_[white_ - 1].color) return white_;
+    if (white_ && textures_[white_ - 1].width > 0) return white_;
     white_ = createTexture("#white", 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 0xff));
     return white_;
 }
@@ -420,47 +529,135 @@ Vec2 SdlRenderBackend::textureSize(TextureHandle handle) const {
     return {static_cast<float>(t.width), static_cast<float>(t.height)};
 }
 
-SDL_Texture* SdlRenderBackend::sdlTexture(TextureHandle handle, bool grayscale) {
-    if (handle == kNoTexture || handle > textures_.size()) return nullptr;
-    Texture& t = textures_[handle - 1];
-    if (!t.color || !grayscale) return t.color.get();
-    if (!t.gray) {
+SDL_Texture* SdlRenderBackend::sdlTexture(Texture& texture, Piece& piece, bool grayscale) {
+    if (!piece.color || !grayscale) return piece.color.get();
+    if (!piece.gray) makeGray(texture);
+    return piece.gray ? piece.gray.get() : piece.color.get();
+}
+
+void SdlRenderBackend::makeGray(Texture& texture) {
+    SurfacePtr whole;  // the art rasterised again, for pieces without their pixels
+    for (Piece& piece : texture.pieces) {
+        if (piece.gray) continue;
         SurfacePtr gray;
-        if (t.source) {
-            gray.reset(SDL_DuplicateSurface(t.source.get()));
-        } else if (auto it = art_.find(t.art); it != art_.end() && it->second.svg) {
-            gray = rasterizeSvg(*it->second.svg, t.width, t.height);
+        if (piece.source) {
+            gray.reset(SDL_DuplicateSurface(piece.source.get()));
+        } else {
+            if (!whole) {
+                const auto it = art_.find(texture.art);
+                if (it == art_.end() || !it->second.svg) return;
+                whole = rasterizeSvg(*it->second.svg, texture.width, texture.height);
+                if (!whole) return;
+            }
+            gray = makeSurface(piece.area.w, piece.area.h);
+            if (gray) {
+                SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect from = piece.area;
+                SDL_BlitSurface(whole.get(), &from, gray.get(), nullptr);
+            }
         }
-        if (!gray) return t.color.get();
+        if (!gray) continue;
         makeGrayscale(*gray);
-        t.gray.reset(SDL_CreateTextureFromSurface(renderer_, gray.get()));
-        if (!t.gray) return t.color.get();
-        SDL_SetTextureBlendMode(t.gray.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.gray.get(), SDL_ScaleModeLinear);
+        piece.gray.reset(SDL_CreateTextureFromSurface(renderer_, gray.get()));
+        if (!piece.gray) continue;
+        SDL_SetTextureBlendMode(piece.gray.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(piece.gray.get(), SDL_ScaleModeLinear);
     }
-    return t.gray.get();
 }
 
 void SdlRenderBackend::drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                                        const DrawStyle& style) {
-    SDL_Texture* t = sdlTexture(handle, style.grayscale);
-    if (!t || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
-    if (blendFaded(textures_[handle - 1], src, dst, style)) return;
+    if (handle == kNoTexture || handle > textures_.size()) return;
+    Texture& t = textures_[handle - 1];
+    if (t.width <= 0 || dst.w <= 0.0f || dst.h <= 0.0f || style.tint.a <= 0.0f) return;
+    if (t.pieces.size() == 1 && t.pieces[0].area.w == t.width && t.pieces[0].area.h == t.height)
+        return drawPiece(t, t.pieces[0], src, dst, style, nullptr);
+    // Each piece where its part of `src` lands in dst, on whole pixels so that
+    // neighbours meet without a seam or an overlap; turned about dst's middle.
+    const SDL_Rect whole{0, 0, t.width, t.height};
+    const SDL_Rect from = src ? *src : whole;
+    if (from.w <= 0 || from.h <= 0) return;
+    const float sx = dst.w / static_cast<float>(from.w), sy = dst.h / static_cast<float>(from.h);
+    const SDL_FPoint middle{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+    for (Piece& piece : t.pieces) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&from, &piece.area, &part)) continue;
+        float left = static_cast<float>(part.x - from.x), top = static_cast<float>(part.y - from.y);
+        if (style.flipX) left = static_cast<float>(from.w) - left - static_cast<float>(part.w);
+        if (style.flipY) top = static_cast<float>(from.h) - top - static_cast<float>(part.h);
+        const float x0 = std::round(dst.x + left * sx), x1 = std::round(dst.x + (left + part.w) * sx);
+        const float y0 = std::round(dst.y + top * sy), y1 = std::round(dst.y + (top + part.h) * sy);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect within{part.x - piece.area.x, part.y - piece.area.y, part.w, part.h};
+        const SDL_FPoint pivot{middle.x - x0, middle.y - y0};
+        drawPiece(t, piece, &within, {x0, y0, x1 - x0, y1 - y0}, style, &pivot);
+    }
+}
+
+void SdlRenderBackend::drawPiece(Texture& texture, Piece& piece, const SDL_Rect* src, const PixelRect& dst,
+                                 const DrawStyle& style, const SDL_FPoint* pivot) {
+    SDL_Texture* t = sdlTexture(texture, piece, style.grayscale);
+    if (!t) return;
+    if (blendFaded(piece, src, dst, style)) return;
     SDL_SetTextureColorMod(t, channel(style.tint.r), channel(style.tint.g), channel(style.tint.b));
     SDL_SetTextureAlphaMod(t, channel(style.tint.a));
     // Opaque art drawn straight is copied, not blended: much cheaper for backgrounds
     // in software. Turned, it has empty corners, so it blends.
-    const bool copy = textures_[handle - 1].opaque && style.tint.a >= 1.0f && style.rotation == 0.0f;
+    const bool copy = piece.opaque && style.tint.a >= 1.0f && style.rotation == 0.0f;
     SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect rect = toSdl(dst);
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     if (style.rotation == 0.0f && flip == 0) {
-        SDL_RenderCopyF(renderer_, t, src, &rect);
+        copyStraight(t, src ? *src : SDL_Rect{0, 0, piece.area.w, piece.area.h}, dst);
     } else {
         // SDL turns clockwise on screen; ours is counter-clockwise.
-        SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, nullptr,
+        SDL_RenderCopyExF(renderer_, t, src, &rect, -style.rotation, pivot,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+// SDL's software renderer scales art that crosses the target's edge through a
+// scratch surface the size of the whole drawing, made and freed each time (14
+// MB a frame for a backdrop larger than a 1080x1920 screen). So art drawn at
+// its own size, to within a pixel, is copied unscaled on whole pixels, and
+// scaled art is cut to the part that shows before SDL sees it.
+void SdlRenderBackend::copyStraight(SDL_Texture* texture, SDL_Rect from, const PixelRect& dst) {
+    if (std::abs(dst.w - static_cast<float>(from.w)) < 1.0f &&
+        std::abs(dst.h - static_cast<float>(from.h)) < 1.0f) {
+        const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), from.w,
+                          from.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+        return;
+    }
+    float left = 0.0f, top = 0.0f, right = static_cast<float>(viewWidth_),
+          bottom = static_cast<float>(viewHeight_);
+    if (!clips_.empty()) {
+        const PixelRect& c = clips_.back();
+        left = std::max(left, std::floor(c.x));
+        top = std::max(top, std::floor(c.y));
+        right = std::min(right, std::ceil(c.x + c.w));
+        bottom = std::min(bottom, std::ceil(c.y + c.h));
+    }
+    if (dst.x >= left && dst.y >= top && dst.x + dst.w <= right && dst.y + dst.h <= bottom) {
+        const SDL_FRect to = toSdl(dst);
+        SDL_RenderCopyF(renderer_, texture, &from, &to);
+        return;
+    }
+    const float x0 = std::max(dst.x, left), x1 = std::min(dst.x + dst.w, right);
+    const float y0 = std::max(dst.y, top), y1 = std::min(dst.y + dst.h, bottom);
+    if (x1 <= x0 || y1 <= y0) return;
+    // The source pixels under what shows, whole; drawn over exactly what shows.
+    const float perX = static_cast<float>(from.w) / dst.w, perY = static_cast<float>(from.h) / dst.h;
+    const int sx0 = std::max(from.x, from.x + static_cast<int>(std::floor((x0 - dst.x) * perX)));
+    const int sx1 = std::min(from.x + from.w, from.x + static_cast<int>(std::ceil((x1 - dst.x) * perX)));
+    const int sy0 = std::max(from.y, from.y + static_cast<int>(std::floor((y0 - dst.y) * perY)));
+    const int sy1 = std::min(from.y + from.h, from.y + static_cast<int>(std::ceil((y1 - dst.y) * perY)));
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const SDL_Rect part{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_Rect to{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    SDL_RenderCopy(renderer_, texture, &part, &to);
 }
 
 void SdlRenderBackend::drawTexture(TextureHandle handle, const PixelRect& dst, const DrawStyle& style) {
@@ -524,16 +721,15 @@ void SdlRenderBackend::blendRect(const PixelRect& rect, Color color) {
 // generic blitter, one channel at a time; this does two channels per
 // multiply, sampling the nearest pixel as SDL does when it scales a faded
 // texture. Faded art drawn straight and untinted on a software target only.
-bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
+bool SdlRenderBackend::blendFaded(const Piece& piece, const SDL_Rect* src, const PixelRect& dst,
                                   const DrawStyle& style) {
-    if (!target_ || !texture.source || style.grayscale || style.rotation != 0.0f || style.flipX ||
-        style.flipY)
+    if (!target_ || !piece.source || style.grayscale || style.rotation != 0.0f || style.flipX || style.flipY)
         return false;
     const Uint32 fade = channel(style.tint.a);
     if (fade == 255 || channel(style.tint.r) != 255 || channel(style.tint.g) != 255 ||
         channel(style.tint.b) != 255)
         return false;
-    SDL_Rect from{0, 0, texture.width, texture.height};
+    SDL_Rect from{0, 0, piece.area.w, piece.area.h};
     if (src && !SDL_IntersectRect(src, &from, &from)) return true;
     SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
     to.w = static_cast<int>(std::lround(dst.x + dst.w)) - to.x;
@@ -544,7 +740,7 @@ bool SdlRenderBackend::blendFaded(const Texture& texture, const SDL_Rect* src, c
     if (fade == 0 || to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &bounds, &area)) return true;
     SDL_RenderFlush(renderer_);  // what was queued goes under this
 
-    SDL_Surface& pixels = *texture.source;
+    SDL_Surface& pixels = *piece.source;
     const std::int64_t stepX = (std::int64_t{from.w} << 16) / to.w,
                        stepY = (std::int64_t{from.h} << 16) / to.h;
     const auto div255 = [](Uint32 x) {  // x / 255, rounded, in each 16-bit lane
@@ -582,10 +778,8 @@ void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Colo
     if (w <= 0.0f || h <= 0.0f || color.a <= 0.0f) return;
     if (r < 1.0f) return fillRect({x, y, w, h}, color);
 
-    const int ri = static_cast<int>(r);
-    const std::string name = "#circle/" + std::to_string(ri);
-    if (!art_.count(name)) defineSvg(name, circleSvg(ri));
-    const TextureHandle circle = texture(name, 2 * ri, 2 * ri);
+    const ArtSize corners = roundedCorners(rect, radius);
+    const TextureHandle circle = texture(corners.name, corners.width, corners.height);
     DrawStyle tint;
     tint.tint = color;
     drawTextureRegion(circle, {0, 0, r, r}, {x, y, r, r}, tint);

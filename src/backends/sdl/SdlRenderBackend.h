@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/RasterPieces.h"
 #include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlSurface.h"
 #include "backends/sdl/SdlText.h"
@@ -18,12 +19,19 @@ namespace dj {
 // RenderBackend over an SDL renderer: the window's (accelerated where the
 // system has it) or SDL's software renderer drawing into a memory surface.
 // Art is SVG from `artFolder`, rasterised at the size asked for and kept: a
-// raster serves every size within 6% of its own on each axis, so art drawn at
-// changing sizes (a squash, a pop) needs a few rasters, not one a frame.
-// Rasters unused for a while go once they take more memory than the budget.
+// raster serves every size from a quarter below its own to 6% above on each
+// axis, so art drawn at changing sizes (a squash, a pop) needs one raster at
+// the largest size, which prepareArt makes when it is given all the sizes.
+// Rasters that a plan asked for (prepareArt without waiting) go only once
+// they are unused for a while and take more memory than the budget; others
+// go once unused for a while (a screen that has gone).
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that
 // drawing it is a plain copy. Art can be prepared ahead on threads of its
-// own (prepareArt); text goes through SdlText.
+// own (prepareArt); a sprite asked for at a size or turn that has no raster
+// yet is drawn from the art's nearest raster, scaled or turned by SDL, while
+// those threads make the right one, so only art with no raster at all is
+// made on the drawing thread. Large art that is mostly empty keeps only the
+// pieces that show (RasterPieces.h). Text goes through SdlText.
 class SdlRenderBackend : public RenderBackend {
   public:
     struct Settings {
@@ -80,6 +88,8 @@ class SdlRenderBackend : public RenderBackend {
     // all of them, and those made ahead by prepareArt.
     int rasterCount() const { return rasterCount_; }
     int preparedCount() const { return preparedCount_; }
+    // The memory the kept rasters take.
+    std::size_t rasterBytes() const { return rasterBytes_; }
     // The memory rasters may take before unused ones go.
     void setRasterBudget(std::size_t bytes) { rasterBudget_ = bytes; }
 
@@ -91,14 +101,16 @@ class SdlRenderBackend : public RenderBackend {
         int height = 0;
         TextureHandle handle = kNoTexture;
         std::uint64_t lastUsed = 0;
-        bool pinned = false;  // made from pixels: never dropped
-        int degrees = 0;      // turned this much, counter-clockwise
+        bool pinned = false;   // made from pixels: never dropped
+        int degrees = 0;       // turned this much, counter-clockwise
+        bool planned = false;  // asked for by a plan (prepareArt without waiting): kept within the budget
     };
     struct Pending {
         int width = 0;
         int height = 0;
         int degrees = 0;
         std::shared_ptr<RasterWorkers::Job> job;
+        bool planned = false;
     };
     struct Art {
         std::shared_ptr<const std::string> svg;  // null: not loaded (yet), or given as pixels
@@ -107,14 +119,21 @@ class SdlRenderBackend : public RenderBackend {
         std::vector<Raster> rasters;
         std::vector<Pending> pending;  // being rasterised by the workers
     };
-    struct Texture {
+    // A texture is drawn from its pieces: one that covers it for most, the
+    // parts that show for art cut into pieces (RasterPieces.h).
+    struct Piece {
+        SDL_Rect area{};  // in the texture's pixels
         TexturePtr color;
         TexturePtr gray;      // made when first drawn in grayscale
         SurfacePtr source;    // for textures made from pixels (to make gray from), and on a software target
-        std::string art;      // the art it was rasterised from (for gray)
         bool opaque = false;  // every pixel: drawn unturned and untinted, it needs no blending
-        int width = 0;
+    };
+    struct Texture {
+        std::vector<Piece> pieces;
+        std::string art;  // the art it was rasterised from (for gray)
+        int width = 0;    // 0: a freed slot
         int height = 0;
+        std::size_t bytes = 0;
     };
 
     Art& art(std::string_view name);
@@ -123,25 +142,32 @@ class SdlRenderBackend : public RenderBackend {
     // The raster of art `name` for this size and turn, made now if need be;
     // null when there is none (missing art, pixels turned).
     Raster* raster(std::string_view name, int width, int height, int degrees);
+    // The raster for this size and turn when there is one; else the nearest
+    // of the art's others stands in while the workers make it. Made now only
+    // when the art has no raster at all.
+    Raster* rasterOrStandIn(std::string_view name, int width, int height, int degrees);
+    Raster* nearestRaster(Art& entry, int width, int height, int degrees);
+    void submit(Art& entry, int width, int height, int degrees, bool planned);
+    void makeWorkers();
     Raster* adopt(std::string_view name, Art& entry, std::size_t pending);
-    Raster* keepRaster(std::string_view name, Art& entry, SurfacePtr surface, int width, int height,
+    Raster* keepRaster(std::string_view name, Art& entry, PiecedRaster raster, int width, int height,
                        int degrees);
     void adoptFinished();
     void dropArt(Art& entry);
     void keepWithinBudget();
-    std::size_t bytesOf(const Raster& r) const {
-        const Texture& t = textures_[r.handle - 1];
-        return static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
-    }
-    TextureHandle addTexture(SurfacePtr surface, std::string artName, bool keepSource);
+    std::size_t bytesOf(const Raster& r) const { return textures_[r.handle - 1].bytes; }
+    TextureHandle addTexture(PiecedRaster raster, std::string artName, bool keepSource);
     TextureHandle placeholder();
     TextureHandle whiteSquare();
-    SDL_Texture* sdlTexture(TextureHandle handle, bool grayscale);
+    SDL_Texture* sdlTexture(Texture& texture, Piece& piece, bool grayscale);
+    void makeGray(Texture& texture);
+    void copyStraight(SDL_Texture* texture, SDL_Rect from, const PixelRect& dst);
+    void drawPiece(Texture& texture, Piece& piece, const SDL_Rect* src, const PixelRect& dst,
+                   const DrawStyle& style, const SDL_FPoint* pivot);
     void drawTexturePart(TextureHandle handle, const SDL_Rect* src, const PixelRect& dst,
                          const DrawStyle& style);
     void blendRect(const PixelRect& rect, Color color);
-    bool blendFaded(const Texture& texture, const SDL_Rect* src, const PixelRect& dst,
-                    const DrawStyle& style);
+    bool blendFaded(const Piece& piece, const SDL_Rect* src, const PixelRect& dst, const DrawStyle& style);
     void logError(const std::string& text);
     void applyClip();
 
@@ -150,12 +176,14 @@ class SdlRenderBackend : public RenderBackend {
     Settings settings_;
     SdlText text_;
     std::map<std::string, Art, std::less<>> art_;
-    std::vector<Texture> textures_;  // handle = index + 1; freed slots have no colour texture
+    std::vector<Texture> textures_;  // handle = index + 1
     std::vector<TextureHandle> freeHandles_;
     std::vector<PixelRect> clips_;
     TextureHandle placeholder_ = kNoTexture;
     TextureHandle white_ = kNoTexture;
     std::uint64_t frame_ = 0;
+    int viewWidth_ = 0;  // the target's size, taken as each frame begins
+    int viewHeight_ = 0;
     int rasterCount_ = 0;
     int preparedCount_ = 0;
     int pendingCount_ = 0;

@@ -22,6 +22,25 @@ SurfacePtr toSurfaceFormat(SDL_Surface* surface) {
 }
 
 namespace {
+// The rasteriser's RGBA bytes as ARGB8888, swapped where they lie rather than
+// into a copy the size of the raster; any other surface is converted.
+SurfacePtr inSurfaceFormat(SDL_Surface* raw) {
+    if (!raw || raw->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(raw) || raw->userdata)
+        return toSurfaceFormat(raw);
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch, kSurfaceFormat);
+    if (!view) return toSurfaceFormat(raw);
+    for (int y = 0; y < raw->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raw->pixels) + y * raw->pitch);
+        for (int x = 0; x < raw->w; ++x) {
+            const Uint32 p = row[x];  // bytes R, G, B, A
+            row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+        }
+    }
+    view->userdata = raw;
+    return SurfacePtr(view);
+}
+
 // Value of attribute `name` in the tag text, or empty.
 std::string attribute(std::string_view tag, std::string_view name) {
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
@@ -108,7 +127,7 @@ SurfacePtr rasterizeSvg(std::string_view svg, int width, int height) {
     if (svg.find("<svg") == std::string_view::npos || width <= 0 || height <= 0) return nullptr;
     const std::string sized = sizedSvg(svg, width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    SurfacePtr raster = toSurfaceFormat(IMG_LoadSizedSVG_RW(rw, width, height));
+    SurfacePtr raster = inSurfaceFormat(IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
     if (!raster || (raster->w == width && raster->h == height)) return raster;
     // Rounding in the rasteriser can add a pixel; crop or pad to the asked size.

@@ -10,8 +10,14 @@
 
 namespace dj {
 
+// A surface made over another's pixels (inPlaceAs) holds that one in its
+// userdata, and frees it after itself.
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const {
+        auto* owner = surface ? static_cast<SDL_Surface*>(surface->userdata) : nullptr;
+        SDL_FreeSurface(surface);
+        if (owner) SDL_FreeSurface(owner);
+    }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 

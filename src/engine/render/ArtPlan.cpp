@@ -9,6 +9,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiDraw.h"
 
 namespace dj {
 
@@ -20,6 +22,11 @@ struct Planner {
     float pixelsPerUnit;
     std::vector<ArtSize> plain;     // at scale 1
     std::vector<ArtSize> animated;  // the rest
+    // A copy of a template planned as if it hung under `mount`.
+    const SceneObject* graft = nullptr;
+    const SceneObject* mount = nullptr;
+
+    const SceneObject* up(const SceneObject* o) const { return o == graft ? mount : o->parent(); }
 
     void add(const std::string& name, Vec2 units, Vec2 scale, float rotation, bool animatedLook) {
         if (name.empty()) return;
@@ -31,9 +38,9 @@ struct Planner {
     }
 
     // The path by which an animator at `root` names `object` ("Body", "Panel/Title").
-    static bool pathOf(const SceneObject& root, const SceneObject& object, std::string& path) {
+    bool pathOf(const SceneObject& root, const SceneObject& object, std::string& path) const {
         path.clear();
-        for (const SceneObject* o = &object; o != &root; o = o->parent()) {
+        for (const SceneObject* o = &object; o != &root; o = up(o)) {
             if (!o) return false;
             path = path.empty() ? o->name() : o->name() + "/" + path;
         }
@@ -47,7 +54,7 @@ struct Planner {
         const Vec2 units = scaled(sprite.size, object.lossyScale());
         std::vector<const LookTimeline*> looks;
         std::string path;
-        for (const SceneObject* holder = &object; holder; holder = holder->parent()) {
+        for (const SceneObject* holder = &object; holder; holder = up(holder)) {
             if (!pathOf(*holder, object, path)) continue;
             for (const Animator* animator : holder->getComponents<Animator>())
                 for (const AnimState& state : animator->states())
@@ -74,15 +81,31 @@ struct Planner {
     }
 
     void subtree(const SceneObject& root) {
+        if (!root.artPlanned()) return;
         for (const auto* s : root.getComponents<SpriteRenderer>()) sprite(*s);
         for (const SceneObject* child : root.children()) subtree(*child);
     }
 };
 
+// The camera the scene will be drawn through: the main one now, else the one
+// tagged as main or any camera at all, active or not, since a scene may hold
+// its camera back while it starts (behind a loading screen).
+const Camera* planningCamera(World& world) {
+    if (const Camera* active = SceneRenderer::mainCamera(world)) return active;
+    const Camera* any = nullptr;
+    for (const Component* c : world.componentsOfType<Camera>()) {
+        if (c->sceneObject().isBeingDestroyed()) continue;
+        const auto* camera = static_cast<const Camera*>(c);
+        if (c->sceneObject().tag() == "MainCamera") return camera;
+        if (!any) any = camera;
+    }
+    return any;
+}
+
 }  // namespace
 
-std::vector<ArtSize> planArt(World& world, Vec2 targetSize) {
-    const Camera* camera = SceneRenderer::mainCamera(world);
+std::vector<ArtSize> planArt(World& world, Vec2 targetSize, bool throughLooks) {
+    const Camera* camera = planningCamera(world);
     if (!camera || targetSize.y <= 0.0f) return {};
     Planner planner{targetSize.y / (2.0f * std::max(camera->orthographicSize, 1e-4f)), {}, {}};
     for (const auto& object : world.objects())
@@ -95,8 +118,49 @@ std::vector<ArtSize> planArt(World& world, Vec2 targetSize) {
             planner.subtree(world.instantiate(blueprint, {}, 0.0f, &holder));
         world.destroyNow(holder);
     }
+    for (const World::MountedPreload& preload : world.mountedPreloads()) {
+        if (!preload.mount) continue;
+        SceneObject& holder = world.createObject("Preload");
+        holder.setActive(false);
+        SceneObject& copy = world.instantiate(preload.blueprint, {}, 0.0f, &holder);
+        copy.setName(preload.name);
+        planner.graft = &copy;
+        planner.mount = preload.mount.get();
+        planner.subtree(copy);
+        planner.graft = planner.mount = nullptr;
+        world.destroyNow(holder);
+    }
+    // The UI's art, hidden screens too: each image at its size (through its
+    // looks, a small one also a quarter larger, for a pop or a press); the
+    // discs of rounded panels.
+    const Vec2 screen = world.screen().size();
+    ui::visitAllUi(world, [&](const ui::SeenGraphic& seen) {
+        const auto* image = dynamic_cast<const ui::Image*>(&seen.graphic);
+        const PixelRect& r = seen.state.rect;
+        if (!image || r.w < 0.5f || r.h < 0.5f) return;
+        if (image->sprite.empty()) {
+            if (image->cornerRadius > 0.0f) {
+                ArtSize corners =
+                    RenderBackend::roundedCorners(r, image->cornerRadius * seen.state.pixelsPerUnit);
+                if (!corners.name.empty()) planner.plain.push_back(std::move(corners));
+            }
+            return;
+        }
+        const int w = RenderBackend::rasterSize(r.w), h = RenderBackend::rasterSize(r.h);
+        planner.plain.push_back({image->sprite, w, h, 0.0f});
+        if (r.w < screen.x * 0.5f && r.h < screen.y * 0.25f)
+            planner.animated.push_back({image->sprite, RenderBackend::rasterSize(r.w * 1.25f),
+                                        RenderBackend::rasterSize(r.h * 1.25f), 0.0f});
+    });
+    // Rounded corners are cut from discs, small and many (panels drawn by
+    // code, not only images): every one up to 48 pixels across, some 80 KB.
+    for (int r = 1; r <= 24; ++r) {
+        const ArtSize disc =
+            RenderBackend::roundedCorners({0.0f, 0.0f, 2.0f * r, 2.0f * r}, static_cast<float>(r));
+        planner.plain.push_back(disc);
+    }
     std::vector<ArtSize> plan = std::move(planner.plain);
-    plan.insert(plan.end(), planner.animated.begin(), planner.animated.end());
+    if (throughLooks) plan.insert(plan.end(), planner.animated.begin(), planner.animated.end());
     return plan;
 }
 

@@ -34,6 +34,10 @@ class SceneObject {
 
     // Own flag, and the effective one (this object and all its parents active).
     bool activeSelf() const { return activeSelf_; }
+    // Whether planArt makes ready this object's art (and its children's):
+    // not for an alternative the scene will not show (a world not chosen).
+    bool artPlanned() const { return artPlanned_; }
+    void setArtPlanned(bool planned) { artPlanned_ = planned; }
     bool activeInHierarchy() const;
     void setActive(bool active);
 
@@ -93,6 +97,7 @@ class SceneObject {
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool artPlanned_ = true;
     bool survivesLoad_ = false;
     bool destroying_ = false;
     std::uint64_t sequence_ = 0;

@@ -514,6 +514,7 @@ void World::processSceneLoad() {
                    delayed_.end());
     activeScene_ = index;
     preloads_.clear();
+    mountedPreloads_.clear();
     Batch batch(*this);
     scenes_[static_cast<std::size_t>(index)].build(*this);
 }

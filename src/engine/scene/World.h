@@ -86,6 +86,18 @@ class World {
     // clears them.
     void preload(const Template& blueprint) { preloads_.push_back(blueprint); }
     const std::vector<Template>& preloads() const { return preloads_; }
+    // A template the scene will attach under `mount` by the name `name`: its
+    // art is made ready as it will be drawn there, with the looks that
+    // animators above it give it.
+    struct MountedPreload {
+        Template blueprint;
+        Ref<SceneObject> mount;
+        std::string name;
+    };
+    void preloadOn(SceneObject& mount, std::string name, const Template& blueprint) {
+        mountedPreloads_.push_back({blueprint, Ref<SceneObject>(mount), std::move(name)});
+    }
+    const std::vector<MountedPreload>& mountedPreloads() const { return mountedPreloads_; }
 
     // ---- one frame of `realDelta` seconds; the order of its phases is in World.cpp
     void frame(double realDelta);
@@ -238,6 +250,7 @@ class World {
     };
     std::vector<SceneEntry> scenes_;
     std::vector<Template> preloads_;
+    std::vector<MountedPreload> mountedPreloads_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
 };

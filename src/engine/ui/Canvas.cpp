@@ -21,10 +21,16 @@ CanvasSpace Canvas::spaceOf(const SceneObject& object) {
     return CanvasSpace::fit(object.world().screen());
 }
 
-std::vector<Canvas*> Canvas::backToFront(const World& world) {
+std::vector<Canvas*> Canvas::backToFront(const World& world, bool inactiveToo) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.findComponents<Canvas>())
-        if (canvas->enabled() && !canvas->sceneObject().parent()) canvases.push_back(canvas);
+    if (inactiveToo) {
+        for (const auto& object : world.objects())
+            if (!object->parent() && !object->isBeingDestroyed())
+                for (Canvas* canvas : object->getComponents<Canvas>()) canvases.push_back(canvas);
+    } else {
+        for (Canvas* canvas : world.findComponents<Canvas>())
+            if (canvas->enabled() && !canvas->sceneObject().parent()) canvases.push_back(canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

@@ -28,8 +28,9 @@ class Canvas : public Component {
     static Canvas* of(const SceneObject& object);
     // The space `object` is laid out in: its canvas's, or the default one.
     static CanvasSpace spaceOf(const SceneObject& object);
-    // Enabled canvases on active root objects, back to front.
-    static std::vector<Canvas*> backToFront(const World& world);
+    // Enabled canvases on active root objects, back to front; with
+    // `inactiveToo`, every canvas on a root object.
+    static std::vector<Canvas*> backToFront(const World& world, bool inactiveToo = false);
 };
 
 }  // namespace dj::ui

@@ -46,6 +46,7 @@ struct Painter {
     CanvasSpace space;
     std::vector<Tinted> tints;         // of button target graphics, innermost last
     std::vector<PixelRect> clipStack;  // the screen, then each mask's cut of the one before
+    bool inactiveToo = false;          // walks what is hidden as well
 
     Color tintOf(const Graphic& graphic) const {
         for (auto it = tints.rbegin(); it != tints.rend(); ++it)
@@ -54,7 +55,8 @@ struct Painter {
     }
 
     void draw(const SceneObject& object, const UiPlacement& placement, Visual visual) {
-        if (!object.activeSelf() || object.isBeingDestroyed()) return;
+        if (object.isBeingDestroyed()) return;
+        if (inactiveToo ? !object.artPlanned() : !object.activeSelf()) return;
         const std::size_t tintDepth = tints.size();
         PixelRect rect = visual.apply(space.toScreen(placement.canvasRect()));
         if (const auto* button = object.getComponent<Button>(); button && button->isActiveAndEnabled()) {
@@ -92,12 +94,13 @@ struct Painter {
 };
 
 // Each canvas is cut to the play column, so nothing of it strays onto the borders.
-void paint(World& world, RenderBackend* target, const std::function<void(const SeenGraphic&)>* seen) {
-    for (Canvas* canvas : Canvas::backToFront(world)) {
+void paint(World& world, RenderBackend* target, const std::function<void(const SeenGraphic&)>* seen,
+           bool inactiveToo = false) {
+    for (Canvas* canvas : Canvas::backToFront(world, inactiveToo)) {
         const CanvasSpace space = canvas->space();
         const PixelRect column = space.columnPixels();
         const bool columned = target && column.w < space.screen.x;
-        Painter painter{target, seen, space, {}, {column}};
+        Painter painter{target, seen, space, {}, {column}, inactiveToo};
         const SceneObject& root = canvas->sceneObject();
         if (columned) target->pushClip(column);
         painter.draw(root, RectTransform::placementOf(root), {});
@@ -114,6 +117,10 @@ void drawUi(World& world, RenderBackend& target) {
 
 void visitUi(World& world, const std::function<void(const SeenGraphic&)>& seen) {
     paint(world, nullptr, &seen);
+}
+
+void visitAllUi(World& world, const std::function<void(const SeenGraphic&)>& seen) {
+    paint(world, nullptr, &seen, true);
 }
 
 }  // namespace dj::ui

@@ -30,5 +30,8 @@ struct SeenGraphic {
     PixelRect clip;
 };
 void visitUi(World& world, const std::function<void(const SeenGraphic&)>& seen);
+// The same for every graphic of every canvas, hidden ones too, as each
+// would be drawn if it and its parents were shown now.
+void visitAllUi(World& world, const std::function<void(const SeenGraphic&)>& seen);
 
 }  // namespace dj::ui

@@ -64,6 +64,9 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     const Platforms platforms = buildPlatforms(world, level, sounds);
     const PlayerRig rig = buildPlayerRig(world, session, sounds);
     rig.selector.levelsGO = buildLevelWorlds(world, rig.camera, platforms.start);
+    // Only the chosen world can appear in this scene: the others' art is not made ready.
+    for (const Ref<SceneObject>& levelWorld : rig.selector.levelsGO)
+        if (levelWorld) levelWorld->setArtPlanned(levelWorld->name() == level.name);
     rig.camera.background = level.sky;
     rig.camera.border = borderBeside(level);
     const Effects effects = buildEffects(sounds);
@@ -73,6 +76,7 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     applyDisplaySettings(hud.canvas, session.settings);
     const DefeatScreens screens = buildDefeatScreens(world, hud.canvas, hud.manager, sounds, session);
     SceneObject& ratePrompt = buildRateMe(world);
+    ratePrompt.setArtPlanned(false);
 
     rig.spawner.platfromPrefabs = platforms.drifting;
     Controller& controller = rig.controller;
@@ -103,6 +107,10 @@ void buildGameScene(World& world, GameSession& session, const GameSounds& sounds
     // The carousels; the buttons that open them stand on the start panel.
     const Carousels carousels = buildCarousels(world, start.panel, sounds);
     carousels.wire(defeat);
+    // Menus away from play make their art as they open, rather than keep every
+    // character and world drawn large from the start.
+    carousels.characterScreen.setArtPlanned(false);
+    carousels.levelScreen.setArtPlanned(false);
     buildSettingsPanel(world, session, start.panel, hud.canvas);
 
     // The world around the climb.

@@ -139,6 +139,8 @@ LoadingManager& buildLoadingScreen(World& world, ClipPtr jingle) {
     // Shown by the manager of the app's first load; a later load's copy
     // removes itself with them at once.
     for (SceneObject* child : root.children()) child->setActive(false);
+    // Drawn first, made as it shows: a plan keeps it no longer than it is seen.
+    root.setArtPlanned(false);
     return root.addComponent<LoadingManager>();
 }
 
@@ -152,6 +154,7 @@ SceneObject& addEndTransition(World& world, SceneObject& canvas) {
                                               {{key(0.0f, {}, 1.0f, 1.0f, Ease::InOutSine),
                                                 key(kRevealLength, {}, 1.0f, 0.0f, Ease::Linear)}}}}));
     transition.setActive(false);
+    transition.setArtPlanned(false);  // the loading screen's sky, made by then
     return transition;
 }
 

@@ -107,6 +107,9 @@ SceneObject& makePlayer(World& world, const GameSession& session, const GameSoun
     auto& selector = player.addComponent<LevelSelector>();
     for (const CharacterEntry& character : characters())
         selector.charactersGO.push_back(characterVisual(character));
+    // The chosen one's art, with the looks the animator gives it, is made
+    // ready behind the loading screen; the others' only if chosen later.
+    world.preloadOn(player, "character", characterVisual(chosenCharacter(session.progress)));
 
     for (const char* side : {"Left", "Right"}) {
         SceneObject& area = world.createObject(side, &player);

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/sdl/RasterWorkers.h"
 #include "backends/sdl/SdlRenderBackend.h"
+#include "backends/sdl/SdlSurface.h"
 #include "engine/device/Log.h"
 
 namespace dj {
@@ -27,6 +29,34 @@ constexpr const char* kTopBottom =
     "<rect x='0' y='0' width='10' height='5' fill='#ff0000'/><rect x='0' y='5' width='10' height='5' "
     "fill='#0000ff'/>"
     "</svg>";
+// Mostly empty: a red disc at the top left, a blue bar at the bottom right.
+constexpr const char* kSparse =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'>"
+    "<circle cx='80' cy='70' r='40' fill='#ff0000' opacity='0.8'/>"
+    "<rect x='380' y='330' width='170' height='30' fill='#0000ff'/></svg>";
+// Opaque, and different a pixel further on anywhere: diagonal bands, red to
+// green and back, some 45 pixels wide.
+constexpr const char* kGradient =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 400'><defs>"
+    "<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='100%'>"
+    "<stop offset='0%' stop-color='#ff0000'/>"
+    "<stop offset='6.25%' stop-color='#00ff80'/>"
+    "<stop offset='12.5%' stop-color='#ff0000'/>"
+    "<stop offset='18.75%' stop-color='#00ff80'/>"
+    "<stop offset='25%' stop-color='#ff0000'/>"
+    "<stop offset='31.25%' stop-color='#00ff80'/>"
+    "<stop offset='37.5%' stop-color='#ff0000'/>"
+    "<stop offset='43.75%' stop-color='#00ff80'/>"
+    "<stop offset='50%' stop-color='#ff0000'/>"
+    "<stop offset='56.25%' stop-color='#00ff80'/>"
+    "<stop offset='62.5%' stop-color='#ff0000'/>"
+    "<stop offset='68.75%' stop-color='#00ff80'/>"
+    "<stop offset='75%' stop-color='#ff0000'/>"
+    "<stop offset='81.25%' stop-color='#00ff80'/>"
+    "<stop offset='87.5%' stop-color='#ff0000'/>"
+    "<stop offset='93.75%' stop-color='#00ff80'/>"
+    "<stop offset='100%' stop-color='#ff0000'/>"
+    "</linearGradient></defs><rect width='600' height='400' fill='url(#g)'/></svg>";
 constexpr const char* kWhite =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4' "
     "fill='#ffffff'/></svg>";
@@ -44,6 +74,8 @@ class SoftwareRendererTest : public ::testing::Test {
         std::ofstream(art / "leftright.svg") << kLeftRight;
         std::ofstream(art / "set" / "topbottom.svg") << kTopBottom;
         std::ofstream(art / "white.svg") << kWhite;
+        std::ofstream(art / "sparse.svg") << kSparse;
+        std::ofstream(art / "gradient.svg") << kGradient;
         target = make(shippedFonts());
     }
     ~SoftwareRendererTest() override {
@@ -55,12 +87,12 @@ class SoftwareRendererTest : public ::testing::Test {
         return FontCatalog::load(DRIFTJUMP_TEST_ASSETS_DIR "/fonts/fonts.conf", {});
     }
 
-    std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts) {
+    std::unique_ptr<SdlRenderBackend> make(FontCatalog fonts, int width = 200, int height = 100) {
         SdlRenderBackend::Settings settings;
         settings.artFolder = art.string();
         settings.fonts = std::move(fonts);
         settings.log = &log;
-        return SdlRenderBackend::offscreen(200, 100, std::move(settings));
+        return SdlRenderBackend::offscreen(width, height, std::move(settings));
     }
 
     Rgb at(int x, int y) {
@@ -173,34 +205,61 @@ TEST_F(SoftwareRendererTest, CodeMadeArtAndPixelsAndTheEmptyName) {
     expectColor(170, 20, {0, 0, 255});
 }
 
-TEST_F(SoftwareRendererTest, RastersServeSizesWithinSixPercentAndAreKept) {
+// A raster serves sizes down to a quarter below its own and up to 6% above.
+TEST_F(SoftwareRendererTest, RastersServeSmallerSizesAndSlightlyLargerOnes) {
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 100, 50});
     const int first = target->rasterCount();
-    target->drawSprite("leftright", {10, 10, 100, 50});
     target->drawSprite("leftright", {10, 10, 100.6f, 49.5f});
     target->drawSprite("leftright", {10, 10, 105, 53});  // 5% and 6% larger
+    target->drawSprite("leftright", {10, 10, 76, 38});   // a quarter smaller
     EXPECT_EQ(target->rasterCount(), first);
     target->drawSprite("leftright", {0, 0, 108, 50});  // 8% wider
     EXPECT_EQ(target->rasterCount(), first + 1);
-    target->drawSprite("leftright", {0, 0, 150, 50});
+    target->drawSprite("leftright", {0, 0, 70, 50});  // 30% narrower
     EXPECT_EQ(target->rasterCount(), first + 2);
     target->endFrame();
-    // Unused for long, within the memory budget, they are still there.
+}
+
+// What a plan asked for stays within the budget; what was drawn unplanned
+// goes once unused for a while (the art of a screen that has gone).
+TEST_F(SoftwareRendererTest, UnplannedRastersGoWhenUnusedPlannedOnesStay) {
+    target->prepareArt({{"leftright", 150, 50}}, false);
+    target->beginFrame(Color::rgb(0x000000));
+    target->drawSprite("leftright", {0, 0, 150, 50});
+    target->drawSprite("leftright", {0, 0, 100, 50});
+    target->endFrame();
+    const int made = target->rasterCount();
     for (int i = 0; i < 600; ++i) {
         target->beginFrame(Color::rgb(0x000000));
         target->endFrame();
     }
     target->beginFrame(Color::rgb(0x000000));
     target->drawSprite("leftright", {0, 0, 150, 50});
+    EXPECT_EQ(target->rasterCount(), made);
     target->drawSprite("leftright", {0, 0, 100, 50});
-    EXPECT_EQ(target->rasterCount(), first + 2);
+    EXPECT_EQ(target->rasterCount(), made + 1);
+    target->endFrame();
+}
+
+// Given the sizes of an animated look, a plan makes one raster at the
+// largest that serves the rest, and drawing any of them makes none.
+TEST_F(SoftwareRendererTest, APlanCoversCloseSizesWithOneRaster) {
+    target->prepareArt(
+        {{"leftright", 80, 60}, {"leftright", 100, 50}, {"leftright", 90, 55}, {"leftright", 60, 40}}, true);
+    EXPECT_EQ(target->preparedCount(), 2);  // 100 x 60 for the first three, 60 x 40
+    target->beginFrame(Color::rgb(0x000000));
+    for (const PixelRect& r : {PixelRect{0, 0, 80, 60}, PixelRect{0, 0, 100, 50}, PixelRect{0, 0, 90, 55},
+                               PixelRect{0, 0, 100, 60}, PixelRect{0, 0, 60, 40}})
+        target->drawSprite("leftright", r);
+    EXPECT_EQ(target->rasterCount(), 2);
     target->endFrame();
 }
 
 TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
     target->setRasterBudget(100 * 50 * 4 * 2);  // two rasters of 100 x 50
     auto frame = [&](const std::vector<int>& widths) {
+        for (int w : widths) target->prepareArt({{"leftright", w, 50}}, false);
         target->beginFrame(Color::rgb(0x000000));
         for (int w : widths) target->drawSprite("leftright", {0, 0, static_cast<float>(w), 50});
         target->endFrame();
@@ -217,11 +276,106 @@ TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
     EXPECT_EQ(target->rasterCount(), made + 1);
 }
 
+// Large art that is mostly empty keeps only the tiles that show, and draws
+// as the whole raster would: at its size, flipped and a little larger.
+TEST_F(SoftwareRendererTest, MostlyEmptyArtKeepsWhatShowsAndDrawsAsAWhole) {
+    auto big = make({}, 700, 500);
+    SurfacePtr whole = rasterizeSvg(kSparse, 600, 400);
+    ASSERT_TRUE(whole);
+    // What drawing the whole raster at (20, 30) over black gives, flipped or not.
+    auto expected = [&](bool flipped) {
+        SurfacePtr reference = makeSurface(700, 500);
+        SDL_FillRect(reference.get(), nullptr, SDL_MapRGB(reference->format, 0, 0, 0));
+        SurfacePtr source(SDL_DuplicateSurface(whole.get()));
+        if (flipped)
+            for (int y = 0; y < 400; ++y) {
+                auto* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(source->pixels) + y * source->pitch);
+                std::reverse(row, row + 600);
+            }
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{20, 30, 600, 400};
+        SDL_BlitSurface(source.get(), nullptr, reference.get(), &at);
+        return reference;
+    };
+    for (const bool flipped : {false, true}) {
+        big->beginFrame(Color::rgb(0x000000));
+        DrawStyle style;
+        style.flipX = flipped;
+        big->drawSprite("sparse", {20, 30, 600, 400}, style);
+        const Image got = big->capture();
+        const SurfacePtr want = expected(flipped);
+        int differing = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(want->pixels) +
+                                                                 y * want->pitch)[x];
+                const Color c = got.pixel(x, y);
+                const int dr =
+                    std::abs(static_cast<int>(c.r * 255 + 0.5f) - static_cast<int>((p >> 16) & 0xff));
+                const int db = std::abs(static_cast<int>(c.b * 255 + 0.5f) - static_cast<int>(p & 0xff));
+                differing += dr > 1 || db > 1;
+            }
+        EXPECT_EQ(differing, 0) << (flipped ? "flipped" : "upright");
+        big->endFrame();
+    }
+    EXPECT_LT(big->rasterBytes(), std::size_t{600} * 400 * 4 / 4);
+
+    big->beginFrame(Color::rgb(0x000000));
+    big->drawSprite("sparse", {0, 0, 630, 420});  // served by the same raster, scaled
+    EXPECT_EQ(big->rasterCount(), 1);
+    const Image scaled = big->capture();
+    EXPECT_GT(scaled.pixel(84, 73).r, 0.7f);     // the disc's middle
+    EXPECT_GT(scaled.pixel(488, 362).b, 0.95f);  // the bar's
+    EXPECT_EQ(scaled.pixel(300, 200).r + scaled.pixel(300, 200).b, 0.0f);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+// Scaled art that runs off the target is cut to what shows before it is
+// drawn; what shows is what a larger target shows of the same drawing.
+TEST_F(SoftwareRendererTest, ScaledArtOffTheEdgeShowsWhatALargerTargetShows) {
+    auto large = make({}, 900, 700);
+    auto small = make({}, 300, 200);
+    for (auto* t : {large.get(), small.get()}) {
+        t->beginFrame(Color::rgb(0x000000));
+        t->drawSprite("gradient", {0, 0, 600, 400});  // makes the raster at its size
+    }
+    large->beginFrame(Color::rgb(0x000000));
+    large->drawSprite("gradient", {100, 150, 630, 420});
+    small->beginFrame(Color::rgb(0x000000));
+    small->drawSprite("gradient", {-200, -150, 630, 420});
+    EXPECT_EQ(small->rasterCount(), 1);
+    const Image want = large->capture(), got = small->capture();
+    int worst = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const Color a = want.pixel(x + 300, y + 300), b = got.pixel(x, y);
+            worst = std::max({worst, static_cast<int>(std::abs(a.r - b.r) * 255 + 0.5f),
+                              static_cast<int>(std::abs(a.g - b.g) * 255 + 0.5f)});
+        }
+    EXPECT_LE(worst, 24);  // bands shifted two pixels at most, toward the far side of the cut
+}
+
+// A raster larger than the limit on rasters in the making is still made:
+// alone, once nothing else is.
+TEST(RasterWorkersTest, ArtLargerThanTheLimitIsStillMade) {
+    RasterWorkers workers(3);
+    workers.limitBytesInMaking(1);
+    const auto svg = std::make_shared<const std::string>(kLeftRight);
+    std::vector<std::shared_ptr<RasterWorkers::Job>> jobs;
+    for (int i = 0; i < 6; ++i) jobs.push_back(workers.submit(svg, 40 + i, 30));
+    for (const auto& job : jobs) {
+        for (int spins = 0; spins < 5000 && !workers.done(*job); ++spins) SDL_Delay(1);
+        ASSERT_TRUE(workers.done(*job));
+        EXPECT_EQ(job->raster.width, job->width);
+    }
+}
+
 // Art made ahead on the workers' threads is the art made on the spot, and a
 // drawing waits for it rather than making it again.
 TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
     auto other = make(shippedFonts());
-    target->prepareArt({{"leftright", 100, 50}, {"set/topbottom", 60, 60}, {"leftright", 102, 51}}, false);
+    target->prepareArt({{"leftright", 100, 50}, {"set/topbottom", 60, 60}, {"leftright", 98, 49}}, false);
     EXPECT_EQ(target->preparedCount(), 2);  // the third is served by the first
     target->beginFrame(Color::rgb(0x000000));
     other->beginFrame(Color::rgb(0x000000));
@@ -235,8 +389,39 @@ TEST_F(SoftwareRendererTest, PreparedArtIsReadyWhenDrawn) {
     target->endFrame();
     other->endFrame();
 
-    target->prepareArt({{"leftright", 40, 40}, {"nosuchart", 10, 10}}, true);
+    // Asked to wait, it waits only for art that nothing can stand in for.
+    target->prepareArt({{"leftright", 40, 40}, {"white", 10, 10}, {"nosuchart", 10, 10}}, true);
+    EXPECT_TRUE(target->artReady("white", 10, 10));
+    EXPECT_EQ(target->rasterCount(), 4);
+}
+
+// Art asked for at a size or turn it has no raster for is drawn from its
+// nearest raster while the workers make the right one: no frame waits.
+TEST_F(SoftwareRendererTest, AnotherSizeOrTurnStandsInWhileTheRightOneIsMade) {
+    auto frame = [&](PixelRect at, float rotation) {
+        DrawStyle style;
+        style.rotation = rotation;
+        target->beginFrame(Color::rgb(0x000000));
+        target->drawSprite("leftright", at, style);
+        target->endFrame();
+    };
+    frame({0, 0, 100, 50}, 0.0f);  // nothing to stand in: made now
     EXPECT_EQ(target->artInPreparation(), 0);
+    frame({0, 0, 160, 80}, 0.0f);
+    EXPECT_EQ(target->rasterCount(), 2);
+    expectColor(10, 40, {255, 0, 0});  // the stand-in, scaled: red on the left, blue on the right
+    expectColor(150, 40, {0, 0, 255});
+    frame({0, 0, 100, 50}, 90.0f);  // a quarter turn: red on the bottom
+    EXPECT_EQ(target->rasterCount(), 3);
+    expectColor(50, 45, {255, 0, 0}, 40);
+    expectColor(50, 5, {0, 0, 255}, 40);
+    for (int i = 0; i < 200 && target->artInPreparation() > 0; ++i) {
+        SDL_Delay(1);
+        frame({0, 0, 160, 80}, 0.0f);
+    }
+    EXPECT_EQ(target->artInPreparation(), 0);
+    EXPECT_TRUE(target->artReady("leftright", 160, 80));
+    EXPECT_TRUE(target->artReady("leftright", 100, 50, 90.0f));
     EXPECT_EQ(target->rasterCount(), 3);
 }
 

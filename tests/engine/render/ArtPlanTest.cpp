@@ -74,7 +74,10 @@ TEST_F(ArtPlanTest, TakesEveryDrawingAtTheSizesAndFramesOfItsLooks) {
     const std::size_t objects = world.objects().size();
 
     // The pop shows now: its frame stands in for the sprite.
-    const auto plan = planArt(world, {540.0f, 960.0f});
+    const auto lean = planArt(world, {540.0f, 960.0f});
+    EXPECT_TRUE(has(lean, {"hero_blink", 60, 120}));
+    EXPECT_FALSE(has(lean, {"hero_blink", 120, 120}));
+    const auto plan = planArt(world, {540.0f, 960.0f}, true);
     EXPECT_EQ(plan.front(), (ArtSize{"hero_blink", 60, 120}));  // at scale 1 first
     EXPECT_TRUE(has(plan, {"hero_blink", 120, 120}));           // the pop's start
     EXPECT_TRUE(has(plan, {"later", 60, 60}));                  // inactive, to be shown later
