@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     bench::useDevice(world, device, dataDir);
     world.random().seed(1);
     registerGameScenes(world, session);
-    SessionRecorder recorder(dataDir.string() + "/", 1, "");
+    SessionRecorder recorder(dataDir.string() + "/", 1, "", "");
     recorder.setScreen({540.0f, 960.0f});
     world.screen().setSize({540.0f, 960.0f});
     world.loadSceneNow("GameScene");
