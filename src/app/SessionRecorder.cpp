@@ -154,6 +154,7 @@ bool ReplaySource::load(const std::string& path, std::string& error) {
         return false;
     }
     recording_ = std::move(recording).value();
+    frameTimes_ = FrameTimeList::Reader(recording_.frameTimes);
     // A folder of its own, so that the replay reads what the recorded session
     // read and writes nothing of the player's.
     std::string pattern = (fs::temp_directory_path() / "driftjump-replay-XXXXXX").string();
@@ -187,14 +188,15 @@ Options ReplaySource::optionsFor(const Options& asked) const {
 }
 
 double ReplaySource::frameTime() {
-    while (run_ < recording_.frameTimes.size() && usedOfRun_ >= recording_.frameTimes[run_].count) {
-        ++run_;
-        usedOfRun_ = 0;
+    if (leftOfRun_ == 0) {
+        FrameTimes next;
+        // Past the last run, the last frame time again.
+        if (!frameTimes_.next(next)) return run_.seconds;
+        run_ = next;
+        leftOfRun_ = next.count;
     }
-    if (run_ >= recording_.frameTimes.size())
-        return recording_.frameTimes.empty() ? 1.0 / 60.0 : recording_.frameTimes.back().seconds;
-    ++usedOfRun_;
-    return recording_.frameTimes[run_].seconds;
+    --leftOfRun_;
+    return run_.seconds;
 }
 
 }  // namespace dj

@@ -84,8 +84,10 @@ class ReplaySource {
   private:
     Recording recording_;
     std::string folder_;
-    std::size_t run_ = 0;
-    std::uint64_t usedOfRun_ = 0;
+    FrameTimeList::Reader frameTimes_;
+    // The run of frame times in play and its frames not yet played.
+    FrameTimes run_{0, 1.0 / 60.0};
+    std::uint64_t leftOfRun_ = 0;
     std::size_t next_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/App.h"
+#include "app/SessionRecorder.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
 #include "nrbf/DataFolder.h"
@@ -99,6 +100,27 @@ TEST_F(ReplayTest, ARecordingThatMayNotPlayTheSameIsRefused) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(name), std::string::npos) << said;
     }
+}
+
+// A window's frame times, in runs of one and of several, on the grid and off
+// it, play back one a frame; past the last frame, the last time again.
+TEST_F(ReplayTest, FrameTimesPlayBackOneAFrame) {
+    Recording r;
+    r.build = recordingBuild();
+    r.screen = {540.0f, 960.0f};
+    const std::vector<double> times = {10 / 600.0, 11 / 600.0, 11 / 600.0, 0.0183,
+                                       30 / 600.0, 9 / 600.0,  9 / 600.0,  9 / 600.0};
+    for (const double t : times) r.addFrame(t);
+    r.frames = times.size();
+    const auto bytes = encodeRecording(r);
+    const fs::path file = dataDir / "window.djr";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ReplaySource source;
+    std::string error;
+    ASSERT_TRUE(source.load(file.string(), error)) << error;
+    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(source.frameTime(), times[i]) << i;
+    EXPECT_EQ(source.frameTime(), times.back());
 }
 
 // Two sessions of one day with the same taps agree; another day has other
