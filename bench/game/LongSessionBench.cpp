@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
         std::printf("recording %s: %.1f KB\n", written && !error ? "written" : "NOT written",
                     error ? 0.0 : static_cast<double>(size) / 1024.0);
     }
+    // The progress file's writer thread may still be copying its backup.
+    session.flushSaves(world);
     std::filesystem::remove_all(dataDir);
     return 0;
 }
