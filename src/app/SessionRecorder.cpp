@@ -155,6 +155,7 @@ bool ReplaySource::load(const std::string& path, std::string& error) {
     }
     recording_ = std::move(recording).value();
     frameTimes_ = FrameTimeList::Reader(recording_.frameTimes);
+    inputs_ = InputList::Reader(recording_.inputs);
     // A folder of its own, so that the replay reads what the recorded session
     // read and writes nothing of the player's.
     std::string pattern = (fs::temp_directory_path() / "driftjump-replay-XXXXXX").string();

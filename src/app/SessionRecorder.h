@@ -27,7 +27,7 @@ class SessionRecorder {
                     const std::string& recordPath);
     void setScreen(Vec2 size) { recording_.screen = size; }
     void input(const RecordedInput& input) {
-        if (!recordPath_.empty()) recording_.inputs.push_back(input);
+        if (!recordPath_.empty()) recording_.inputs.add(input);
     }
     // The time the world is to step by: a window's, rounded to the grid.
     double frameTime(double measured, bool varies);
@@ -77,8 +77,16 @@ class ReplaySource {
     // The inputs of this frame, in their order.
     template <class Feed>
     void feed(std::uint64_t frame, Feed&& feedOne) {
-        while (next_ < recording_.inputs.size() && recording_.inputs[next_].frame <= frame)
-            feedOne(recording_.inputs[next_++]);
+        for (;;) {
+            if (!pending_) {
+                RecordedInput next;
+                if (!inputs_.next(next)) return;
+                pending_ = next;
+            }
+            if (pending_->frame > frame) return;
+            feedOne(*pending_);
+            pending_.reset();
+        }
     }
 
   private:
@@ -88,7 +96,9 @@ class ReplaySource {
     // The run of frame times in play and its frames not yet played.
     FrameTimes run_{0, 1.0 / 60.0};
     std::uint64_t leftOfRun_ = 0;
-    std::size_t next_ = 0;
+    InputList::Reader inputs_;
+    // The next input when it is for a later frame.
+    std::optional<RecordedInput> pending_;
 };
 
 }  // namespace dj

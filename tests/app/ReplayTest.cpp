@@ -103,8 +103,9 @@ TEST_F(ReplayTest, ARecordingThatMayNotPlayTheSameIsRefused) {
 }
 
 // A window's frame times, in runs of one and of several, on the grid and off
-// it, play back one a frame; past the last frame, the last time again.
-TEST_F(ReplayTest, FrameTimesPlayBackOneAFrame) {
+// it, play back one a frame, past the last frame the last time again; and
+// each input on its frame, in its order.
+TEST_F(ReplayTest, FrameTimesAndInputsPlayBackOnTheirFrames) {
     Recording r;
     r.build = recordingBuild();
     r.screen = {540.0f, 960.0f};
@@ -112,6 +113,12 @@ TEST_F(ReplayTest, FrameTimesPlayBackOneAFrame) {
                                        30 / 600.0, 9 / 600.0,  9 / 600.0,  9 / 600.0};
     for (const double t : times) r.addFrame(t);
     r.frames = times.size();
+    using Kind = RecordedInput::Kind;
+    const std::vector<RecordedInput> inputs = {{0, Kind::Press, {1.0f, 2.0f}},
+                                               {0, Kind::Release, {}},
+                                               {3, Kind::Move, {3.0f, 4.0f}},
+                                               {7, Kind::Back, {}}};
+    for (const RecordedInput& input : inputs) r.inputs.add(input);
     const auto bytes = encodeRecording(r);
     const fs::path file = dataDir / "window.djr";
     std::ofstream(file, std::ios::binary)
@@ -121,6 +128,13 @@ TEST_F(ReplayTest, FrameTimesPlayBackOneAFrame) {
     ASSERT_TRUE(source.load(file.string(), error)) << error;
     for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(source.frameTime(), times[i]) << i;
     EXPECT_EQ(source.frameTime(), times.back());
+    std::vector<RecordedInput> fed;
+    for (std::uint64_t frame = 0; frame <= r.frames; ++frame)
+        source.feed(frame, [&](const RecordedInput& input) {
+            EXPECT_EQ(input.frame, frame);
+            fed.push_back(input);
+        });
+    EXPECT_EQ(fed, inputs);
 }
 
 // Two sessions of one day with the same taps agree; another day has other

@@ -250,6 +250,51 @@ bool unpackRun(const std::uint8_t*& at, const std::uint8_t* end, std::int64_t& s
 
 }  // namespace
 
+InputList::InputList(std::initializer_list<RecordedInput> inputs) {
+    for (const RecordedInput& input : inputs) add(input);
+}
+
+void InputList::add(const RecordedInput& input) {
+    putVarint(bytes_, input.frame - lastFrame_);
+    lastFrame_ = input.frame;
+    bytes_.push_back(static_cast<std::uint8_t>(input.kind));
+    if (hasPlace(input.kind)) {
+        for (const float v : {input.at.x, input.at.y}) {
+            const auto bits = std::bit_cast<std::uint32_t>(v);
+            for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        }
+    }
+    ++size_;
+}
+
+std::vector<RecordedInput> InputList::all() const {
+    std::vector<RecordedInput> inputs;
+    inputs.reserve(size_);
+    Reader reader(*this);
+    for (RecordedInput input; reader.next(input);) inputs.push_back(input);
+    return inputs;
+}
+
+bool InputList::Reader::next(RecordedInput& input) {
+    std::uint64_t step = 0;
+    if (at_ >= end_ || !getVarint(at_, end_, step) || at_ >= end_) return false;
+    frame_ += step;
+    input.frame = frame_;
+    input.kind = static_cast<RecordedInput::Kind>(*at_++);
+    input.at = {};
+    if (hasPlace(input.kind)) {
+        if (end_ - at_ < 8) return false;
+        float place[2];
+        for (float& v : place) {
+            std::uint32_t bits = 0;
+            for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(*at_++) << (8 * i);
+            v = std::bit_cast<float>(bits);
+        }
+        input.at = {place[0], place[1]};
+    }
+    return true;
+}
+
 void FrameTimeList::add(double seconds) {
     if (last_.count > 0 && last_.count < kMostInRun && last_.seconds == seconds) {
         bytes_.resize(lastAt_);
@@ -316,16 +361,7 @@ std::vector<std::uint8_t> encodeRecording(const Recording& r) {
     w.varint(packed.size());
     w.out.insert(w.out.end(), packed.begin(), packed.end());
     w.varint(r.inputs.size());
-    std::uint64_t frame = 0;
-    for (const RecordedInput& input : r.inputs) {
-        w.varint(input.frame - frame);
-        frame = input.frame;
-        w.byte(static_cast<std::uint8_t>(input.kind));
-        if (hasPlace(input.kind)) {
-            w.real(input.at.x);
-            w.real(input.at.y);
-        }
-    }
+    w.out.insert(w.out.end(), r.inputs.bytes().begin(), r.inputs.bytes().end());
     w.varint(r.frames);
     w.fixed(r.endHash, 8);
     w.signedVarint(r.ghost.score);
@@ -394,7 +430,7 @@ Result<Recording> decodeRecording(const std::vector<std::uint8_t>& bytes) {
             input.at.x = in.real32();
             input.at.y = in.real32();
         }
-        r.inputs.push_back(input);
+        r.inputs.add(input);
     }
     r.frames = in.varint();
     r.endHash = in.fixed(8);
@@ -434,7 +470,8 @@ Status checkForReplay(const Recording& r) {
             return refuse("frame times", "cover no frame or more than " + std::to_string(kMostReplayFrames));
         timed += run.count;
     }
-    for (const RecordedInput& input : r.inputs) {
+    InputList::Reader inputs(r.inputs);
+    for (RecordedInput input; inputs.next(input);) {
         if (input.frame > r.frames) return refuse("inputs", "come after its last frame");
         if (input.kind == RecordedInput::Kind::Resize && (!side(input.at.x) || !side(input.at.y)))
             return refuse("inputs", "resize the screen past 1 to 16384 pixels a side");

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,45 @@ struct RecordedInput {
     Kind kind = Kind::Press;
     Vec2 at;  // Press and Move: the pixel; Resize: the new size
     bool operator==(const RecordedInput&) const = default;
+};
+
+// Every input of a session, in order, packed as the recording file keeps
+// them: the frames since the input before as a varint, the kind, and for a
+// kind with a place its two floats: two bytes or so for a release, ten or
+// so for a press.
+class InputList {
+  public:
+    InputList() = default;
+    InputList(std::initializer_list<RecordedInput> inputs);
+
+    // Adds `input` after the others (on their last frame or a later one).
+    void add(const RecordedInput& input);
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // The inputs, in order, unpacked.
+    std::vector<RecordedInput> all() const;
+    // The packed inputs, as the recording file holds them after their count.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    bool operator==(const InputList& other) const { return bytes_ == other.bytes_; }
+
+    // Reads the inputs of a list in order; the list must outlive it.
+    class Reader {
+      public:
+        Reader() = default;
+        explicit Reader(const InputList& list) : at_(list.bytes_.data()), end_(at_ + list.bytes_.size()) {}
+        // The next input into `input`; false after the last one.
+        bool next(RecordedInput& input);
+
+      private:
+        const std::uint8_t* at_ = nullptr;
+        const std::uint8_t* end_ = nullptr;
+        std::uint64_t frame_ = 0;
+    };
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t size_ = 0;
+    std::uint64_t lastFrame_ = 0;
 };
 
 // A run of frames that all took the same time.
@@ -115,7 +155,7 @@ struct Recording {
     std::string dailyDate;  // "YYYY-MM-DD", or empty for a normal session
     std::vector<DataFileCopy> data;
     FrameTimeList frameTimes;
-    std::vector<RecordedInput> inputs;
+    InputList inputs;
     std::uint64_t frames = 0;
     std::uint64_t endHash = 0;
     GhostTrack ghost;

@@ -9,6 +9,12 @@
 namespace dj {
 namespace {
 
+const std::vector<RecordedInput> kInputs = {{0, RecordedInput::Kind::Press, {270.25f, 480.5f}},
+                                            {0, RecordedInput::Kind::Release, {}},
+                                            {7, RecordedInput::Kind::Move, {1.0f, -2.0f}},
+                                            {300000, RecordedInput::Kind::Back, {}},
+                                            {300001, RecordedInput::Kind::Resize, {720.0f, 1280.0f}}};
+
 Recording sample() {
     Recording r;
     r.build = recordingBuild();
@@ -19,11 +25,7 @@ Recording sample() {
     r.addFrame(1.0 / 60.0);
     r.addFrame(1.0 / 60.0);
     r.addFrame(0.0183);
-    r.inputs = {{0, RecordedInput::Kind::Press, {270.25f, 480.5f}},
-                {0, RecordedInput::Kind::Release, {}},
-                {7, RecordedInput::Kind::Move, {1.0f, -2.0f}},
-                {300000, RecordedInput::Kind::Back, {}},
-                {300001, RecordedInput::Kind::Resize, {720.0f, 1280.0f}}};
+    for (const RecordedInput& input : kInputs) r.inputs.add(input);
     r.frames = 300002;
     r.endHash = 0x0123456789abcdefull;
     r.ghost = {1016, {{0.0f, -1.5f}, {0.25f, 3.0f}, {-2.5f, 120.75f}}};
@@ -36,6 +38,8 @@ TEST(Recording, ComesBackWholeFromItsBytes) {
     const auto back = decodeRecording(encodeRecording(r));
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back.value(), r);
+    EXPECT_EQ(back.value().inputs.all(), kInputs);
+    EXPECT_EQ(back.value().inputs.size(), kInputs.size());
 }
 
 // Every cut of a good file, and a byte more, is refused with a reason.
@@ -183,8 +187,8 @@ TEST(Recording, ReadsTheLayoutBeforePackedFrameTimes) {
     EXPECT_EQ(r.frameTimes.runs(),
               (std::vector<FrameTimes>{
                   {3, 1.0 / 60.0}, {1, 11.0 / 600.0}, {1, 9.0 / 600.0}, {1, 0.0183}, {1, 20.0 / 600.0}}));
-    EXPECT_EQ(r.inputs, (std::vector<RecordedInput>{{3, RecordedInput::Kind::Press, {270.0f, 480.0f}},
-                                                    {3, RecordedInput::Kind::Release, {}}}));
+    EXPECT_EQ(r.inputs.all(), (std::vector<RecordedInput>{{3, RecordedInput::Kind::Press, {270.0f, 480.0f}},
+                                                          {3, RecordedInput::Kind::Release, {}}}));
     EXPECT_EQ(r.frames, 7u);
     EXPECT_EQ(r.endHash, 0x0123456789abcdefull);
     EXPECT_EQ(r.ghost, (GhostTrack{12, {{0.0f, -1.5f}, {0.25f, 3.0f}}}));
