@@ -5,9 +5,11 @@
 // then standing still on the first platform (`stand`). At every 10 minutes of
 // play it prints the objects alive, the process's resident memory and the
 // median, 99th percentile and worst of the frames of those 10 minutes (the
-// bot's look included).
+// bot's look included). With `record` the session is recorded as --record
+// does it, every frame's time and every press kept, and the recording is
+// written at the end (its size printed).
 //
-//     build/release/bench/game/bench_long_session [climb|stand] [MINUTES]
+//     build/release/bench/game/bench_long_session [climb|stand] [MINUTES] [record]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,14 +59,16 @@ void report(int minute, World& world, std::vector<double>& us, int runs) {
 int main(int argc, char** argv) {
     const bool standing = argc > 1 && std::strcmp(argv[1], "stand") == 0;
     const double minutes = argc > 2 ? std::atof(argv[2]) : 60.0;
+    const bool recorded = argc > 3 && std::strcmp(argv[3], "record") == 0;
     const auto dataDir = bench::freshDataDir(standing ? "long-stand" : "long-climb");
+    const std::string recordPath = recorded ? (dataDir / "session.djr").string() : std::string();
     BasicDevice device;
     GameSession session;
     World world;
     bench::useDevice(world, device, dataDir);
     world.random().seed(1);
     registerGameScenes(world, session);
-    SessionRecorder recorder(dataDir.string() + "/", 1, "");
+    SessionRecorder recorder(dataDir.string() + "/", 1, "", recordPath);
     recorder.setScreen({540.0f, 960.0f});
     world.screen().setSize({540.0f, 960.0f});
     world.loadSceneNow("GameScene");
@@ -78,9 +82,13 @@ int main(int argc, char** argv) {
     Autoplay bot(world, play);
     const auto defaultPress = bot.press;
     // Standing: the bot presses the start panel's play button, and nothing
-    // once the game runs.
+    // once the game runs. Each press and release is recorded as the frame
+    // loop passes them on.
     bot.press = [&](Vec2 at) {
-        if (!standing || world.clock().timeScale == 0.0f) defaultPress(at);
+        if (standing && world.clock().timeScale != 0.0f) return;
+        recorder.input({world.clock().frameCount, RecordedInput::Kind::Press, at});
+        recorder.input({world.clock().frameCount, RecordedInput::Kind::Release, {}});
+        defaultPress(at);
     };
 
     std::mt19937 random(7);
@@ -99,6 +107,15 @@ int main(int argc, char** argv) {
         if (frame % 36000 == 0) report(static_cast<int>(frame / 3600), world, us, summary.runs());
     }
     if (!us.empty()) report(static_cast<int>(frames / 3600), world, us, summary.runs());
+    if (recorded) {
+        const bool written = recorder.finish(world, 0);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(recordPath, error);
+        std::printf("recording %s: %.1f KB\n", written && !error ? "written" : "NOT written",
+                    error ? 0.0 : static_cast<double>(size) / 1024.0);
+    }
+    // The progress file's writer thread may still be copying its backup.
+    session.flushSaves(world);
     std::filesystem::remove_all(dataDir);
     return 0;
 }

@@ -276,7 +276,7 @@ int AppSession::start() {
     // Before the recorder copies the folder, so that a replay plays as slowly.
     if (options.slowerPlatforms) turnOnSlowerPlatforms(p.game, world.log());
     notifications.setFolder(&p.game.files());
-    if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date);
+    if (!replaying) p.recorder.emplace(device.dataPath(), seed, daily.date, options.record);
     // Headless runs show nothing on the desktop.
     if (!options.headless) {
         p.notifier = openDesktopNotifier("Driftjump", assets + "/art/icons", world.log());
@@ -413,7 +413,7 @@ int AppSession::end(bool ok) {
     if (p.recorder) {
         const Controller* controller = world.findComponent<Controller>();
         const int inPlay = controller ? static_cast<int>(std::nearbyint(controller->topScore)) : 0;
-        ok = p.recorder->finish(world, inPlay, options_.record) && ok;
+        ok = p.recorder->finish(world, inPlay) && ok;
     } else if (world.clock().frameCount == p.replay.recording().frames &&
                stateHash(world) != p.replay.recording().endHash) {
         std::fprintf(stderr, "driftjump: the replay of %s went another way than its recording\n",

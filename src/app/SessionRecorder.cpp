@@ -40,11 +40,12 @@ Status write(const std::string& path, const Recording& recording) {
 }  // namespace
 
 SessionRecorder::SessionRecorder(const std::string& dataFolder, std::uint64_t seed,
-                                 const std::string& dailyDate)
-    : folder_(dataFolder) {
+                                 const std::string& dailyDate, const std::string& recordPath)
+    : folder_(dataFolder), recordPath_(recordPath) {
     recording_.build = recordingBuild();
     recording_.seed = seed;
     recording_.dailyDate = dailyDate;
+    if (recordPath_.empty()) return;
     std::error_code error;
     std::vector<fs::directory_entry> entries;
     for (const auto& entry : fs::directory_iterator(dataFolder, error))
@@ -58,7 +59,7 @@ SessionRecorder::SessionRecorder(const std::string& dataFolder, std::uint64_t se
 
 double SessionRecorder::frameTime(double measured, bool varies) {
     const double seconds = varies ? grid_.next(measured) : measured;
-    recording_.addFrame(seconds);
+    if (!recordPath_.empty()) recording_.addFrame(seconds);
     return seconds;
 }
 
@@ -92,7 +93,7 @@ Recording SessionRecorder::snapshot(World& world, const GhostTrack& ghost) const
 
 void SessionRecorder::offerBest(World& world, int score) {
     track_.score = score;
-    if (!track_.points.empty() && score > sessionBest_.score) sessionBest_ = track_;
+    if (!recordPath_.empty() && !track_.points.empty() && score > sessionBest_.score) sessionBest_ = track_;
     // The daily climb's runs are on other platforms, and the slower runs at
     // another pace: no ghost for a normal run. Only the copy of the game that
     // holds the data folder writes to it.
@@ -119,11 +120,11 @@ void SessionRecorder::runEnded(World& world, int score) {
     offerBest(world, score);
 }
 
-bool SessionRecorder::finish(World& world, int scoreInPlay, const std::string& recordPath) {
+bool SessionRecorder::finish(World& world, int scoreInPlay) {
     offerBest(world, scoreInPlay);
-    if (recordPath.empty()) return true;
-    const auto saved = write(recordPath, snapshot(world, sessionBest_));
-    if (!saved) world.log().error("cannot write the recording " + recordPath + ": " + saved.error());
+    if (recordPath_.empty()) return true;
+    const auto saved = write(recordPath_, snapshot(world, sessionBest_));
+    if (!saved) world.log().error("cannot write the recording " + recordPath_ + ": " + saved.error());
     return saved.ok();
 }
 
@@ -153,6 +154,8 @@ bool ReplaySource::load(const std::string& path, std::string& error) {
         return false;
     }
     recording_ = std::move(recording).value();
+    frameTimes_ = FrameTimeList::Reader(recording_.frameTimes);
+    inputs_ = InputList::Reader(recording_.inputs);
     // A folder of its own, so that the replay reads what the recorded session
     // read and writes nothing of the player's.
     std::string pattern = (fs::temp_directory_path() / "driftjump-replay-XXXXXX").string();
@@ -186,14 +189,15 @@ Options ReplaySource::optionsFor(const Options& asked) const {
 }
 
 double ReplaySource::frameTime() {
-    while (run_ < recording_.frameTimes.size() && usedOfRun_ >= recording_.frameTimes[run_].count) {
-        ++run_;
-        usedOfRun_ = 0;
+    if (leftOfRun_ == 0) {
+        FrameTimes next;
+        // Past the last run, the last frame time again.
+        if (!frameTimes_.next(next)) return run_.seconds;
+        run_ = next;
+        leftOfRun_ = next.count;
     }
-    if (run_ >= recording_.frameTimes.size())
-        return recording_.frameTimes.empty() ? 1.0 / 60.0 : recording_.frameTimes.back().seconds;
-    ++usedOfRun_;
-    return recording_.frameTimes[run_].seconds;
+    --leftOfRun_;
+    return run_.seconds;
 }
 
 }  // namespace dj

@@ -15,22 +15,29 @@ class World;
 // start, the seed, the frame times and every input the frame loop passes on.
 // Through the session it follows each normal run's player for the ghost, and
 // keeps the best run's recording in the data folder; at the end it writes
-// the session's recording where --record says.
+// the session's recording where --record says. Without --record nothing
+// reads the session's frames, inputs, data files and best ghost, so they are
+// not kept: only the ghost of the run in play grows, within
+// GhostTrack::kMostPoints.
 class SessionRecorder {
   public:
-    // Before the world reads the data folder.
-    SessionRecorder(const std::string& dataFolder, std::uint64_t seed, const std::string& dailyDate);
+    // Before the world reads the data folder. `recordPath`: where finish
+    // writes the session's recording, or empty for none.
+    SessionRecorder(const std::string& dataFolder, std::uint64_t seed, const std::string& dailyDate,
+                    const std::string& recordPath);
     void setScreen(Vec2 size) { recording_.screen = size; }
-    void input(const RecordedInput& input) { recording_.inputs.push_back(input); }
+    void input(const RecordedInput& input) {
+        if (!recordPath_.empty()) recording_.inputs.add(input);
+    }
     // The time the world is to step by: a window's, rounded to the grid.
     double frameTime(double measured, bool varies);
     // After every frame.
     void afterFrame(World& world);
     // A run has ended with `score`, the next one loaded.
     void runEnded(World& world, int score);
-    // The session's end: the run in play counts as ended; writes --record's
-    // file if one is asked for. False when it could not be written.
-    bool finish(World& world, int scoreInPlay, const std::string& recordPath);
+    // The session's end: the run in play counts as ended; writes the
+    // recording if a path was given. False when it could not be written.
+    bool finish(World& world, int scoreInPlay);
 
     const Recording& recording() const { return recording_; }
 
@@ -39,6 +46,8 @@ class SessionRecorder {
     void offerBest(World& world, int score);
 
     std::string folder_;
+    std::string recordPath_;
+    // The session's identity; its data, frames and inputs only for recordPath_.
     Recording recording_;
     FrameTimeGrid grid_;
     RunClock clock_;
@@ -68,16 +77,28 @@ class ReplaySource {
     // The inputs of this frame, in their order.
     template <class Feed>
     void feed(std::uint64_t frame, Feed&& feedOne) {
-        while (next_ < recording_.inputs.size() && recording_.inputs[next_].frame <= frame)
-            feedOne(recording_.inputs[next_++]);
+        for (;;) {
+            if (!pending_) {
+                RecordedInput next;
+                if (!inputs_.next(next)) return;
+                pending_ = next;
+            }
+            if (pending_->frame > frame) return;
+            feedOne(*pending_);
+            pending_.reset();
+        }
     }
 
   private:
     Recording recording_;
     std::string folder_;
-    std::size_t run_ = 0;
-    std::uint64_t usedOfRun_ = 0;
-    std::size_t next_ = 0;
+    FrameTimeList::Reader frameTimes_;
+    // The run of frame times in play and its frames not yet played.
+    FrameTimes run_{0, 1.0 / 60.0};
+    std::uint64_t leftOfRun_ = 0;
+    InputList::Reader inputs_;
+    // The next input when it is for a later frame.
+    std::optional<RecordedInput> pending_;
 };
 
 }  // namespace dj

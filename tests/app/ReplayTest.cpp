@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/App.h"
+#include "app/SessionRecorder.h"
 #include "game/replay/DailyClimb.h"
 #include "game/replay/Recording.h"
 #include "nrbf/DataFolder.h"
@@ -99,6 +100,41 @@ TEST_F(ReplayTest, ARecordingThatMayNotPlayTheSameIsRefused) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(name), std::string::npos) << said;
     }
+}
+
+// A window's frame times, in runs of one and of several, on the grid and off
+// it, play back one a frame, past the last frame the last time again; and
+// each input on its frame, in its order.
+TEST_F(ReplayTest, FrameTimesAndInputsPlayBackOnTheirFrames) {
+    Recording r;
+    r.build = recordingBuild();
+    r.screen = {540.0f, 960.0f};
+    const std::vector<double> times = {10 / 600.0, 11 / 600.0, 11 / 600.0, 0.0183,
+                                       30 / 600.0, 9 / 600.0,  9 / 600.0,  9 / 600.0};
+    for (const double t : times) r.addFrame(t);
+    r.frames = times.size();
+    using Kind = RecordedInput::Kind;
+    const std::vector<RecordedInput> inputs = {{0, Kind::Press, {1.0f, 2.0f}},
+                                               {0, Kind::Release, {}},
+                                               {3, Kind::Move, {3.0f, 4.0f}},
+                                               {7, Kind::Back, {}}};
+    for (const RecordedInput& input : inputs) r.inputs.add(input);
+    const auto bytes = encodeRecording(r);
+    const fs::path file = dataDir / "window.djr";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ReplaySource source;
+    std::string error;
+    ASSERT_TRUE(source.load(file.string(), error)) << error;
+    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(source.frameTime(), times[i]) << i;
+    EXPECT_EQ(source.frameTime(), times.back());
+    std::vector<RecordedInput> fed;
+    for (std::uint64_t frame = 0; frame <= r.frames; ++frame)
+        source.feed(frame, [&](const RecordedInput& input) {
+            EXPECT_EQ(input.frame, frame);
+            fed.push_back(input);
+        });
+    EXPECT_EQ(fed, inputs);
 }
 
 // Two sessions of one day with the same taps agree; another day has other

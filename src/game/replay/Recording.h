@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +22,104 @@ struct RecordedInput {
     bool operator==(const RecordedInput&) const = default;
 };
 
+// Every input of a session, in order, packed as the recording file keeps
+// them: the frames since the input before as a varint, the kind, and for a
+// kind with a place its two floats: two bytes or so for a release, ten or
+// so for a press.
+class InputList {
+  public:
+    InputList() = default;
+    InputList(std::initializer_list<RecordedInput> inputs);
+
+    // Adds `input` after the others (on their last frame or a later one).
+    void add(const RecordedInput& input);
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // The inputs, in order, unpacked.
+    std::vector<RecordedInput> all() const;
+    // The packed inputs, as the recording file holds them after their count.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    bool operator==(const InputList& other) const { return bytes_ == other.bytes_; }
+
+    // Reads the inputs of a list in order; the list must outlive it.
+    class Reader {
+      public:
+        Reader() = default;
+        explicit Reader(const InputList& list) : at_(list.bytes_.data()), end_(at_ + list.bytes_.size()) {}
+        // The next input into `input`; false after the last one.
+        bool next(RecordedInput& input);
+
+      private:
+        const std::uint8_t* at_ = nullptr;
+        const std::uint8_t* end_ = nullptr;
+        std::uint64_t frame_ = 0;
+    };
+
+  private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t size_ = 0;
+    std::uint64_t lastFrame_ = 0;
+};
+
 // A run of frames that all took the same time.
 struct FrameTimes {
     std::uint64_t count = 0;
     double seconds = 0.0;
     bool operator==(const FrameTimes&) const = default;
+};
+
+// Every frame's time through a session, in order: runs of equal ones,
+// packed as the recording file keeps them. A window's frames are whole
+// steps of FrameTimeGrid that seldom repeat, so each is a run of its own:
+// a run of up to four frames on the grid, within 14 steps of the last grid
+// run before it, takes one byte; any other time takes nine or a few more.
+class FrameTimeList {
+  public:
+    // The most frames one run holds; more go on in the next one.
+    static constexpr std::uint64_t kMostInRun = std::uint64_t{1} << 58;
+
+    // Adds one frame's time, joining a run of equal ones.
+    void add(double seconds);
+    // Adds `run` after the others as a run of its own. False, and nothing
+    // added, when its count is 0 or past kMostInRun.
+    bool addRun(const FrameTimes& run);
+    bool empty() const { return bytes_.empty(); }
+    // The runs, in order, unpacked.
+    std::vector<FrameTimes> runs() const;
+    // The packed runs, as the recording file holds them.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // The list that `size` bytes at `data` pack, or nothing when they are
+    // damaged.
+    static std::optional<FrameTimeList> unpack(const std::uint8_t* data, std::size_t size);
+    bool operator==(const FrameTimeList& other) const { return bytes_ == other.bytes_; }
+
+    // Reads the runs of a list in order; the list must outlive it.
+    class Reader {
+      public:
+        Reader() = default;
+        explicit Reader(const FrameTimeList& list)
+            : at_(list.bytes_.data()), end_(at_ + list.bytes_.size()) {}
+        // The next run into `run`; false after the last one.
+        bool next(FrameTimes& run);
+
+      private:
+        const std::uint8_t* at_ = nullptr;
+        const std::uint8_t* end_ = nullptr;
+        std::int64_t steps_ = kFirstSteps;
+    };
+
+  private:
+    // The grid steps the first run on the grid is told from: 1/60 s.
+    static constexpr std::int64_t kFirstSteps = 10;
+
+    std::vector<std::uint8_t> bytes_;
+    // The last run, for add to join to: where its bytes begin, the run, and
+    // the grid steps it was told from.
+    std::size_t lastAt_ = 0;
+    FrameTimes last_;
+    std::int64_t stepsBefore_ = kFirstSteps;
+    // The grid steps of the last run on the grid.
+    std::int64_t steps_ = kFirstSteps;
 };
 
 // A file of the data folder as it was when the session began.
@@ -60,14 +154,14 @@ struct Recording {
     Vec2 screen;
     std::string dailyDate;  // "YYYY-MM-DD", or empty for a normal session
     std::vector<DataFileCopy> data;
-    std::vector<FrameTimes> frameTimes;
-    std::vector<RecordedInput> inputs;
+    FrameTimeList frameTimes;
+    InputList inputs;
     std::uint64_t frames = 0;
     std::uint64_t endHash = 0;
     GhostTrack ghost;
 
     // Adds one frame's time, joining a run of equal ones.
-    void addFrame(double seconds);
+    void addFrame(double seconds) { frameTimes.add(seconds); }
     bool operator==(const Recording&) const = default;
 };
 

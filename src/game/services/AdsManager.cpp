@@ -33,7 +33,15 @@ void AdsManager::ShowStandardAd() {
 }
 
 void AdsManager::ShowBanner() {
-    if (instance) instance->startRoutine(instance->ShowBannerWhenReady());
+    if (!instance) return;
+    // One wait at a time: every run asks again, and a banner that never gets
+    // ready (no service, no fill) would leave a wait behind for each run. A
+    // request while one waits still shows a ready banner at once.
+    if (instance->world().scheduler().isRunning(instance->bannerWait_)) {
+        if (!instance->service().isReady(bannerID)) return;
+        instance->stopRoutine(instance->bannerWait_);
+    }
+    instance->bannerWait_ = instance->startRoutine(instance->ShowBannerWhenReady());
 }
 
 Routine AdsManager::ShowBannerWhenReady() {

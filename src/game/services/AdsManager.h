@@ -34,7 +34,9 @@ class AdsManager : public Component, public AdListener {
 
     // Each operation acts through `instance` and does nothing without one.
     static void ShowStandardAd();
-    // Shows the banner once it is ready, testing every 0.5 s of game time.
+    // Shows the banner once it is ready, testing every 0.5 s of game time;
+    // asked again while it waits, it goes on waiting once (or shows a ready
+    // banner at once).
     static void ShowBanner();
     static void HideBanner();
     // Whether a rewarded video is ready to be shown now.
@@ -55,6 +57,8 @@ class AdsManager : public Component, public AdListener {
   private:
     Routine ShowBannerWhenReady();
     AdService& service() const;
+
+    RoutineHandle bannerWait_;
 };
 
 }  // namespace dj

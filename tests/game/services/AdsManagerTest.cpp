@@ -141,6 +141,23 @@ TEST_F(AdsManagerTest, BannerRequestedWhileFrozenShowsAtTheFirstTestOnceTheGameR
     EXPECT_EQ(ads.bannersShown.size(), 1u) << "the routine ends once the banner is shown";
 }
 
+// Every run asks for the banner; while it is not ready the requests share
+// one wait, and once it is shown the next request waits anew.
+TEST_F(AdsManagerTest, BannerAskedForWhileItWaitsWaitsOnce) {
+    const std::size_t before = world.scheduler().routineCount();
+    for (int run = 0; run < 50; ++run) {
+        AdsManager::ShowBanner();
+        step(10, 0.125);
+    }
+    EXPECT_EQ(world.scheduler().routineCount(), before + 1);
+    ads.ready["banner"] = true;
+    step(10, 0.125);
+    EXPECT_EQ(ads.bannersShown, std::vector<std::string>{"banner"});
+    EXPECT_EQ(world.scheduler().routineCount(), before);
+    AdsManager::ShowBanner();
+    EXPECT_EQ(ads.bannersShown.size(), 2u) << "a ready banner shows at once";
+}
+
 TEST_F(AdsManagerTest, HideBannerHidesThroughTheService) {
     AdsManager::HideBanner();
     EXPECT_EQ(ads.bannerHides, 1);
