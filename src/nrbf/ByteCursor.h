@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace dj::nrbf {
 
@@ -44,21 +45,20 @@ class ByteCursor {
         out = v;
         return true;
     }
-    // `count` raw bytes appended to `out`; fails before reading when they are not there.
-    bool raw(std::size_t count, std::string& out);
     // Steps over `count` bytes of `what`; fails when they are not there.
     bool skip(std::uint64_t count, const char* what);
     // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, taken
-    // modulo 2^32, at most 2^31-1.
+    // modulo 2^32, at most 2^31-1. `out` views the input, or the cursor's own
+    // copy, and lasts until the next string or character is read.
     //
     // The reference runtime decodes every string and character of a stream
     // with one decoder that keeps an unfinished sequence for the next read.
     // So do these: a string that ends inside a sequence gives the bytes so far
     // to the next non-empty string or character, and one that the stream
     // leaves unfinished is dropped.
-    bool lps(std::string& out);
-    // One UTF-8 encoded character (the Char primitive).
-    bool utf8Char(std::string& out);
+    bool lps(std::string_view& out);
+    // One UTF-8 encoded character (the Char primitive), viewed as lps's strings are.
+    bool utf8Char(std::string_view& out);
 
   private:
     bool need(std::size_t count, const char* what) {
@@ -71,6 +71,7 @@ class ByteCursor {
     std::size_t pos_ = 0;
     std::string error_;
     std::string unfinished_;  // the start of a UTF-8 sequence the last string left open
+    std::string joined_;      // a string or character that took bytes from before its own
 };
 
 }  // namespace dj::nrbf

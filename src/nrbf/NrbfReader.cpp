@@ -188,6 +188,7 @@ class StreamReader {
     explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
         // A progress file's dozen objects and few open frames, without regrowing.
         graph_.objects.reserve(16);
+        graph_.text.expect(bytes.size());
         stack_.reserve(4);
         refs_.reserve(16);
     }
@@ -199,6 +200,14 @@ class StreamReader {
 
   private:
     bool fail(std::size_t offset, const std::string& message) { return in_.fail(offset, message); }
+
+    // A length-prefixed string, kept in the graph.
+    bool readText(std::string_view& out) {
+        std::string_view read;
+        if (!in_.lps(read)) return false;
+        out = graph_.text.keep(read);
+        return true;
+    }
 
     // The reference serializer takes the first record for the header without
     // looking at its record byte; it does check the version.
@@ -241,12 +250,12 @@ class StreamReader {
         return fail(at, "record " + recordName(kind) + " cannot stand " + where);
     }
 
-    std::string placeName(Place place, const std::string& name, std::int32_t id) const {
+    std::string placeName(Place place, std::string_view name, std::int32_t id) const {
         switch (place) {
             case Place::TopLevel:
                 return "at the top level of the stream";
             case Place::Member:
-                return "as the value of member \"" + name + "\" of object " + std::to_string(id);
+                return "as the value of member \"" + std::string(name) + "\" of object " + std::to_string(id);
             case Place::ObjectEntry:
                 return "as an entry of array " + std::to_string(id);
             case Place::StringEntry:
@@ -261,7 +270,7 @@ class StreamReader {
     // serializer reads the record that stands there and leaves it to the
     // field to take it or not, so a member's reference is not looked at here.
     bool readRecord(std::uint8_t kind, std::size_t at, Place place, Value& value, std::int64_t& nulls,
-                    bool& forward, const std::string& memberName = {}, std::int32_t ownerId = 0) {
+                    bool& forward, std::string_view memberName = {}, std::int32_t ownerId = 0) {
         const bool entry = place == Place::ObjectEntry || place == Place::StringEntry;
         const bool topLevel = place == Place::TopLevel;
         switch (static_cast<RecordType>(kind)) {
@@ -449,10 +458,10 @@ class StreamReader {
 
     bool readLibrary() {
         std::int32_t id = 0;
-        std::string name;
-        if (!in_.i32(id) || !in_.lps(name)) return false;
+        std::string_view name;
+        if (!in_.i32(id) || !readText(name)) return false;
         // A library id given again takes the later name, as in the reference serializer.
-        graph_.libraries[id] = std::move(name);
+        graph_.libraries[id] = name;
         return true;
     }
 
@@ -510,7 +519,7 @@ class StreamReader {
     std::pair<bool, ObjectKey> readString(std::size_t at, Place place) {
         std::int32_t id = 0;
         StringObject object;
-        if (!in_.i32(id) || !in_.lps(object.value)) return {false, 0};
+        if (!in_.i32(id) || !readText(object.value)) return {false, 0};
         ObjectKey key = 0;
         return {registerObject(id, at, std::move(object), place, key) != nullptr, key};
     }
@@ -650,14 +659,14 @@ class StreamReader {
             kind == RecordType::SystemClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembers;
         const std::size_t countAt = in_.offset();
         std::int32_t count = 0;
-        if (!in_.lps(layout.name) || !in_.i32(count)) return false;
+        if (!readText(layout.name) || !in_.i32(count)) return false;
         if (count < 0) return fail(countAt, "negative member count " + std::to_string(count));
         // Grows per member actually read, never far past the claimed count:
         // room for a class's usual few members is taken at once.
         layout.members.reserve(static_cast<std::size_t>(std::min(count, kMembersAtOnce)));
         for (std::int32_t i = 0; i < count; ++i) {
             layout.members.emplace_back();
-            if (!in_.lps(layout.members.back().name)) return false;
+            if (!readText(layout.members.back().name)) return false;
         }
         if (typed) {
             for (Member& member : layout.members)
@@ -682,18 +691,19 @@ class StreamReader {
     bool typesFromClass(std::size_t at, ClassLayout& layout) {
         const std::span<const Field> fields = knownFields(layout.name);
         if (fields.empty())
-            return fail(
-                at, "class \"" + layout.name + "\" comes without member types, and its layout is not known");
+            return fail(at, "class \"" + std::string(layout.name) +
+                                "\" comes without member types, and its layout is not known");
         bool match = layout.members.size() == fields.size();
         for (std::size_t i = 0; match && i < fields.size(); ++i) {
-            const std::string& name = layout.members[i].name;
+            const std::string_view name = layout.members[i].name;
             match =
                 std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) &&
                 std::none_of(layout.members.begin(), layout.members.begin() + static_cast<std::ptrdiff_t>(i),
                              [&](const Member& m) { return m.name == name; });
         }
         if (!match)
-            return fail(at, "the members of \"" + layout.name + "\" are not the fields of that class");
+            return fail(
+                at, "the members of \"" + std::string(layout.name) + "\" are not the fields of that class");
         for (std::size_t i = 0; i < fields.size(); ++i) {
             layout.members[i].type = fields[i].type;
             layout.members[i].primitive = fields[i].primitive;
@@ -706,8 +716,8 @@ class StreamReader {
         std::uint8_t type = 0;
         if (!in_.u8(type)) return false;
         if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-            return fail(
-                at, "unknown member type " + std::to_string(type) + " for member \"" + member.name + "\"");
+            return fail(at, "unknown member type " + std::to_string(type) + " for member \"" +
+                                std::string(member.name) + "\"");
         member.type = static_cast<BinaryType>(type);
         return true;
     }
@@ -720,11 +730,12 @@ class StreamReader {
         switch (member.type) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                return readPrimitiveType(member.primitive, [&] { return "member \"" + member.name + "\""; });
+                return readPrimitiveType(member.primitive,
+                                         [&] { return "member \"" + std::string(member.name) + "\""; });
             case BinaryType::SystemClass:
-                return in_.lps(member.className);
+                return readText(member.className);
             case BinaryType::Class:
-                if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
+                if (!readText(member.className) || !in_.i32(member.libraryId)) return false;
                 if (arrayEntries) libraryUses_.push_back({member.libraryId, at});
                 return true;
             default:
@@ -756,10 +767,12 @@ class StreamReader {
         value.type = type;
         switch (type) {
             case PrimitiveType::Char:
-                return in_.utf8Char(value.text);
+                if (!in_.utf8Char(value.text)) return false;
+                value.text = graph_.text.keep(value.text);
+                return true;
             case PrimitiveType::Decimal:
             case PrimitiveType::String:
-                return in_.lps(value.text);
+                return readText(value.text);
             default:
                 break;
         }

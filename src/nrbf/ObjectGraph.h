@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "nrbf/RecordTypes.h"
+#include "nrbf/TextStore.h"
 
 namespace dj::nrbf {
 
@@ -17,19 +17,22 @@ namespace dj::nrbf {
 // a negative id and an id of 0 get keys of their own (see NrbfReader.h).
 using ObjectKey = std::int64_t;
 
+// Every name and text of a graph views the graph's own copy of it (see
+// ObjectGraph::text), which lasts as long as the graph.
+
 // One member of a class layout (ClassInfo plus MemberTypeInfo).
 struct Member {
-    std::string name;
+    std::string_view name;
     BinaryType type = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray members
-    std::string className;                          // SystemClass and Class members
+    std::string_view className;                     // SystemClass and Class members
     std::int32_t libraryId = 0;                     // Class members
 };
 
 // Member layout of a class record; a ClassWithId shares the layout of the
 // record it names.
 struct ClassLayout {
-    std::string name;
+    std::string_view name;
     bool systemClass = false;    // SystemClassWithMembersAndTypes: no library
     std::int32_t libraryId = 0;  // ClassWithMembersAndTypes only
     std::vector<Member> members;
@@ -45,7 +48,7 @@ struct NullValue {
 struct PrimitiveValue {
     PrimitiveType type = PrimitiveType::None;
     std::uint64_t bits = 0;
-    std::string text;
+    std::string_view text;
     bool operator==(const PrimitiveValue&) const = default;
 };
 
@@ -62,14 +65,14 @@ struct ClassObject {
     std::shared_ptr<const ClassLayout> layout;
     std::vector<Value> values;  // one per layout member, in member order
 
-    const std::string& className() const { return layout->name; }
+    std::string_view className() const { return layout->name; }
     // Index of the last member called `name`, or -1. A member given twice
     // takes the later value, as in the reference serializer.
     int memberIndex(std::string_view name) const;
 };
 
 struct StringObject {
-    std::string value;
+    std::string_view value;
 };
 
 // A run of array entries: `count` nulls when `id` is 0, else one entry that
@@ -106,7 +109,8 @@ using Object = std::variant<ClassObject, StringObject, StringArray, OtherArray>;
 struct ObjectGraph {
     ObjectKey rootId = 0;
     std::unordered_map<ObjectKey, Object> objects;
-    std::map<std::int32_t, std::string> libraries;
+    std::map<std::int32_t, std::string_view> libraries;
+    TextStore text;  // what the names and texts above view
 
     const Object* find(ObjectKey id) const;
     const ClassObject* findClass(ObjectKey id) const;

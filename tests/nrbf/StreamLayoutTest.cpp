@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "StreamBuilder.h"
 #include "nrbf/NrbfReader.h"
@@ -304,6 +305,35 @@ TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
     EXPECT_EQ(graph.value().findString(3)->value, "ok");
     EXPECT_EQ(graph.value().findString(4)->value, "");
     EXPECT_EQ(graph.value().findString(5)->value, "\u20AC");
+}
+
+TEST(StreamLayouts, TextsOfAGraphOutliveTheStreamBytes) {
+    // Texts of all sizes, many kilobytes of them and one character split
+    // between two strings, looked at after the stream's bytes are gone.
+    std::vector<std::pair<std::string, std::string>> texts;  // as written, as read
+    for (int i = 0; i < 300; ++i) {
+        const std::string text(static_cast<std::size_t>(i * 7 % 97), static_cast<char>('a' + i % 26));
+        texts.emplace_back(text, text);
+    }
+    texts.emplace_back(std::string(10000, 'z'), std::string(10000, 'z'));
+    texts.emplace_back("ok\xE2\x82", "ok");
+    texts.emplace_back("\xAC!", "\u20AC!");
+    std::optional<ObjectGraph> graph;
+    {
+        StreamBuilder s;
+        s.header().array(1, static_cast<std::int32_t>(texts.size()));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            s.str(static_cast<std::int32_t>(i + 2), texts[i].first);
+        auto read = readStream(s.end().bytes);
+        ASSERT_TRUE(read.ok()) << read.error();
+        graph.emplace(std::move(read).value());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const StringObject* text = graph->findString(static_cast<ObjectKey>(i + 2));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->value, texts[i].second);
+    }
 }
 
 // Values as the reference runtime stores them into the fields: measured with

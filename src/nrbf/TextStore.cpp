@@ -1,0 +1,13 @@
+#include "nrbf/TextStore.h"
+
+namespace dj::nrbf {
+
+void TextStore::grow(std::size_t atLeast) {
+    const std::size_t size = std::max(atLeast, nextBuffer_);
+    buffers_.emplace_back(new char[size]);
+    next_ = buffers_.back().get();
+    left_ = size;
+    nextBuffer_ = size * 2;
+}
+
+}  // namespace dj::nrbf
