@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 
 #include "nrbf/ByteCursor.h"
@@ -158,10 +157,10 @@ struct EntryReference {
 };
 
 // A reference read before its object, to point at the object filed last
-// under its key once the stream is in: member `index` of class object
-// `owner`, or entry run `index` of string array `owner`.
+// under its key once the stream is in: member `index` of the class object in
+// slot `owner` of the graph, or entry run `index` of the string array there.
 struct ForwardReference {
-    ObjectKey owner;
+    std::uint32_t owner;
     std::size_t index;
     bool run;
 };
@@ -174,11 +173,11 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    ClassObject* object = nullptr;         // set for a class, else this is an array
-    StringArray* strings = nullptr;        // the entries are kept here, if set
+    std::uint32_t slot = 0;                // of the object in the graph
+    bool isClass = false;                  // else this is an array
+    bool keepsEntries = false;             // a StringArray: its entries are kept
     bool stringEntries = false;            // every entry must be a string or null
     std::int32_t id = 0;                   // as the stream gives it
-    ObjectKey key = 0;                     // where the object is filed
     std::int64_t left = 0;                 // array entries still to read
     std::vector<ObjectKey> forwardKeys{};  // of a class: keys its fields named before they were filed
 };
@@ -228,7 +227,7 @@ class StreamReader {
         for (;;) {
             if (in_.failed()) return false;
             if (!stack_.empty()) {
-                if (stack_.back().object ? !nextMember() : !nextEntry()) return false;
+                if (stack_.back().isClass ? !nextMember() : !nextEntry()) return false;
                 continue;
             }
             const std::size_t at = in_.offset();
@@ -348,9 +347,10 @@ class StreamReader {
     // Reads the next member value of the class on top of the stack.
     bool nextMember() {
         const std::size_t frameIndex = stack_.size() - 1;
-        ClassObject* object = stack_[frameIndex].object;
-        const auto& members = object->layout->members;
-        const std::size_t index = object->values.size();
+        const std::uint32_t slot = stack_[frameIndex].slot;
+        ClassObject& object = classAt(slot);
+        const auto& members = object.layout->members;
+        const std::size_t index = object.values.size();
         if (index == members.size()) {
             pop();
             return true;
@@ -359,7 +359,7 @@ class StreamReader {
         if (member.type == BinaryType::Primitive) {
             PrimitiveValue value;
             if (!readPrimitive(member.primitive, value)) return false;
-            object->values.emplace_back(std::move(value));
+            object.values.emplace_back(std::move(value));
             return true;
         }
         for (;;) {
@@ -376,12 +376,14 @@ class StreamReader {
             if (!ok) return false;
             // A BinaryLibrary may stand before the record that fills the member.
             if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
+            // The record may have filed objects, which can move this one.
+            ClassObject& filled = classAt(slot);
             if (forward) {
-                forwards_.push_back({stack_[frameIndex].key, object->values.size(), false});
-                if (isField(object->className(), member.name))
+                forwards_.push_back({slot, filled.values.size(), false});
+                if (isField(filled.className(), member.name))
                     stack_[frameIndex].forwardKeys.push_back(std::get<Reference>(value).id);
             }
-            object->values.push_back(std::move(value));
+            filled.values.push_back(std::move(value));
             return true;
         }
     }
@@ -422,9 +424,10 @@ class StreamReader {
             run = {0, 1, true};
         }
         frame.left -= run.count;
-        if (frame.strings) {
-            if (forward) forwards_.push_back({frame.key, frame.strings->runs.size(), true});
-            frame.strings->runs.push_back(run);
+        if (frame.keepsEntries) {
+            StringArray& array = std::get<StringArray>(graph_.objects[frame.slot].object);
+            if (forward) forwards_.push_back({frame.slot, array.runs.size(), true});
+            array.runs.push_back(run);
         }
         return true;
     }
@@ -465,33 +468,37 @@ class StreamReader {
         return true;
     }
 
-    void push(Frame frame) {
-        openKeys_.insert(frame.key);
-        stack_.push_back(std::move(frame));
+    ClassObject& classAt(std::uint32_t slot) { return std::get<ClassObject>(graph_.objects[slot].object); }
+
+    // A frame is pushed as its object is filed, so the slots of the frames
+    // rise from the bottom of the stack to the top.
+    void push(Frame frame) { stack_.push_back(std::move(frame)); }
+    void pop() { stack_.pop_back(); }
+
+    // Whether the object in `slot` is one whose members or entries are being read.
+    bool isOpen(std::uint32_t slot) const {
+        const auto it = std::lower_bound(stack_.begin(), stack_.end(), slot,
+                                         [](const Frame& frame, std::uint32_t s) { return frame.slot < s; });
+        return it != stack_.end() && it->slot == slot;
     }
 
-    void pop() {
-        openKeys_.erase(stack_.back().key);
-        stack_.pop_back();
-    }
-
-    // Files `object` under the key of `id` and returns it, or null after a
-    // failure. As in the reference serializer: a string may have id 0, and so
-    // may an object at the top level, where nothing can refer to it; a string
-    // inside an object or array given under the id of an object read before
-    // replaces it for the references that follow (and for those that came
-    // before it), but not one that a field of its own object named; any other
-    // id given twice fails.
+    // Files `object` under the key of `id` and returns its slot in the graph,
+    // or KeyIndex::kNone after a failure. As in the reference serializer: a
+    // string may have id 0, and so may an object at the top level, where
+    // nothing can refer to it; a string inside an object or array given under
+    // the id of an object read before replaces it for the references that
+    // follow (and for those that came before it), but not one that a field of
+    // its own object named; any other id given twice fails.
     template <class T>
-    T* registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
+    std::uint32_t registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
         constexpr bool isString = std::is_same_v<T, StringObject>;
         if (id == 0) {
             if (!isString && place != Place::TopLevel) {
                 fail(at, "object id 0");
-                return nullptr;
+                return KeyIndex::kNone;
             }
             key = nextUnnamedKey_++;
-            return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
+            return graph_.file(key, std::move(object));
         }
         key = keyOf(id);
         if (isString && memberOf_ != kNoFrame) {
@@ -499,19 +506,19 @@ class StreamReader {
             if (std::find(named.begin(), named.end(), key) != named.end()) {
                 fail(at,
                      "string " + std::to_string(id) + " stands after a field of its object that names it");
-                return nullptr;
+                return KeyIndex::kNone;
             }
         }
-        if (const Object* filed = graph_.find(key)) {
-            if (!isString || place == Place::TopLevel || openKeys_.contains(key)) {
+        if (const std::uint32_t filed = graph_.slotOf(key); filed != KeyIndex::kNone) {
+            if (!isString || place == Place::TopLevel || isOpen(filed)) {
                 fail(at, "duplicate object id " + std::to_string(id));
-                return nullptr;
+                return KeyIndex::kNone;
             }
             const ObjectKey first = key;
             key = nextUnnamedKey_++;
             refiled_[first] = key;
         }
-        return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
+        return graph_.file(key, std::move(object));
     }
 
     // Each of these reads the rest of a record whose kind byte stood at `at`
@@ -521,7 +528,7 @@ class StreamReader {
         StringObject object;
         if (!in_.i32(id) || !readText(object.value)) return {false, 0};
         ObjectKey key = 0;
-        return {registerObject(id, at, std::move(object), place, key) != nullptr, key};
+        return {registerObject(id, at, std::move(object), place, key) != KeyIndex::kNone, key};
     }
 
     std::pair<bool, ObjectKey> readArray(RecordType kind, std::size_t at, bool topLevel) {
@@ -531,17 +538,15 @@ class StreamReader {
         if (!readArrayShape(kind, at, shape)) return {false, 0};
         ObjectKey key = 0;
         const Place place = topLevel ? Place::TopLevel : Place::Member;
-        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, 0, shape.length};
+        Frame frame{0, false, shape.listable, shape.entries == BinaryType::String, id, shape.length};
         if (shape.listable) {
             StringArray array{
                 static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
-            StringArray* stored = registerObject(id, at, std::move(array), place, key);
-            if (!stored) return {false, key};
-            frame.strings = stored;
-        } else if (!registerObject(id, at, OtherArray{shape.length}, place, key)) {
-            return {false, key};
+            frame.slot = registerObject(id, at, std::move(array), place, key);
+        } else {
+            frame.slot = registerObject(id, at, OtherArray{shape.length}, place, key);
         }
-        frame.key = key;
+        if (frame.slot == KeyIndex::kNone) return {false, key};
         if (shape.entries == BinaryType::Primitive)
             return {skipPrimitives(shape.primitive, shape.length), key};
         if (shape.length > 0) push(std::move(frame));
@@ -641,12 +646,13 @@ class StreamReader {
             layout = fresh;
         }
         ObjectKey key = 0;
-        ClassObject* object =
+        const std::uint32_t slot =
             registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
-        if (!object) return {false, key};
+        if (slot == KeyIndex::kNone) return {false, key};
         if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
-        object->values.reserve(std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
-        push({object, nullptr, false, id, key, 0});
+        classAt(slot).values.reserve(
+            std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
+        push({slot, true, false, false, id, 0});
         return {true, key};
     }
 
@@ -791,7 +797,7 @@ class StreamReader {
         if (rootId_ <= 0 || !graph_.find(rootId_))
             return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
         for (const ForwardReference& ref : forwards_) {
-            Object& owner = graph_.objects.at(ref.owner);
+            Object& owner = graph_.objects[ref.owner].object;
             ObjectKey& key = ref.run ? std::get<StringArray>(owner).runs[ref.index].id
                                      : std::get<Reference>(std::get<ClassObject>(owner).values[ref.index]).id;
             key = latest(key);
@@ -816,7 +822,6 @@ class StreamReader {
     ObjectGraph graph_;
     bool negativeIdsApart_ = false;
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
-    std::unordered_set<ObjectKey> openKeys_;            // the objects of the frames on the stack
     std::vector<ForwardReference> forwards_;
     static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
     std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read

@@ -1,5 +1,7 @@
 #include "nrbf/ObjectGraph.h"
 
+#include <utility>
+
 namespace dj::nrbf {
 
 int ClassObject::memberIndex(std::string_view name) const {
@@ -8,9 +10,30 @@ int ClassObject::memberIndex(std::string_view name) const {
     return -1;
 }
 
+void KeyIndex::add(ObjectKey key, std::uint32_t slot) {
+    ++count_;
+    const auto at = static_cast<std::uint64_t>(key);
+    if (key >= 0 && at >= direct_.size() && at < 2 * count_ + 64) {
+        if (direct_.empty()) direct_.reserve(32);
+        direct_.resize(static_cast<std::size_t>(at) + 1, kNone);
+    }
+    if (key >= 0 && at < direct_.size()) {
+        direct_[static_cast<std::size_t>(at)] = slot;
+    } else {
+        others_.emplace(key, slot);
+    }
+}
+
+std::uint32_t ObjectGraph::file(ObjectKey key, Object object) {
+    const auto slot = static_cast<std::uint32_t>(objects.size());
+    objects.push_back({key, std::move(object)});
+    index_.add(key, slot);
+    return slot;
+}
+
 const Object* ObjectGraph::find(ObjectKey id) const {
-    const auto it = objects.find(id);
-    return it == objects.end() ? nullptr : &it->second;
+    const std::uint32_t slot = index_.find(id);
+    return slot == KeyIndex::kNone ? nullptr : &objects[slot].object;
 }
 
 const ClassObject* ObjectGraph::findClass(ObjectKey id) const {

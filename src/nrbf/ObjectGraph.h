@@ -104,13 +104,51 @@ struct OtherArray {
 
 using Object = std::variant<ClassObject, StringObject, StringArray, OtherArray>;
 
+// An object and the key it is filed under.
+struct FiledObject {
+    ObjectKey key = 0;
+    Object object;
+};
+
+// Where the object of each key is. Keys from 0 to about twice the number of
+// keys filed, such as the ids a serializer hands out one after another, are
+// looked up directly in a table; any other key in a hash map. The table stays
+// in proportion to what was filed, whatever keys a stream gives.
+class KeyIndex {
+  public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    std::uint32_t find(ObjectKey key) const {
+        if (key >= 0 && static_cast<std::uint64_t>(key) < direct_.size()) {
+            const std::uint32_t slot = direct_[static_cast<std::size_t>(key)];
+            if (slot != kNone) return slot;
+        }
+        if (others_.empty()) return kNone;
+        const auto it = others_.find(key);
+        return it == others_.end() ? kNone : it->second;
+    }
+    // Files `slot` under `key`, which find() does not know yet.
+    void add(ObjectKey key, std::uint32_t slot);
+
+  private:
+    std::vector<std::uint32_t> direct_;  // kNone where no key is filed
+    std::unordered_map<ObjectKey, std::uint32_t> others_;
+    std::size_t count_ = 0;
+};
+
 // Everything one stream holds, with every reference already checked to name
 // an object of a fitting kind.
 struct ObjectGraph {
     ObjectKey rootId = 0;
-    std::unordered_map<ObjectKey, Object> objects;
+    std::vector<FiledObject> objects;  // in the order they were filed
     std::map<std::int32_t, std::string_view> libraries;
     TextStore text;  // what the names and texts above view
+
+    // Files `object` under `key`, which must not be filed yet, and returns
+    // its place in `objects`.
+    std::uint32_t file(ObjectKey key, Object object);
+    // The place in `objects` of the object filed under `key`, or KeyIndex::kNone.
+    std::uint32_t slotOf(ObjectKey key) const { return index_.find(key); }
 
     const Object* find(ObjectKey id) const;
     const ClassObject* findClass(ObjectKey id) const;
@@ -118,6 +156,9 @@ struct ObjectGraph {
     const StringArray* findStringArray(ObjectKey id) const;
     // The root object when it is a class object, else null.
     const ClassObject* rootClass() const { return findClass(rootId); }
+
+  private:
+    KeyIndex index_;
 };
 
 }  // namespace dj::nrbf

@@ -530,6 +530,42 @@ TEST(StreamLayouts, FieldsTakeValuesAsTheReferenceRuntimeStoresThem) {
     }
 }
 
+TEST(StreamLayouts, ObjectsAreFoundWhateverTheirIds) {
+    // Ids far apart and close together, in no order: one far past the rest
+    // that those after it come up to and pass, the largest, a million.
+    std::vector<std::int32_t> ids = {100, 0x7FFFFFFF, 1000000, 90};
+    for (std::int32_t id = 80; id >= 60; --id) ids.push_back(id);
+    for (std::int32_t id = 2; id < 60; ++id) ids.push_back(id);
+    for (std::int32_t id = 101; id < 160; ++id) ids.push_back(id);
+    const auto count = static_cast<std::int32_t>(ids.size());
+    const auto text = [](std::int32_t id) { return "s" + std::to_string(id); };
+    const auto stream = [&](bool again) {
+        StreamBuilder s;
+        s.header().array(1, count);
+        for (std::int32_t id : ids) s.str(id, text(id));
+        s.array(500, count);  // refers to each, once the ids are in
+        for (std::int32_t id : ids) s.ref(id);
+        if (again) s.str(100, "again");
+        return s.end().bytes;
+    };
+    const auto graph = readStream(stream(false));
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    const StringArray* refs = graph.value().findStringArray(500);
+    ASSERT_NE(refs, nullptr);
+    ASSERT_EQ(refs->runs.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        const StringObject* found = graph.value().findString(ids[i]);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->value, text(ids[i]));
+        EXPECT_EQ(refs->runs[i].id, ids[i]);
+    }
+    EXPECT_EQ(graph.value().find(99), nullptr);
+    const auto twice = readStream(stream(true));
+    ASSERT_FALSE(twice.ok());
+    EXPECT_NE(twice.error().find("duplicate object id 100"), std::string::npos) << twice.error();
+}
+
 TEST(StreamLayouts, CyclesAreHarmless) {
     // An object-typed member that names its own object, and a "list" that is
     // the root itself: the graph reads, the record does not, nothing loops.
