@@ -142,6 +142,8 @@ constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
 // Members and values a class record takes room for before it reads them:
 // past these it grows as they are read, so a claimed count costs nothing.
 constexpr std::int32_t kMembersAtOnce = 16;
+// Entry runs a string array takes room for at once, likewise.
+constexpr std::int64_t kEntriesAtOnce = 16;
 
 // Where a record stands, which decides what it may be.
 enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
@@ -187,9 +189,12 @@ class StreamReader {
     explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
         // A progress file's dozen objects and few open frames, without regrowing.
         graph_.objects.reserve(16);
-        graph_.text.expect(bytes.size());
+        // Its texts, and the layouts of its two classes, in the first buffer.
+        graph_.arena.expect(2 * bytes.size());
         stack_.reserve(4);
         refs_.reserve(16);
+        libraryUses_.reserve(4);
+        members_.reserve(kMembersAtOnce);
     }
 
     Result<ObjectGraph> run() {
@@ -204,7 +209,7 @@ class StreamReader {
     bool readText(std::string_view& out) {
         std::string_view read;
         if (!in_.lps(read)) return false;
-        out = graph_.text.keep(read);
+        out = graph_.arena.keep(read);
         return true;
     }
 
@@ -542,6 +547,8 @@ class StreamReader {
         if (shape.listable) {
             StringArray array{
                 static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
+            array.runs.reserve(
+                static_cast<std::size_t>(std::min<std::int64_t>(shape.length, kEntriesAtOnce)));
             frame.slot = registerObject(id, at, std::move(array), place, key);
         } else {
             frame.slot = registerObject(id, at, OtherArray{shape.length}, place, key);
@@ -630,26 +637,28 @@ class StreamReader {
     std::pair<bool, ObjectKey> readClass(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
         if (!in_.i32(id)) return {false, 0};
-        std::shared_ptr<const ClassLayout> layout;
+        const ClassLayout* layout = nullptr;
         if (kind == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
             if (!in_.i32(metadataId)) return {false, 0};
-            const auto it = layouts_.find(metadataId);
-            if (it == layouts_.end())
+            const std::uint32_t defined = layoutIds_.find(metadataId);
+            if (defined == KeyIndex::kNone)
                 return {fail(at, "ClassWithId " + std::to_string(id) + " names metadata id " +
                                      std::to_string(metadataId) + ", which no earlier class record has"),
                         0};
-            layout = it->second;
+            layout = classAt(defined).layout;
         } else {
-            auto fresh = std::make_shared<ClassLayout>();
-            if (!readLayout(kind, *fresh)) return {false, 0};
-            layout = fresh;
+            ClassLayout fresh;
+            if (!readLayout(kind, fresh)) return {false, 0};
+            layout = graph_.arena.keep(fresh);
         }
         ObjectKey key = 0;
         const std::uint32_t slot =
             registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
         if (slot == KeyIndex::kNone) return {false, key};
-        if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
+        // Later records of the same id leave the first layout in place.
+        if (kind != RecordType::ClassWithId && layoutIds_.find(id) == KeyIndex::kNone)
+            layoutIds_.add(id, slot);
         classAt(slot).values.reserve(
             std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
         push({slot, true, false, false, id, 0});
@@ -657,7 +666,8 @@ class StreamReader {
     }
 
     // ClassInfo after the object id, MemberTypeInfo where the record has one,
-    // and the library id where it has one.
+    // and the library id where it has one. The members are read into
+    // members_ and kept in the arena once complete.
     bool readLayout(RecordType kind, ClassLayout& layout) {
         const bool typed = kind == RecordType::SystemClassWithMembersAndTypes ||
                            kind == RecordType::ClassWithMembersAndTypes;
@@ -667,21 +677,22 @@ class StreamReader {
         std::int32_t count = 0;
         if (!readText(layout.name) || !in_.i32(count)) return false;
         if (count < 0) return fail(countAt, "negative member count " + std::to_string(count));
-        // Grows per member actually read, never far past the claimed count:
-        // room for a class's usual few members is taken at once.
-        layout.members.reserve(static_cast<std::size_t>(std::min(count, kMembersAtOnce)));
+        // Grows per member actually read, never far past the claimed count.
+        std::vector<Member>& members = members_;
+        members.clear();
         for (std::int32_t i = 0; i < count; ++i) {
-            layout.members.emplace_back();
-            if (!readText(layout.members.back().name)) return false;
+            members.emplace_back();
+            if (!readText(members.back().name)) return false;
         }
         if (typed) {
-            for (Member& member : layout.members)
+            for (Member& member : members)
                 if (!readMemberType(member)) return false;
-            for (Member& member : layout.members)
+            for (Member& member : members)
                 if (!readTypeInfo(member, false)) return false;
-        } else if (!typesFromClass(countAt, layout)) {
+        } else if (!typesFromClass(countAt, layout.name, members)) {
             return false;
         }
+        layout.members = graph_.arena.keep(std::span<const Member>(members));
         if (!layout.systemClass) {
             const std::size_t at = in_.offset();
             if (!in_.i32(layout.libraryId)) return false;
@@ -694,25 +705,25 @@ class StreamReader {
     // serializer takes the types of the class's fields in their declared
     // order and the names as given, so the names must be those fields in
     // some order.
-    bool typesFromClass(std::size_t at, ClassLayout& layout) {
-        const std::span<const Field> fields = knownFields(layout.name);
+    bool typesFromClass(std::size_t at, std::string_view className, std::vector<Member>& members) {
+        const std::span<const Field> fields = knownFields(className);
         if (fields.empty())
-            return fail(at, "class \"" + std::string(layout.name) +
+            return fail(at, "class \"" + std::string(className) +
                                 "\" comes without member types, and its layout is not known");
-        bool match = layout.members.size() == fields.size();
+        bool match = members.size() == fields.size();
         for (std::size_t i = 0; match && i < fields.size(); ++i) {
-            const std::string_view name = layout.members[i].name;
+            const std::string_view name = members[i].name;
             match =
                 std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) &&
-                std::none_of(layout.members.begin(), layout.members.begin() + static_cast<std::ptrdiff_t>(i),
+                std::none_of(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(i),
                              [&](const Member& m) { return m.name == name; });
         }
         if (!match)
-            return fail(
-                at, "the members of \"" + std::string(layout.name) + "\" are not the fields of that class");
+            return fail(at,
+                        "the members of \"" + std::string(className) + "\" are not the fields of that class");
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            layout.members[i].type = fields[i].type;
-            layout.members[i].primitive = fields[i].primitive;
+            members[i].type = fields[i].type;
+            members[i].primitive = fields[i].primitive;
         }
         return true;
     }
@@ -774,7 +785,7 @@ class StreamReader {
         switch (type) {
             case PrimitiveType::Char:
                 if (!in_.utf8Char(value.text)) return false;
-                value.text = graph_.text.keep(value.text);
+                value.text = graph_.arena.keep(value.text);
                 return true;
             case PrimitiveType::Decimal:
             case PrimitiveType::String:
@@ -826,7 +837,8 @@ class StreamReader {
     static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
     std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
+    KeyIndex layoutIds_;           // id of a class record -> the slot of its object
+    std::vector<Member> members_;  // of the class record being read
     std::vector<EntryReference> refs_;
     std::vector<LibraryUse> libraryUses_;
     std::vector<Frame> stack_;

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "nrbf/Arena.h"
 #include "nrbf/RecordTypes.h"
-#include "nrbf/TextStore.h"
 
 namespace dj::nrbf {
 
@@ -17,8 +17,8 @@ namespace dj::nrbf {
 // a negative id and an id of 0 get keys of their own (see NrbfReader.h).
 using ObjectKey = std::int64_t;
 
-// Every name and text of a graph views the graph's own copy of it (see
-// ObjectGraph::text), which lasts as long as the graph.
+// Every name and text of a graph, and every class layout, is the graph's own
+// copy, kept in its arena (ObjectGraph::arena) for as long as the graph.
 
 // One member of a class layout (ClassInfo plus MemberTypeInfo).
 struct Member {
@@ -35,7 +35,7 @@ struct ClassLayout {
     std::string_view name;
     bool systemClass = false;    // SystemClassWithMembersAndTypes: no library
     std::int32_t libraryId = 0;  // ClassWithMembersAndTypes only
-    std::vector<Member> members;
+    std::span<const Member> members;
 };
 
 struct NullValue {
@@ -62,7 +62,7 @@ struct Reference {
 using Value = std::variant<NullValue, PrimitiveValue, Reference>;
 
 struct ClassObject {
-    std::shared_ptr<const ClassLayout> layout;
+    const ClassLayout* layout = nullptr;
     std::vector<Value> values;  // one per layout member, in member order
 
     std::string_view className() const { return layout->name; }
@@ -142,7 +142,7 @@ struct ObjectGraph {
     ObjectKey rootId = 0;
     std::vector<FiledObject> objects;  // in the order they were filed
     std::map<std::int32_t, std::string_view> libraries;
-    TextStore text;  // what the names and texts above view
+    Arena arena;  // what the names, texts and layouts above are kept in
 
     // Files `object` under `key`, which must not be filed yet, and returns
     // its place in `objects`.

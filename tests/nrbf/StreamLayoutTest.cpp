@@ -566,6 +566,42 @@ TEST(StreamLayouts, ObjectsAreFoundWhateverTheirIds) {
     EXPECT_NE(twice.error().find("duplicate object id 100"), std::string::npos) << twice.error();
 }
 
+TEST(StreamLayouts, ClassLayoutsStayWithTheirObjects) {
+    // Hundreds of classes, each with an object of its own and one through a
+    // ClassWithId, tens of kilobytes of layouts in all.
+    constexpr int kClasses = 300;
+    std::vector<MemberDef> rootMembers;
+    for (int i = 0; i < 2 * kClasses; ++i) rootMembers.push_back({"m" + std::to_string(i), 2});
+    StreamBuilder s;
+    s.header().library(2).classRecord(1, "Root", rootMembers, 2);
+    const auto idOf = [](int i) { return static_cast<std::int32_t>(10 + 2 * i); };
+    for (int i = 0; i < kClasses; ++i) {
+        const std::string n = std::to_string(i);
+        s.classRecord(idOf(i), "Item" + n, {{"first" + n, 0, 8}, {"second", 0, 8}}, 2).i32(i).i32(1);
+        s.classWithId(idOf(i) + 1, idOf(i)).i32(2 * i).i32(2);
+    }
+    const auto graph = readStream(s.end().bytes);
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    ASSERT_EQ(graph.value().rootClass()->layout->members.size(), 2u * kClasses);
+    EXPECT_EQ(graph.value().rootClass()->layout->members.back().name, "m599");
+    const auto bits = [](const ClassObject* object, std::size_t i) {
+        return std::get<PrimitiveValue>(object->values[i]).bits;
+    };
+    for (int i = 0; i < kClasses; ++i) {
+        SCOPED_TRACE(i);
+        const ClassObject* item = graph.value().findClass(idOf(i));
+        const ClassObject* again = graph.value().findClass(idOf(i) + 1);
+        ASSERT_TRUE(item && again);
+        EXPECT_EQ(item->className(), "Item" + std::to_string(i));
+        ASSERT_EQ(item->layout->members.size(), 2u);
+        EXPECT_EQ(item->layout->members[0].name, "first" + std::to_string(i));
+        EXPECT_EQ(again->layout, item->layout);
+        EXPECT_EQ(bits(item, 0), static_cast<std::uint64_t>(i));
+        EXPECT_EQ(bits(again, 0), static_cast<std::uint64_t>(2 * i));
+        EXPECT_EQ(bits(again, 1), 2u);
+    }
+}
+
 TEST(StreamLayouts, CyclesAreHarmless) {
     // An object-typed member that names its own object, and a "list" that is
     // the root itself: the graph reads, the record does not, nothing loops.

@@ -1,8 +1,8 @@
-#include "nrbf/TextStore.h"
+#include "nrbf/Arena.h"
 
 namespace dj::nrbf {
 
-void TextStore::grow(std::size_t atLeast) {
+void Arena::grow(std::size_t atLeast) {
     const std::size_t size = std::max(atLeast, nextBuffer_);
     buffers_.emplace_back(new char[size]);
     next_ = buffers_.back().get();
