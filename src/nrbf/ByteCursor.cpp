@@ -5,22 +5,6 @@
 #include "nrbf/Utf8.h"
 
 namespace dj::nrbf {
-namespace {
-
-// No byte of the run has its high bit set; eight at a time.
-bool isAscii(const std::uint8_t* bytes, std::size_t count) {
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, 8);
-        high |= word;
-    }
-    for (; i < count; ++i) high |= bytes[i];
-    return (high & 0x8080808080808080u) == 0;
-}
-
-}  // namespace
 
 bool ByteCursor::fail(std::size_t offset, const std::string& message) {
     if (error_.empty()) error_ = "offset " + std::to_string(offset) + ": " + message;
@@ -46,7 +30,7 @@ bool ByteCursor::skip(std::uint64_t count, const char* what) {
     return true;
 }
 
-bool ByteCursor::lps(std::string_view& out) {
+bool ByteCursor::anyLps(std::string_view& out) {
     const std::size_t start = pos_;
     // Gathered in 32 bits as the reference runtime does: of a fifth byte only
     // the low four bits count.
@@ -65,7 +49,7 @@ bool ByteCursor::lps(std::string_view& out) {
     if (!need(length, "a string")) return false;
     const auto* first = reinterpret_cast<const char*>(bytes_.data() + pos_);
     pos_ += length;
-    // Plain ASCII, the usual case, is complete as it stands.
+    // Plain ASCII is complete as it stands.
     if (unfinished_.empty() && isAscii(reinterpret_cast<const std::uint8_t*>(first), length)) {
         out = {first, length};
         return true;

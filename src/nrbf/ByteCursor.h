@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,11 +57,38 @@ class ByteCursor {
     // So do these: a string that ends inside a sequence gives the bytes so far
     // to the next non-empty string or character, and one that the stream
     // leaves unfinished is dropped.
-    bool lps(std::string_view& out);
+    bool lps(std::string_view& out) {
+        // The usual string, which the input holds as it stands: ASCII of
+        // fewer than 128 bytes, its length in one byte.
+        if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && bytes_[pos_] < remaining() && error_.empty() &&
+            unfinished_.empty()) {
+            const std::uint8_t* first = bytes_.data() + pos_ + 1;
+            const std::size_t length = bytes_[pos_];
+            if (isAscii(first, length)) {
+                pos_ += 1 + length;
+                out = {reinterpret_cast<const char*>(first), length};
+                return true;
+            }
+        }
+        return anyLps(out);
+    }
     // One UTF-8 encoded character (the Char primitive), viewed as lps's strings are.
     bool utf8Char(std::string_view& out);
 
   private:
+    // No byte of the run has its high bit set; eight at a time.
+    static bool isAscii(const std::uint8_t* bytes, std::size_t count) {
+        std::uint64_t high = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            high |= word;
+        }
+        for (; i < count; ++i) high |= bytes[i];
+        return (high & 0x8080808080808080u) == 0;
+    }
+    bool anyLps(std::string_view& out);
     bool need(std::size_t count, const char* what) {
         if (count <= remaining() && error_.empty()) return true;
         return needFailed(count, what);
