@@ -4,11 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace dj::nrbf {
 
@@ -20,8 +18,15 @@ namespace dj::nrbf {
 class Arena {
   public:
     Arena() = default;
-    Arena(Arena&&) noexcept = default;
-    Arena& operator=(Arena&&) noexcept = default;
+    Arena(Arena&& other) noexcept { take(other); }
+    Arena& operator=(Arena&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~Arena() { release(); }
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
 
@@ -31,7 +36,7 @@ class Arena {
 
     // A lasting copy of `text`.
     std::string_view keep(std::string_view text) {
-        char* copy = static_cast<char*>(take(text.size(), 1));
+        char* copy = static_cast<char*>(room(text.size(), 1));
         if (!text.empty()) std::memcpy(copy, text.data(), text.size());
         return {copy, text.size()};
     }
@@ -39,37 +44,40 @@ class Arena {
     template <class T>
     T* keep(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-        void* room = take(sizeof(T), alignof(T));
-        std::memcpy(room, &value, sizeof(T));
-        return static_cast<T*>(room);
+        void* copy = room(sizeof(T), alignof(T));
+        std::memcpy(copy, &value, sizeof(T));
+        return static_cast<T*>(copy);
     }
 
     template <class T>
     std::span<T> keep(std::span<const T> values) {
         static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
         if (values.empty()) return {};
-        void* room = take(values.size_bytes(), alignof(T));
-        std::memcpy(room, values.data(), values.size_bytes());
-        return {static_cast<T*>(room), values.size()};
+        void* copy = room(values.size_bytes(), alignof(T));
+        std::memcpy(copy, values.data(), values.size_bytes());
+        return {static_cast<T*>(copy), values.size()};
     }
 
   private:
     static constexpr std::size_t kFirstBufferCap = 4096;
 
-    void* take(std::size_t bytes, std::size_t align) {
+    void* room(std::size_t bytes, std::size_t align) {
         std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
         if (bytes + pad > left_) {
             grow(bytes + align);
             pad = (align - reinterpret_cast<std::uintptr_t>(next_) % align) % align;
         }
-        char* room = next_ + pad;
-        next_ = room + bytes;
+        char* at = next_ + pad;
+        next_ = at + bytes;
         left_ -= bytes + pad;
-        return room;
+        return at;
     }
     void grow(std::size_t atLeast);
+    void release();
+    void take(Arena& other);
 
-    std::vector<std::unique_ptr<char[]>> buffers_;
+    // Each buffer starts with a pointer to the one taken before it.
+    char* last_ = nullptr;
     char* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t nextBuffer_ = 256;

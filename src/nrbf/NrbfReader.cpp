@@ -175,13 +175,13 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    std::uint32_t slot = 0;                // of the object in the graph
-    bool isClass = false;                  // else this is an array
-    bool keepsEntries = false;             // a StringArray: its entries are kept
-    bool stringEntries = false;            // every entry must be a string or null
-    std::int32_t id = 0;                   // as the stream gives it
-    std::int64_t left = 0;                 // array entries still to read
-    std::vector<ObjectKey> forwardKeys{};  // of a class: keys its fields named before they were filed
+    std::uint32_t slot = 0;           // of the object in the graph
+    bool isClass = false;             // else this is an array
+    bool keepsEntries = false;        // a StringArray: its entries are kept
+    bool stringEntries = false;       // every entry must be a string or null
+    std::int32_t id = 0;              // as the stream gives it
+    std::int64_t left = 0;            // array entries still to read
+    std::size_t forwardKeysFrom = 0;  // where its keys in StreamReader::forwardKeys_ begin
 };
 
 class StreamReader {
@@ -195,6 +195,8 @@ class StreamReader {
         refs_.reserve(16);
         libraryUses_.reserve(4);
         members_.reserve(kMembersAtOnce);
+        forwards_.reserve(8);
+        forwardKeys_.reserve(8);
     }
 
     Result<ObjectGraph> run() {
@@ -386,7 +388,7 @@ class StreamReader {
             if (forward) {
                 forwards_.push_back({slot, filled.values.size(), false});
                 if (isField(filled.className(), member.name))
-                    stack_[frameIndex].forwardKeys.push_back(std::get<Reference>(value).id);
+                    forwardKeys_.push_back(std::get<Reference>(value).id);  // this frame is on top
             }
             filled.values.push_back(std::move(value));
             return true;
@@ -477,8 +479,14 @@ class StreamReader {
 
     // A frame is pushed as its object is filed, so the slots of the frames
     // rise from the bottom of the stack to the top.
-    void push(Frame frame) { stack_.push_back(std::move(frame)); }
-    void pop() { stack_.pop_back(); }
+    void push(Frame frame) {
+        frame.forwardKeysFrom = forwardKeys_.size();
+        stack_.push_back(frame);
+    }
+    void pop() {
+        forwardKeys_.resize(stack_.back().forwardKeysFrom);
+        stack_.pop_back();
+    }
 
     // Whether the object in `slot` is one whose members or entries are being read.
     bool isOpen(std::uint32_t slot) const {
@@ -507,8 +515,10 @@ class StreamReader {
         }
         key = keyOf(id);
         if (isString && memberOf_ != kNoFrame) {
-            const auto& named = stack_[memberOf_].forwardKeys;
-            if (std::find(named.begin(), named.end(), key) != named.end()) {
+            // The frame whose member this string is, is on top.
+            const auto named =
+                forwardKeys_.begin() + static_cast<std::ptrdiff_t>(stack_[memberOf_].forwardKeysFrom);
+            if (std::find(named, forwardKeys_.end(), key) != forwardKeys_.end()) {
                 fail(at,
                      "string " + std::to_string(id) + " stands after a field of its object that names it");
                 return KeyIndex::kNone;
@@ -556,7 +566,7 @@ class StreamReader {
         if (frame.slot == KeyIndex::kNone) return {false, key};
         if (shape.entries == BinaryType::Primitive)
             return {skipPrimitives(shape.primitive, shape.length), key};
-        if (shape.length > 0) push(std::move(frame));
+        if (shape.length > 0) push(frame);
         return {true, key};
     }
 
@@ -834,6 +844,9 @@ class StreamReader {
     bool negativeIdsApart_ = false;
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
     std::vector<ForwardReference> forwards_;
+    // Of each class on the stack, in stack order: the keys its fields named
+    // before they were filed.
+    std::vector<ObjectKey> forwardKeys_;
     static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
     std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;

@@ -1,5 +1,6 @@
 #include "nrbf/ObjectGraph.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dj::nrbf {
@@ -13,9 +14,11 @@ int ClassObject::memberIndex(std::string_view name) const {
 void KeyIndex::add(ObjectKey key, std::uint32_t slot) {
     ++count_;
     const auto at = static_cast<std::uint64_t>(key);
-    if (key >= 0 && at >= direct_.size() && at < 2 * count_ + 64) {
-        if (direct_.empty()) direct_.reserve(32);
-        direct_.resize(static_cast<std::size_t>(at) + 1, kNone);
+    const std::size_t limit = 2 * count_ + 64;
+    if (key >= 0 && at >= direct_.size() && at < limit) {
+        const std::size_t size =
+            std::max({static_cast<std::size_t>(at) + 1, 2 * direct_.size(), std::size_t{32}});
+        direct_.resize(std::min(size, limit), kNone);
     }
     if (key >= 0 && at < direct_.size()) {
         direct_[static_cast<std::size_t>(at)] = slot;
