@@ -139,11 +139,10 @@ enum class ArrayKind : std::uint8_t {
 constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
 constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
 
-// Members and values a class record takes room for before it reads them:
-// past these it grows as they are read, so a claimed count costs nothing.
-constexpr std::int32_t kMembersAtOnce = 16;
-// Entry runs a string array takes room for at once, likewise.
-constexpr std::int64_t kEntriesAtOnce = 16;
+// Members, member values and entry runs the reader takes room for before it
+// reads them: past these it grows as they are read, so a claimed count costs
+// nothing.
+constexpr std::size_t kAtOnce = 16;
 
 // Where a record stands, which decides what it may be.
 enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
@@ -182,6 +181,11 @@ struct Frame {
     std::int32_t id = 0;              // as the stream gives it
     std::int64_t left = 0;            // array entries still to read
     std::size_t forwardKeysFrom = 0;  // where its keys in StreamReader::forwardKeys_ begin
+    // Where its member values (in StreamReader::values_) or kept entries (in
+    // runs_) begin; set as the first is read, since the member or entry that
+    // holds this object is added after the frame is pushed.
+    std::size_t from = kUnstarted;
+    static constexpr std::size_t kUnstarted = std::numeric_limits<std::size_t>::max();
 };
 
 class StreamReader {
@@ -189,12 +193,14 @@ class StreamReader {
     explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
         // A progress file's dozen objects and few open frames, without regrowing.
         graph_.objects.reserve(16);
-        // Its texts, and the layouts of its two classes, in the first buffer.
-        graph_.arena.expect(2 * bytes.size());
+        // A progress file's texts, layouts, values and entries in the first buffer.
+        graph_.arena.expect(4 * bytes.size());
         stack_.reserve(4);
         refs_.reserve(16);
         libraryUses_.reserve(4);
-        members_.reserve(kMembersAtOnce);
+        members_.reserve(kAtOnce);
+        values_.reserve(kAtOnce);
+        runs_.reserve(kAtOnce);
         forwards_.reserve(8);
         forwardKeys_.reserve(8);
     }
@@ -351,14 +357,19 @@ class StreamReader {
         return unexpected(kind, at, placeName(place, memberName, ownerId));
     }
 
-    // Reads the next member value of the class on top of the stack.
+    // Reads the next member value of the class on top of the stack. The
+    // values of the classes on the stack are on values_, each class's after
+    // those of the classes below it, and go to the arena once complete.
     bool nextMember() {
         const std::size_t frameIndex = stack_.size() - 1;
         const std::uint32_t slot = stack_[frameIndex].slot;
-        ClassObject& object = classAt(slot);
-        const auto& members = object.layout->members;
-        const std::size_t index = object.values.size();
+        if (stack_[frameIndex].from == Frame::kUnstarted) stack_[frameIndex].from = values_.size();
+        const std::size_t from = stack_[frameIndex].from;
+        const auto& members = classAt(slot).layout->members;
+        const std::size_t index = values_.size() - from;
         if (index == members.size()) {
+            classAt(slot).values = graph_.arena.keep(std::span<const Value>(values_).subspan(from));
+            values_.resize(from);
             pop();
             return true;
         }
@@ -366,7 +377,7 @@ class StreamReader {
         if (member.type == BinaryType::Primitive) {
             PrimitiveValue value;
             if (!readPrimitive(member.primitive, value)) return false;
-            object.values.emplace_back(std::move(value));
+            values_.emplace_back(value);
             return true;
         }
         for (;;) {
@@ -383,22 +394,29 @@ class StreamReader {
             if (!ok) return false;
             // A BinaryLibrary may stand before the record that fills the member.
             if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
-            // The record may have filed objects, which can move this one.
-            ClassObject& filled = classAt(slot);
             if (forward) {
-                forwards_.push_back({slot, filled.values.size(), false});
-                if (isField(filled.className(), member.name))
+                forwards_.push_back({slot, index, false});
+                if (isField(classAt(slot).className(), member.name))
                     forwardKeys_.push_back(std::get<Reference>(value).id);  // this frame is on top
             }
-            filled.values.push_back(std::move(value));
+            values_.push_back(value);
             return true;
         }
     }
 
     // Reads the next entry (or null run) of the array on top of the stack.
+    // The entries of the string arrays on the stack are kept on runs_ as the
+    // values of classes are on values_.
     bool nextEntry() {
         const std::size_t frameIndex = stack_.size() - 1;
+        if (stack_[frameIndex].from == Frame::kUnstarted) stack_[frameIndex].from = runs_.size();
         if (stack_[frameIndex].left == 0) {
+            const Frame& frame = stack_[frameIndex];
+            if (frame.keepsEntries) {
+                std::get<StringArray>(graph_.objects[frame.slot].object).runs =
+                    graph_.arena.keep(std::span<const ArrayRun>(runs_).subspan(frame.from));
+                runs_.resize(frame.from);
+            }
             pop();
             return true;
         }
@@ -432,9 +450,8 @@ class StreamReader {
         }
         frame.left -= run.count;
         if (frame.keepsEntries) {
-            StringArray& array = std::get<StringArray>(graph_.objects[frame.slot].object);
-            if (forward) forwards_.push_back({frame.slot, array.runs.size(), true});
-            array.runs.push_back(run);
+            if (forward) forwards_.push_back({frame.slot, runs_.size() - frame.from, true});
+            runs_.push_back(run);
         }
         return true;
     }
@@ -557,8 +574,6 @@ class StreamReader {
         if (shape.listable) {
             StringArray array{
                 static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
-            array.runs.reserve(
-                static_cast<std::size_t>(std::min<std::int64_t>(shape.length, kEntriesAtOnce)));
             frame.slot = registerObject(id, at, std::move(array), place, key);
         } else {
             frame.slot = registerObject(id, at, OtherArray{shape.length}, place, key);
@@ -669,8 +684,6 @@ class StreamReader {
         // Later records of the same id leave the first layout in place.
         if (kind != RecordType::ClassWithId && layoutIds_.find(id) == KeyIndex::kNone)
             layoutIds_.add(id, slot);
-        classAt(slot).values.reserve(
-            std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
         push({slot, true, false, false, id, 0});
         return {true, key};
     }
@@ -852,6 +865,8 @@ class StreamReader {
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
     KeyIndex layoutIds_;           // id of a class record -> the slot of its object
     std::vector<Member> members_;  // of the class record being read
+    std::vector<Value> values_;    // of the classes on the stack
+    std::vector<ArrayRun> runs_;   // of the string arrays on the stack
     std::vector<EntryReference> refs_;
     std::vector<LibraryUse> libraryUses_;
     std::vector<Frame> stack_;

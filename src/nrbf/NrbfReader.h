@@ -27,7 +27,7 @@ namespace dj::nrbf {
 //
 // Every input is treated as hostile: the read never recurses, never reads
 // past the end, allocates only for bytes it has actually consumed (but for
-// the first buffer of the graph's arena, of at most 4 KiB and twice the
+// the first buffer of the graph's arena, of at most 4 KiB and four times the
 // input's size), and reports the first problem as one message of the form
 // "offset N: what is wrong". Bytes after MessageEnd are ignored, as the
 // reference serializer does. The graph keeps copies of the texts it holds,

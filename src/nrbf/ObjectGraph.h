@@ -17,8 +17,9 @@ namespace dj::nrbf {
 // a negative id and an id of 0 get keys of their own (see NrbfReader.h).
 using ObjectKey = std::int64_t;
 
-// Every name and text of a graph, and every class layout, is the graph's own
-// copy, kept in its arena (ObjectGraph::arena) for as long as the graph.
+// Every name and text of a graph, every class layout and the values and
+// entries of its objects are the graph's own, kept in its arena
+// (ObjectGraph::arena) for as long as the graph.
 
 // One member of a class layout (ClassInfo plus MemberTypeInfo).
 struct Member {
@@ -63,7 +64,7 @@ using Value = std::variant<NullValue, PrimitiveValue, Reference>;
 
 struct ClassObject {
     const ClassLayout* layout = nullptr;
-    std::vector<Value> values;  // one per layout member, in member order
+    std::span<Value> values;  // one per layout member, in member order
 
     std::string_view className() const { return layout->name; }
     // Index of the last member called `name`, or -1. A member given twice
@@ -92,7 +93,7 @@ struct ArrayRun {
 // list reads the entries one after another as strings.
 struct StringArray {
     std::int32_t length = 0;
-    std::vector<ArrayRun> runs;  // cover exactly `length` entries
+    std::span<ArrayRun> runs;  // cover exactly `length` entries
     bool ofObjects = false;
 };
 
@@ -142,7 +143,7 @@ struct ObjectGraph {
     ObjectKey rootId = 0;
     std::vector<FiledObject> objects;  // in the order they were filed
     std::map<std::int32_t, std::string_view> libraries;
-    Arena arena;  // what the names, texts and layouts above are kept in
+    Arena arena;  // what the names, texts, layouts, values and entries above are kept in
 
     // Files `object` under `key`, which must not be filed yet, and returns
     // its place in `objects`.
