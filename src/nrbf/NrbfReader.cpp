@@ -1,10 +1,13 @@
 #include "nrbf/NrbfReader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "nrbf/ByteCursor.h"
 #include "nrbf/ProgressCodec.h"
@@ -187,6 +190,47 @@ struct Frame {
     std::size_t from = kUnstarted;
     static constexpr std::size_t kUnstarted = std::numeric_limits<std::size_t>::max();
 };
+
+// Memory for the reader's working lists: a buffer inside the reader, where
+// those of a usual stream fit, and the heap past it. Only the last block
+// taken from the buffer is given back to it, so a list that outgrows its
+// room there moves on to the heap.
+class Scratch {
+  public:
+    void* take(std::size_t bytes, std::size_t align) {
+        const std::size_t at = (used_ + align - 1) / align * align;
+        if (bytes <= sizeof(buffer_) - std::min(at, sizeof(buffer_))) {
+            used_ = at + bytes;
+            return buffer_ + at;
+        }
+        return ::operator new(bytes);
+    }
+    void giveBack(void* block, std::size_t bytes) {
+        auto* const first = static_cast<std::byte*>(block);
+        if (first < buffer_ || first >= buffer_ + sizeof(buffer_)) return ::operator delete(block);
+        if (first + bytes == buffer_ + used_) used_ = static_cast<std::size_t>(first - buffer_);
+    }
+
+  private:
+    alignas(std::max_align_t) std::byte buffer_[3072];
+    std::size_t used_ = 0;
+};
+
+template <class T>
+struct ScratchAllocator {
+    using value_type = T;
+    explicit ScratchAllocator(Scratch& s) : scratch(&s) {}
+    template <class U>
+    ScratchAllocator(const ScratchAllocator<U>& other) : scratch(other.scratch) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(scratch->take(n * sizeof(T), alignof(T))); }
+    void deallocate(T* block, std::size_t n) { scratch->giveBack(block, n * sizeof(T)); }
+    bool operator==(const ScratchAllocator& other) const { return scratch == other.scratch; }
+
+    Scratch* scratch;
+};
+
+template <class T>
+using ScratchList = std::vector<T, ScratchAllocator<T>>;
 
 class StreamReader {
   public:
@@ -701,7 +745,7 @@ class StreamReader {
         if (!readText(layout.name) || !in_.i32(count)) return false;
         if (count < 0) return fail(countAt, "negative member count " + std::to_string(count));
         // Grows per member actually read, never far past the claimed count.
-        std::vector<Member>& members = members_;
+        ScratchList<Member>& members = members_;
         members.clear();
         for (std::int32_t i = 0; i < count; ++i) {
             members.emplace_back();
@@ -728,7 +772,7 @@ class StreamReader {
     // serializer takes the types of the class's fields in their declared
     // order and the names as given, so the names must be those fields in
     // some order.
-    bool typesFromClass(std::size_t at, std::string_view className, std::vector<Member>& members) {
+    bool typesFromClass(std::size_t at, std::string_view className, std::span<Member> members) {
         const std::span<const Field> fields = knownFields(className);
         if (fields.empty())
             return fail(at, "class \"" + std::string(className) +
@@ -851,25 +895,26 @@ class StreamReader {
         return true;
     }
 
+    Scratch scratch_;  // before the lists that use it
     ByteCursor in_;
     std::int32_t rootId_ = 0;
     ObjectGraph graph_;
     bool negativeIdsApart_ = false;
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
-    std::vector<ForwardReference> forwards_;
+    ScratchList<ForwardReference> forwards_{ScratchAllocator<ForwardReference>(scratch_)};
     // Of each class on the stack, in stack order: the keys its fields named
     // before they were filed.
-    std::vector<ObjectKey> forwardKeys_;
+    ScratchList<ObjectKey> forwardKeys_{ScratchAllocator<ObjectKey>(scratch_)};
     static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
     std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
-    KeyIndex layoutIds_;           // id of a class record -> the slot of its object
-    std::vector<Member> members_;  // of the class record being read
-    std::vector<Value> values_;    // of the classes on the stack
-    std::vector<ArrayRun> runs_;   // of the string arrays on the stack
-    std::vector<EntryReference> refs_;
-    std::vector<LibraryUse> libraryUses_;
-    std::vector<Frame> stack_;
+    KeyIndex layoutIds_;  // id of a class record -> the slot of its object
+    ScratchList<Member> members_{ScratchAllocator<Member>(scratch_)};   // of the class record being read
+    ScratchList<Value> values_{ScratchAllocator<Value>(scratch_)};      // of the classes on the stack
+    ScratchList<ArrayRun> runs_{ScratchAllocator<ArrayRun>(scratch_)};  // of the string arrays on the stack
+    ScratchList<EntryReference> refs_{ScratchAllocator<EntryReference>(scratch_)};
+    ScratchList<LibraryUse> libraryUses_{ScratchAllocator<LibraryUse>(scratch_)};
+    ScratchList<Frame> stack_{ScratchAllocator<Frame>(scratch_)};
 };
 
 }  // namespace
