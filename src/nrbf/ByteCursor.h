@@ -74,6 +74,12 @@ class ByteCursor {
     }
     // One UTF-8 encoded character (the Char primitive), viewed as lps's strings are.
     bool utf8Char(std::string_view& out);
+    // Whether `text` views the input, rather than the cursor's copy.
+    bool holds(std::string_view text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes_.data());
+        return at >= first && at - first <= bytes_.size() && text.size() <= bytes_.size() - (at - first);
+    }
 
   private:
     // No byte of the run has its high bit set; eight at a time.

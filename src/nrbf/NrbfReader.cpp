@@ -234,7 +234,9 @@ using ScratchList = std::vector<T, ScratchAllocator<T>>;
 
 class StreamReader {
   public:
-    explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+    // With `viewInput`, a text that the stream holds as it stands is viewed
+    // there rather than copied.
+    StreamReader(std::span<const std::uint8_t> bytes, bool viewInput) : in_(bytes), viewInput_(viewInput) {
         // A progress file's dozen objects and few open frames, without regrowing.
         graph_.objects.reserve(16);
         // A progress file's texts, layouts, values and entries in the first buffer.
@@ -261,8 +263,13 @@ class StreamReader {
     bool readText(std::string_view& out) {
         std::string_view read;
         if (!in_.lps(read)) return false;
-        out = graph_.arena.keep(read);
+        out = lasting(read);
         return true;
+    }
+
+    // `read`, or a copy of it in the arena where it may not last as long as the graph.
+    std::string_view lasting(std::string_view read) {
+        return viewInput_ && in_.holds(read) ? read : graph_.arena.keep(read);
     }
 
     // The reference serializer takes the first record for the header without
@@ -852,7 +859,7 @@ class StreamReader {
         switch (type) {
             case PrimitiveType::Char:
                 if (!in_.utf8Char(value.text)) return false;
-                value.text = graph_.arena.keep(value.text);
+                value.text = lasting(value.text);
                 return true;
             case PrimitiveType::Decimal:
             case PrimitiveType::String:
@@ -897,6 +904,7 @@ class StreamReader {
 
     Scratch scratch_;  // before the lists that use it
     ByteCursor in_;
+    const bool viewInput_;
     std::int32_t rootId_ = 0;
     ObjectGraph graph_;
     bool negativeIdsApart_ = false;
@@ -920,7 +928,11 @@ class StreamReader {
 }  // namespace
 
 Result<ObjectGraph> readStream(std::span<const std::uint8_t> bytes) {
-    return StreamReader(bytes).run();
+    return StreamReader(bytes, false).run();
+}
+
+Result<ObjectGraph> readStreamInPlace(std::span<const std::uint8_t> bytes) {
+    return StreamReader(bytes, true).run();
 }
 
 }  // namespace dj::nrbf

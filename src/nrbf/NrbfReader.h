@@ -34,4 +34,9 @@ namespace dj::nrbf {
 // so it may outlive `bytes`.
 Result<ObjectGraph> readStream(std::span<const std::uint8_t> bytes);
 
+// As readStream, but the graph's texts view `bytes` where the stream holds
+// them as they stand (all but those that take part of a UTF-8 sequence from
+// the string before), so `bytes` must outlive the graph.
+Result<ObjectGraph> readStreamInPlace(std::span<const std::uint8_t> bytes);
+
 }  // namespace dj::nrbf

@@ -223,7 +223,7 @@ Result<GameProgressData> progressFromGraph(const ObjectGraph& graph) {
 }
 
 Result<GameProgressData> decodeProgress(std::span<const std::uint8_t> bytes) {
-    const auto graph = readStream(bytes);
+    const auto graph = readStreamInPlace(bytes);
     if (!graph) return Failure{graph.error()};
     return progressFromGraph(graph.value());
 }
@@ -238,7 +238,7 @@ Result<DataVersion> dataVersionFromGraph(const ObjectGraph& graph) {
 }
 
 Result<DataVersion> decodeDataVersion(std::span<const std::uint8_t> bytes) {
-    const auto graph = readStream(bytes);
+    const auto graph = readStreamInPlace(bytes);
     if (!graph) return Failure{graph.error()};
     return dataVersionFromGraph(graph.value());
 }

@@ -309,7 +309,8 @@ TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
 
 TEST(StreamLayouts, TextsOfAGraphOutliveTheStreamBytes) {
     // Texts of all sizes, many kilobytes of them and one character split
-    // between two strings, looked at after the stream's bytes are gone.
+    // between two strings, looked at after the stream's bytes are gone; and
+    // read in place, where the texts view the bytes as they stand.
     std::vector<std::pair<std::string, std::string>> texts;  // as written, as read
     for (int i = 0; i < 300; ++i) {
         const std::string text(static_cast<std::size_t>(i * 7 % 97), static_cast<char>('a' + i % 26));
@@ -318,21 +319,27 @@ TEST(StreamLayouts, TextsOfAGraphOutliveTheStreamBytes) {
     texts.emplace_back(std::string(10000, 'z'), std::string(10000, 'z'));
     texts.emplace_back("ok\xE2\x82", "ok");
     texts.emplace_back("\xAC!", "\u20AC!");
-    std::optional<ObjectGraph> graph;
+    texts.emplace_back("\xC3\xA9.", "\u00E9.");
+    texts.emplace_back("after", "after");
+    StreamBuilder s;
+    s.header().array(1, static_cast<std::int32_t>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) s.str(static_cast<std::int32_t>(i + 2), texts[i].first);
+    s.end();
+    std::optional<ObjectGraph> copied;
     {
-        StreamBuilder s;
-        s.header().array(1, static_cast<std::int32_t>(texts.size()));
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            s.str(static_cast<std::int32_t>(i + 2), texts[i].first);
-        auto read = readStream(s.end().bytes);
+        const std::vector<std::uint8_t> bytes = s.bytes;
+        auto read = readStream(bytes);
         ASSERT_TRUE(read.ok()) << read.error();
-        graph.emplace(std::move(read).value());
+        copied.emplace(std::move(read).value());
     }
+    const auto inPlace = readStreamInPlace(s.bytes);
+    ASSERT_TRUE(inPlace.ok()) << inPlace.error();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(i);
-        const StringObject* text = graph->findString(static_cast<ObjectKey>(i + 2));
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->value, texts[i].second);
+        const auto id = static_cast<ObjectKey>(i + 2);
+        ASSERT_TRUE(copied->findString(id) && inPlace.value().findString(id));
+        EXPECT_EQ(copied->findString(id)->value, texts[i].second);
+        EXPECT_EQ(inPlace.value().findString(id)->value, texts[i].second);
     }
 }
 
