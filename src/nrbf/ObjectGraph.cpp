@@ -11,8 +11,7 @@ int ClassObject::memberIndex(std::string_view name) const {
     return -1;
 }
 
-void KeyIndex::add(ObjectKey key, std::uint32_t slot) {
-    ++count_;
+void KeyIndex::addPastTable(ObjectKey key, std::uint32_t slot) {
     const auto at = static_cast<std::uint64_t>(key);
     const std::size_t limit = 2 * count_ + 64;
     if (key >= 0 && at >= direct_.size() && at < limit) {
@@ -25,33 +24,6 @@ void KeyIndex::add(ObjectKey key, std::uint32_t slot) {
     } else {
         others_.emplace(key, slot);
     }
-}
-
-std::uint32_t ObjectGraph::file(ObjectKey key, Object object) {
-    const auto slot = static_cast<std::uint32_t>(objects.size());
-    objects.push_back({key, std::move(object)});
-    index_.add(key, slot);
-    return slot;
-}
-
-const Object* ObjectGraph::find(ObjectKey id) const {
-    const std::uint32_t slot = index_.find(id);
-    return slot == KeyIndex::kNone ? nullptr : &objects[slot].object;
-}
-
-const ClassObject* ObjectGraph::findClass(ObjectKey id) const {
-    const Object* o = find(id);
-    return o ? std::get_if<ClassObject>(o) : nullptr;
-}
-
-const StringObject* ObjectGraph::findString(ObjectKey id) const {
-    const Object* o = find(id);
-    return o ? std::get_if<StringObject>(o) : nullptr;
-}
-
-const StringArray* ObjectGraph::findStringArray(ObjectKey id) const {
-    const Object* o = find(id);
-    return o ? std::get_if<StringArray>(o) : nullptr;
 }
 
 }  // namespace dj::nrbf

@@ -129,9 +129,18 @@ class KeyIndex {
         return it == others_.end() ? kNone : it->second;
     }
     // Files `slot` under `key`, which find() does not know yet.
-    void add(ObjectKey key, std::uint32_t slot);
+    void add(ObjectKey key, std::uint32_t slot) {
+        ++count_;
+        if (key >= 0 && static_cast<std::uint64_t>(key) < direct_.size()) {
+            direct_[static_cast<std::size_t>(key)] = slot;
+            return;
+        }
+        addPastTable(key, slot);
+    }
 
   private:
+    void addPastTable(ObjectKey key, std::uint32_t slot);
+
     std::vector<std::uint32_t> direct_;  // kNone where no key is filed
     std::unordered_map<ObjectKey, std::uint32_t> others_;
     std::size_t count_ = 0;
@@ -147,18 +156,32 @@ struct ObjectGraph {
 
     // Files `object` under `key`, which must not be filed yet, and returns
     // its place in `objects`.
-    std::uint32_t file(ObjectKey key, Object object);
+    std::uint32_t file(ObjectKey key, const Object& object) {
+        const auto slot = static_cast<std::uint32_t>(objects.size());
+        objects.push_back({key, object});
+        index_.add(key, slot);
+        return slot;
+    }
     // The place in `objects` of the object filed under `key`, or KeyIndex::kNone.
     std::uint32_t slotOf(ObjectKey key) const { return index_.find(key); }
 
-    const Object* find(ObjectKey id) const;
-    const ClassObject* findClass(ObjectKey id) const;
-    const StringObject* findString(ObjectKey id) const;
-    const StringArray* findStringArray(ObjectKey id) const;
+    const Object* find(ObjectKey id) const {
+        const std::uint32_t slot = index_.find(id);
+        return slot == KeyIndex::kNone ? nullptr : &objects[slot].object;
+    }
+    const ClassObject* findClass(ObjectKey id) const { return findAs<ClassObject>(id); }
+    const StringObject* findString(ObjectKey id) const { return findAs<StringObject>(id); }
+    const StringArray* findStringArray(ObjectKey id) const { return findAs<StringArray>(id); }
     // The root object when it is a class object, else null.
     const ClassObject* rootClass() const { return findClass(rootId); }
 
   private:
+    template <class T>
+    const T* findAs(ObjectKey id) const {
+        const Object* o = find(id);
+        return o ? std::get_if<T>(o) : nullptr;
+    }
+
     KeyIndex index_;
 };
 
