@@ -5,12 +5,6 @@
 
 namespace dj::nrbf {
 
-int ClassObject::memberIndex(std::string_view name) const {
-    for (std::size_t i = layout->members.size(); i > 0; --i)
-        if (layout->members[i - 1].name == name) return static_cast<int>(i - 1);
-    return -1;
-}
-
 void KeyIndex::addPastTable(ObjectKey key, std::uint32_t slot) {
     const auto at = static_cast<std::uint64_t>(key);
     const std::size_t limit = 2 * count_ + 64;

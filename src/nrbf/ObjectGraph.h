@@ -69,7 +69,11 @@ struct ClassObject {
     std::string_view className() const { return layout->name; }
     // Index of the last member called `name`, or -1. A member given twice
     // takes the later value, as in the reference serializer.
-    int memberIndex(std::string_view name) const;
+    int memberIndex(std::string_view name) const {
+        for (std::size_t i = layout->members.size(); i > 0; --i)
+            if (layout->members[i - 1].name == name) return static_cast<int>(i - 1);
+        return -1;
+    }
 };
 
 struct StringObject {
