@@ -5,22 +5,6 @@
 #include "nrbf/Utf8.h"
 
 namespace dj::nrbf {
-namespace {
-
-// No byte of the run has its high bit set; eight at a time.
-bool isAscii(const std::uint8_t* bytes, std::size_t count) {
-    std::uint64_t high = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, 8);
-        high |= word;
-    }
-    for (; i < count; ++i) high |= bytes[i];
-    return (high & 0x8080808080808080u) == 0;
-}
-
-}  // namespace
 
 bool ByteCursor::fail(std::size_t offset, const std::string& message) {
     if (error_.empty()) error_ = "offset " + std::to_string(offset) + ": " + message;
@@ -37,13 +21,6 @@ bool ByteCursor::u64(std::uint64_t& out) {
     return uint(8, out);
 }
 
-bool ByteCursor::raw(std::size_t count, std::string& out) {
-    if (!need(count, "a string")) return false;
-    out.append(reinterpret_cast<const char*>(bytes_.data() + pos_), count);
-    pos_ += count;
-    return true;
-}
-
 bool ByteCursor::skip(std::uint64_t count, const char* what) {
     if (failed()) return false;
     if (count > remaining())
@@ -53,7 +30,7 @@ bool ByteCursor::skip(std::uint64_t count, const char* what) {
     return true;
 }
 
-bool ByteCursor::lps(std::string& out) {
+bool ByteCursor::anyLps(std::string_view& out) {
     const std::size_t start = pos_;
     // Gathered in 32 bits as the reference runtime does: of a fifth byte only
     // the low four bits count.
@@ -67,40 +44,39 @@ bool ByteCursor::lps(std::string& out) {
     }
     if (length > 0x7FFFFFFF)
         return fail(start, "string length " + std::to_string(length) + " exceeds 2^31-1");
-    out.clear();
+    out = {};
     if (length == 0) return true;  // an empty string leaves the decoder alone
-    if (unfinished_.empty() && length <= remaining()) {
-        // Plain ASCII, the usual case, is complete as it stands.
-        const std::uint8_t* first = bytes_.data() + pos_;
-        if (isAscii(first, length)) {
-            out.assign(reinterpret_cast<const char*>(first), length);
-            pos_ += length;
-            return true;
-        }
+    if (!need(length, "a string")) return false;
+    const auto* first = reinterpret_cast<const char*>(bytes_.data() + pos_);
+    pos_ += length;
+    // Plain ASCII is complete as it stands.
+    if (unfinished_.empty() && isAscii(reinterpret_cast<const std::uint8_t*>(first), length)) {
+        out = {first, length};
+        return true;
     }
-    std::string text = std::move(unfinished_);
-    if (!raw(length, text)) return false;
-    const std::size_t complete = completeUtf8Length(text);
+    joined_ = unfinished_;
+    joined_.append(first, length);
+    const std::size_t complete = completeUtf8Length(joined_);
     if (complete == std::string::npos) return fail(start, "string is not valid UTF-8");
-    unfinished_.assign(text, complete);
-    text.resize(complete);
-    out = std::move(text);
+    unfinished_.assign(joined_, complete);
+    joined_.resize(complete);
+    out = joined_;
     return true;
 }
 
-bool ByteCursor::utf8Char(std::string& out) {
+bool ByteCursor::utf8Char(std::string_view& out) {
     const std::size_t start = pos_;
-    std::string text = std::move(unfinished_);
+    joined_ = unfinished_;
     unfinished_.clear();
     // Byte by byte until a character is complete: at most four bytes.
     for (;;) {
         if (!need(1, "a character")) return false;
-        text.push_back(static_cast<char>(bytes_[pos_++]));
-        const std::size_t complete = completeUtf8Length(text);
+        joined_.push_back(static_cast<char>(bytes_[pos_++]));
+        const std::size_t complete = completeUtf8Length(joined_);
         if (complete == std::string::npos) return fail(start, "character is not valid UTF-8");
-        if (complete == text.size()) break;
+        if (complete == joined_.size()) break;
     }
-    out = std::move(text);
+    out = joined_;
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace dj::nrbf {
 
@@ -44,23 +46,55 @@ class ByteCursor {
         out = v;
         return true;
     }
-    // `count` raw bytes appended to `out`; fails before reading when they are not there.
-    bool raw(std::size_t count, std::string& out);
     // Steps over `count` bytes of `what`; fails when they are not there.
     bool skip(std::uint64_t count, const char* what);
     // Length-prefixed UTF-8 string: 7-bit length in at most 5 bytes, taken
-    // modulo 2^32, at most 2^31-1.
+    // modulo 2^32, at most 2^31-1. `out` views the input, or the cursor's own
+    // copy, and lasts until the next string or character is read.
     //
     // The reference runtime decodes every string and character of a stream
     // with one decoder that keeps an unfinished sequence for the next read.
     // So do these: a string that ends inside a sequence gives the bytes so far
     // to the next non-empty string or character, and one that the stream
     // leaves unfinished is dropped.
-    bool lps(std::string& out);
-    // One UTF-8 encoded character (the Char primitive).
-    bool utf8Char(std::string& out);
+    bool lps(std::string_view& out) {
+        // The usual string, which the input holds as it stands: ASCII of
+        // fewer than 128 bytes, its length in one byte.
+        if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && bytes_[pos_] < remaining() && error_.empty() &&
+            unfinished_.empty()) {
+            const std::uint8_t* first = bytes_.data() + pos_ + 1;
+            const std::size_t length = bytes_[pos_];
+            if (isAscii(first, length)) {
+                pos_ += 1 + length;
+                out = {reinterpret_cast<const char*>(first), length};
+                return true;
+            }
+        }
+        return anyLps(out);
+    }
+    // One UTF-8 encoded character (the Char primitive), viewed as lps's strings are.
+    bool utf8Char(std::string_view& out);
+    // Whether `text` views the input, rather than the cursor's copy.
+    bool holds(std::string_view text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes_.data());
+        return at >= first && at - first <= bytes_.size() && text.size() <= bytes_.size() - (at - first);
+    }
 
   private:
+    // No byte of the run has its high bit set; eight at a time.
+    static bool isAscii(const std::uint8_t* bytes, std::size_t count) {
+        std::uint64_t high = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, 8);
+            high |= word;
+        }
+        for (; i < count; ++i) high |= bytes[i];
+        return (high & 0x8080808080808080u) == 0;
+    }
+    bool anyLps(std::string_view& out);
     bool need(std::size_t count, const char* what) {
         if (count <= remaining() && error_.empty()) return true;
         return needFailed(count, what);
@@ -71,6 +105,7 @@ class ByteCursor {
     std::size_t pos_ = 0;
     std::string error_;
     std::string unfinished_;  // the start of a UTF-8 sequence the last string left open
+    std::string joined_;      // a string or character that took bytes from before its own
 };
 
 }  // namespace dj::nrbf

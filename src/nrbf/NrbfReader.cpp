@@ -1,11 +1,13 @@
 #include "nrbf/NrbfReader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "nrbf/ByteCursor.h"
 #include "nrbf/ProgressCodec.h"
@@ -140,9 +142,10 @@ enum class ArrayKind : std::uint8_t {
 constexpr ObjectKey kNegativeIdKeys = ObjectKey{1} << 33;
 constexpr ObjectKey kUnnamedKeys = ObjectKey{1} << 40;
 
-// Members and values a class record takes room for before it reads them:
-// past these it grows as they are read, so a claimed count costs nothing.
-constexpr std::int32_t kMembersAtOnce = 16;
+// Members, member values and entry runs the reader takes room for before it
+// reads them: past these it grows as they are read, so a claimed count costs
+// nothing.
+constexpr std::size_t kAtOnce = 16;
 
 // Where a record stands, which decides what it may be.
 enum class Place { TopLevel, Member, ObjectEntry, StringEntry };
@@ -158,10 +161,10 @@ struct EntryReference {
 };
 
 // A reference read before its object, to point at the object filed last
-// under its key once the stream is in: member `index` of class object
-// `owner`, or entry run `index` of string array `owner`.
+// under its key once the stream is in: member `index` of the class object in
+// slot `owner` of the graph, or entry run `index` of the string array there.
 struct ForwardReference {
-    ObjectKey owner;
+    std::uint32_t owner;
     std::size_t index;
     bool run;
 };
@@ -174,22 +177,78 @@ struct LibraryUse {
 // An object whose member values or entries are still being read. Nested
 // inline records push frames here instead of recursing.
 struct Frame {
-    ClassObject* object = nullptr;         // set for a class, else this is an array
-    StringArray* strings = nullptr;        // the entries are kept here, if set
-    bool stringEntries = false;            // every entry must be a string or null
-    std::int32_t id = 0;                   // as the stream gives it
-    ObjectKey key = 0;                     // where the object is filed
-    std::int64_t left = 0;                 // array entries still to read
-    std::vector<ObjectKey> forwardKeys{};  // of a class: keys its fields named before they were filed
+    std::uint32_t slot = 0;           // of the object in the graph
+    bool isClass = false;             // else this is an array
+    bool keepsEntries = false;        // a StringArray: its entries are kept
+    bool stringEntries = false;       // every entry must be a string or null
+    std::int32_t id = 0;              // as the stream gives it
+    std::int64_t left = 0;            // array entries still to read
+    std::size_t forwardKeysFrom = 0;  // where its keys in StreamReader::forwardKeys_ begin
+    // Where its member values (in StreamReader::values_) or kept entries (in
+    // runs_) begin; set as the first is read, since the member or entry that
+    // holds this object is added after the frame is pushed.
+    std::size_t from = kUnstarted;
+    static constexpr std::size_t kUnstarted = std::numeric_limits<std::size_t>::max();
 };
+
+// Memory for the reader's working lists: a buffer inside the reader, where
+// those of a usual stream fit, and the heap past it. Only the last block
+// taken from the buffer is given back to it, so a list that outgrows its
+// room there moves on to the heap.
+class Scratch {
+  public:
+    void* take(std::size_t bytes, std::size_t align) {
+        const std::size_t at = (used_ + align - 1) / align * align;
+        if (bytes <= sizeof(buffer_) - std::min(at, sizeof(buffer_))) {
+            used_ = at + bytes;
+            return buffer_ + at;
+        }
+        return ::operator new(bytes);
+    }
+    void giveBack(void* block, std::size_t bytes) {
+        auto* const first = static_cast<std::byte*>(block);
+        if (first < buffer_ || first >= buffer_ + sizeof(buffer_)) return ::operator delete(block);
+        if (first + bytes == buffer_ + used_) used_ = static_cast<std::size_t>(first - buffer_);
+    }
+
+  private:
+    alignas(std::max_align_t) std::byte buffer_[3072];
+    std::size_t used_ = 0;
+};
+
+template <class T>
+struct ScratchAllocator {
+    using value_type = T;
+    explicit ScratchAllocator(Scratch& s) : scratch(&s) {}
+    template <class U>
+    ScratchAllocator(const ScratchAllocator<U>& other) : scratch(other.scratch) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(scratch->take(n * sizeof(T), alignof(T))); }
+    void deallocate(T* block, std::size_t n) { scratch->giveBack(block, n * sizeof(T)); }
+    bool operator==(const ScratchAllocator& other) const { return scratch == other.scratch; }
+
+    Scratch* scratch;
+};
+
+template <class T>
+using ScratchList = std::vector<T, ScratchAllocator<T>>;
 
 class StreamReader {
   public:
-    explicit StreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {
+    // With `viewInput`, a text that the stream holds as it stands is viewed
+    // there rather than copied.
+    StreamReader(std::span<const std::uint8_t> bytes, bool viewInput) : in_(bytes), viewInput_(viewInput) {
         // A progress file's dozen objects and few open frames, without regrowing.
         graph_.objects.reserve(16);
+        // A progress file's texts, layouts, values and entries in the first buffer.
+        graph_.arena.expect(4 * bytes.size());
         stack_.reserve(4);
         refs_.reserve(16);
+        libraryUses_.reserve(4);
+        members_.reserve(kAtOnce);
+        values_.reserve(kAtOnce);
+        runs_.reserve(kAtOnce);
+        forwards_.reserve(8);
+        forwardKeys_.reserve(8);
     }
 
     Result<ObjectGraph> run() {
@@ -199,6 +258,19 @@ class StreamReader {
 
   private:
     bool fail(std::size_t offset, const std::string& message) { return in_.fail(offset, message); }
+
+    // A length-prefixed string, kept in the graph.
+    bool readText(std::string_view& out) {
+        std::string_view read;
+        if (!in_.lps(read)) return false;
+        out = lasting(read);
+        return true;
+    }
+
+    // `read`, or a copy of it in the arena where it may not last as long as the graph.
+    std::string_view lasting(std::string_view read) {
+        return viewInput_ && in_.holds(read) ? read : graph_.arena.keep(read);
+    }
 
     // The reference serializer takes the first record for the header without
     // looking at its record byte; it does check the version.
@@ -219,7 +291,7 @@ class StreamReader {
         for (;;) {
             if (in_.failed()) return false;
             if (!stack_.empty()) {
-                if (stack_.back().object ? !nextMember() : !nextEntry()) return false;
+                if (stack_.back().isClass ? !nextMember() : !nextEntry()) return false;
                 continue;
             }
             const std::size_t at = in_.offset();
@@ -241,12 +313,12 @@ class StreamReader {
         return fail(at, "record " + recordName(kind) + " cannot stand " + where);
     }
 
-    std::string placeName(Place place, const std::string& name, std::int32_t id) const {
+    std::string placeName(Place place, std::string_view name, std::int32_t id) const {
         switch (place) {
             case Place::TopLevel:
                 return "at the top level of the stream";
             case Place::Member:
-                return "as the value of member \"" + name + "\" of object " + std::to_string(id);
+                return "as the value of member \"" + std::string(name) + "\" of object " + std::to_string(id);
             case Place::ObjectEntry:
                 return "as an entry of array " + std::to_string(id);
             case Place::StringEntry:
@@ -261,7 +333,7 @@ class StreamReader {
     // serializer reads the record that stands there and leaves it to the
     // field to take it or not, so a member's reference is not looked at here.
     bool readRecord(std::uint8_t kind, std::size_t at, Place place, Value& value, std::int64_t& nulls,
-                    bool& forward, const std::string& memberName = {}, std::int32_t ownerId = 0) {
+                    bool& forward, std::string_view memberName = {}, std::int32_t ownerId = 0) {
         const bool entry = place == Place::ObjectEntry || place == Place::StringEntry;
         const bool topLevel = place == Place::TopLevel;
         switch (static_cast<RecordType>(kind)) {
@@ -336,13 +408,19 @@ class StreamReader {
         return unexpected(kind, at, placeName(place, memberName, ownerId));
     }
 
-    // Reads the next member value of the class on top of the stack.
+    // Reads the next member value of the class on top of the stack. The
+    // values of the classes on the stack are on values_, each class's after
+    // those of the classes below it, and go to the arena once complete.
     bool nextMember() {
         const std::size_t frameIndex = stack_.size() - 1;
-        ClassObject* object = stack_[frameIndex].object;
-        const auto& members = object->layout->members;
-        const std::size_t index = object->values.size();
+        const std::uint32_t slot = stack_[frameIndex].slot;
+        if (stack_[frameIndex].from == Frame::kUnstarted) stack_[frameIndex].from = values_.size();
+        const std::size_t from = stack_[frameIndex].from;
+        const auto& members = classAt(slot).layout->members;
+        const std::size_t index = values_.size() - from;
         if (index == members.size()) {
+            classAt(slot).values = graph_.arena.keep(std::span<const Value>(values_).subspan(from));
+            values_.resize(from);
             pop();
             return true;
         }
@@ -350,7 +428,7 @@ class StreamReader {
         if (member.type == BinaryType::Primitive) {
             PrimitiveValue value;
             if (!readPrimitive(member.primitive, value)) return false;
-            object->values.emplace_back(std::move(value));
+            values_.emplace_back(value);
             return true;
         }
         for (;;) {
@@ -368,19 +446,28 @@ class StreamReader {
             // A BinaryLibrary may stand before the record that fills the member.
             if (kind == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) continue;
             if (forward) {
-                forwards_.push_back({stack_[frameIndex].key, object->values.size(), false});
-                if (isField(object->className(), member.name))
-                    stack_[frameIndex].forwardKeys.push_back(std::get<Reference>(value).id);
+                forwards_.push_back({slot, index, false});
+                if (isField(classAt(slot).className(), member.name))
+                    forwardKeys_.push_back(std::get<Reference>(value).id);  // this frame is on top
             }
-            object->values.push_back(std::move(value));
+            values_.push_back(value);
             return true;
         }
     }
 
     // Reads the next entry (or null run) of the array on top of the stack.
+    // The entries of the string arrays on the stack are kept on runs_ as the
+    // values of classes are on values_.
     bool nextEntry() {
         const std::size_t frameIndex = stack_.size() - 1;
+        if (stack_[frameIndex].from == Frame::kUnstarted) stack_[frameIndex].from = runs_.size();
         if (stack_[frameIndex].left == 0) {
+            const Frame& frame = stack_[frameIndex];
+            if (frame.keepsEntries) {
+                std::get<StringArray>(graph_.objects[frame.slot].object).runs =
+                    graph_.arena.keep(std::span<const ArrayRun>(runs_).subspan(frame.from));
+                runs_.resize(frame.from);
+            }
             pop();
             return true;
         }
@@ -413,9 +500,9 @@ class StreamReader {
             run = {0, 1, true};
         }
         frame.left -= run.count;
-        if (frame.strings) {
-            if (forward) forwards_.push_back({frame.key, frame.strings->runs.size(), true});
-            frame.strings->runs.push_back(run);
+        if (frame.keepsEntries) {
+            if (forward) forwards_.push_back({frame.slot, runs_.size() - frame.from, true});
+            runs_.push_back(run);
         }
         return true;
     }
@@ -449,60 +536,72 @@ class StreamReader {
 
     bool readLibrary() {
         std::int32_t id = 0;
-        std::string name;
-        if (!in_.i32(id) || !in_.lps(name)) return false;
+        std::string_view name;
+        if (!in_.i32(id) || !readText(name)) return false;
         // A library id given again takes the later name, as in the reference serializer.
-        graph_.libraries[id] = std::move(name);
+        graph_.libraries[id] = name;
         return true;
     }
 
-    void push(Frame frame) {
-        openKeys_.insert(frame.key);
-        stack_.push_back(std::move(frame));
-    }
+    ClassObject& classAt(std::uint32_t slot) { return std::get<ClassObject>(graph_.objects[slot].object); }
 
+    // A frame is pushed as its object is filed, so the slots of the frames
+    // rise from the bottom of the stack to the top.
+    void push(Frame frame) {
+        frame.forwardKeysFrom = forwardKeys_.size();
+        stack_.push_back(frame);
+    }
     void pop() {
-        openKeys_.erase(stack_.back().key);
+        forwardKeys_.resize(stack_.back().forwardKeysFrom);
         stack_.pop_back();
     }
 
-    // Files `object` under the key of `id` and returns it, or null after a
-    // failure. As in the reference serializer: a string may have id 0, and so
-    // may an object at the top level, where nothing can refer to it; a string
-    // inside an object or array given under the id of an object read before
-    // replaces it for the references that follow (and for those that came
-    // before it), but not one that a field of its own object named; any other
-    // id given twice fails.
+    // Whether the object in `slot` is one whose members or entries are being read.
+    bool isOpen(std::uint32_t slot) const {
+        const auto it = std::lower_bound(stack_.begin(), stack_.end(), slot,
+                                         [](const Frame& frame, std::uint32_t s) { return frame.slot < s; });
+        return it != stack_.end() && it->slot == slot;
+    }
+
+    // Files `object` under the key of `id` and returns its slot in the graph,
+    // or KeyIndex::kNone after a failure. As in the reference serializer: a
+    // string may have id 0, and so may an object at the top level, where
+    // nothing can refer to it; a string inside an object or array given under
+    // the id of an object read before replaces it for the references that
+    // follow (and for those that came before it), but not one that a field of
+    // its own object named; any other id given twice fails.
     template <class T>
-    T* registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
+    std::uint32_t registerObject(std::int32_t id, std::size_t at, T object, Place place, ObjectKey& key) {
         constexpr bool isString = std::is_same_v<T, StringObject>;
         if (id == 0) {
             if (!isString && place != Place::TopLevel) {
                 fail(at, "object id 0");
-                return nullptr;
+                return KeyIndex::kNone;
             }
             key = nextUnnamedKey_++;
-            return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
+            return graph_.file(key, std::move(object));
         }
         key = keyOf(id);
         if (isString && memberOf_ != kNoFrame) {
-            const auto& named = stack_[memberOf_].forwardKeys;
-            if (std::find(named.begin(), named.end(), key) != named.end()) {
+            // The frame whose member this string is, is on top.
+            const auto named =
+                forwardKeys_.begin() + static_cast<std::ptrdiff_t>(stack_[memberOf_].forwardKeysFrom);
+            if (std::find(named, forwardKeys_.end(), key) != forwardKeys_.end()) {
                 fail(at,
                      "string " + std::to_string(id) + " stands after a field of its object that names it");
-                return nullptr;
+                return KeyIndex::kNone;
             }
         }
-        if (const Object* filed = graph_.find(key)) {
-            if (!isString || place == Place::TopLevel || openKeys_.contains(key)) {
+        if (const std::uint32_t filed = graph_.slotOf(key); filed != KeyIndex::kNone) {
+            if (!isString || place == Place::TopLevel || isOpen(filed)) {
                 fail(at, "duplicate object id " + std::to_string(id));
-                return nullptr;
+                return KeyIndex::kNone;
             }
             const ObjectKey first = key;
             key = nextUnnamedKey_++;
             refiled_[first] = key;
         }
-        return &std::get<T>(graph_.objects.emplace(key, std::move(object)).first->second);
+        return graph_.file(key, std::move(object));
     }
 
     // Each of these reads the rest of a record whose kind byte stood at `at`
@@ -510,9 +609,9 @@ class StreamReader {
     std::pair<bool, ObjectKey> readString(std::size_t at, Place place) {
         std::int32_t id = 0;
         StringObject object;
-        if (!in_.i32(id) || !in_.lps(object.value)) return {false, 0};
+        if (!in_.i32(id) || !readText(object.value)) return {false, 0};
         ObjectKey key = 0;
-        return {registerObject(id, at, std::move(object), place, key) != nullptr, key};
+        return {registerObject(id, at, std::move(object), place, key) != KeyIndex::kNone, key};
     }
 
     std::pair<bool, ObjectKey> readArray(RecordType kind, std::size_t at, bool topLevel) {
@@ -522,20 +621,18 @@ class StreamReader {
         if (!readArrayShape(kind, at, shape)) return {false, 0};
         ObjectKey key = 0;
         const Place place = topLevel ? Place::TopLevel : Place::Member;
-        Frame frame{nullptr, nullptr, shape.entries == BinaryType::String, id, 0, shape.length};
+        Frame frame{0, false, shape.listable, shape.entries == BinaryType::String, id, shape.length};
         if (shape.listable) {
             StringArray array{
                 static_cast<std::int32_t>(shape.length), {}, shape.entries != BinaryType::String};
-            StringArray* stored = registerObject(id, at, std::move(array), place, key);
-            if (!stored) return {false, key};
-            frame.strings = stored;
-        } else if (!registerObject(id, at, OtherArray{shape.length}, place, key)) {
-            return {false, key};
+            frame.slot = registerObject(id, at, std::move(array), place, key);
+        } else {
+            frame.slot = registerObject(id, at, OtherArray{shape.length}, place, key);
         }
-        frame.key = key;
+        if (frame.slot == KeyIndex::kNone) return {false, key};
         if (shape.entries == BinaryType::Primitive)
             return {skipPrimitives(shape.primitive, shape.length), key};
-        if (shape.length > 0) push(std::move(frame));
+        if (shape.length > 0) push(frame);
         return {true, key};
     }
 
@@ -616,33 +713,35 @@ class StreamReader {
     std::pair<bool, ObjectKey> readClass(RecordType kind, std::size_t at, bool topLevel) {
         std::int32_t id = 0;
         if (!in_.i32(id)) return {false, 0};
-        std::shared_ptr<const ClassLayout> layout;
+        const ClassLayout* layout = nullptr;
         if (kind == RecordType::ClassWithId) {
             std::int32_t metadataId = 0;
             if (!in_.i32(metadataId)) return {false, 0};
-            const auto it = layouts_.find(metadataId);
-            if (it == layouts_.end())
+            const std::uint32_t defined = layoutIds_.find(metadataId);
+            if (defined == KeyIndex::kNone)
                 return {fail(at, "ClassWithId " + std::to_string(id) + " names metadata id " +
                                      std::to_string(metadataId) + ", which no earlier class record has"),
                         0};
-            layout = it->second;
+            layout = classAt(defined).layout;
         } else {
-            auto fresh = std::make_shared<ClassLayout>();
-            if (!readLayout(kind, *fresh)) return {false, 0};
-            layout = fresh;
+            ClassLayout fresh;
+            if (!readLayout(kind, fresh)) return {false, 0};
+            layout = graph_.arena.keep(fresh);
         }
         ObjectKey key = 0;
-        ClassObject* object =
+        const std::uint32_t slot =
             registerObject(id, at, ClassObject{layout, {}}, topLevel ? Place::TopLevel : Place::Member, key);
-        if (!object) return {false, key};
-        if (kind != RecordType::ClassWithId) layouts_.emplace(id, layout);
-        object->values.reserve(std::min(layout->members.size(), static_cast<std::size_t>(kMembersAtOnce)));
-        push({object, nullptr, false, id, key, 0});
+        if (slot == KeyIndex::kNone) return {false, key};
+        // Later records of the same id leave the first layout in place.
+        if (kind != RecordType::ClassWithId && layoutIds_.find(id) == KeyIndex::kNone)
+            layoutIds_.add(id, slot);
+        push({slot, true, false, false, id, 0});
         return {true, key};
     }
 
     // ClassInfo after the object id, MemberTypeInfo where the record has one,
-    // and the library id where it has one.
+    // and the library id where it has one. The members are read into
+    // members_ and kept in the arena once complete.
     bool readLayout(RecordType kind, ClassLayout& layout) {
         const bool typed = kind == RecordType::SystemClassWithMembersAndTypes ||
                            kind == RecordType::ClassWithMembersAndTypes;
@@ -650,23 +749,24 @@ class StreamReader {
             kind == RecordType::SystemClassWithMembersAndTypes || kind == RecordType::SystemClassWithMembers;
         const std::size_t countAt = in_.offset();
         std::int32_t count = 0;
-        if (!in_.lps(layout.name) || !in_.i32(count)) return false;
+        if (!readText(layout.name) || !in_.i32(count)) return false;
         if (count < 0) return fail(countAt, "negative member count " + std::to_string(count));
-        // Grows per member actually read, never far past the claimed count:
-        // room for a class's usual few members is taken at once.
-        layout.members.reserve(static_cast<std::size_t>(std::min(count, kMembersAtOnce)));
+        // Grows per member actually read, never far past the claimed count.
+        ScratchList<Member>& members = members_;
+        members.clear();
         for (std::int32_t i = 0; i < count; ++i) {
-            layout.members.emplace_back();
-            if (!in_.lps(layout.members.back().name)) return false;
+            members.emplace_back();
+            if (!readText(members.back().name)) return false;
         }
         if (typed) {
-            for (Member& member : layout.members)
+            for (Member& member : members)
                 if (!readMemberType(member)) return false;
-            for (Member& member : layout.members)
+            for (Member& member : members)
                 if (!readTypeInfo(member, false)) return false;
-        } else if (!typesFromClass(countAt, layout)) {
+        } else if (!typesFromClass(countAt, layout.name, members)) {
             return false;
         }
+        layout.members = graph_.arena.keep(std::span<const Member>(members));
         if (!layout.systemClass) {
             const std::size_t at = in_.offset();
             if (!in_.i32(layout.libraryId)) return false;
@@ -679,24 +779,25 @@ class StreamReader {
     // serializer takes the types of the class's fields in their declared
     // order and the names as given, so the names must be those fields in
     // some order.
-    bool typesFromClass(std::size_t at, ClassLayout& layout) {
-        const std::span<const Field> fields = knownFields(layout.name);
+    bool typesFromClass(std::size_t at, std::string_view className, std::span<Member> members) {
+        const std::span<const Field> fields = knownFields(className);
         if (fields.empty())
-            return fail(
-                at, "class \"" + layout.name + "\" comes without member types, and its layout is not known");
-        bool match = layout.members.size() == fields.size();
+            return fail(at, "class \"" + std::string(className) +
+                                "\" comes without member types, and its layout is not known");
+        bool match = members.size() == fields.size();
         for (std::size_t i = 0; match && i < fields.size(); ++i) {
-            const std::string& name = layout.members[i].name;
+            const std::string_view name = members[i].name;
             match =
                 std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; }) &&
-                std::none_of(layout.members.begin(), layout.members.begin() + static_cast<std::ptrdiff_t>(i),
+                std::none_of(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(i),
                              [&](const Member& m) { return m.name == name; });
         }
         if (!match)
-            return fail(at, "the members of \"" + layout.name + "\" are not the fields of that class");
+            return fail(at,
+                        "the members of \"" + std::string(className) + "\" are not the fields of that class");
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            layout.members[i].type = fields[i].type;
-            layout.members[i].primitive = fields[i].primitive;
+            members[i].type = fields[i].type;
+            members[i].primitive = fields[i].primitive;
         }
         return true;
     }
@@ -706,8 +807,8 @@ class StreamReader {
         std::uint8_t type = 0;
         if (!in_.u8(type)) return false;
         if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-            return fail(
-                at, "unknown member type " + std::to_string(type) + " for member \"" + member.name + "\"");
+            return fail(at, "unknown member type " + std::to_string(type) + " for member \"" +
+                                std::string(member.name) + "\"");
         member.type = static_cast<BinaryType>(type);
         return true;
     }
@@ -720,11 +821,12 @@ class StreamReader {
         switch (member.type) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                return readPrimitiveType(member.primitive, [&] { return "member \"" + member.name + "\""; });
+                return readPrimitiveType(member.primitive,
+                                         [&] { return "member \"" + std::string(member.name) + "\""; });
             case BinaryType::SystemClass:
-                return in_.lps(member.className);
+                return readText(member.className);
             case BinaryType::Class:
-                if (!in_.lps(member.className) || !in_.i32(member.libraryId)) return false;
+                if (!readText(member.className) || !in_.i32(member.libraryId)) return false;
                 if (arrayEntries) libraryUses_.push_back({member.libraryId, at});
                 return true;
             default:
@@ -756,10 +858,12 @@ class StreamReader {
         value.type = type;
         switch (type) {
             case PrimitiveType::Char:
-                return in_.utf8Char(value.text);
+                if (!in_.utf8Char(value.text)) return false;
+                value.text = lasting(value.text);
+                return true;
             case PrimitiveType::Decimal:
             case PrimitiveType::String:
-                return in_.lps(value.text);
+                return readText(value.text);
             default:
                 break;
         }
@@ -778,7 +882,7 @@ class StreamReader {
         if (rootId_ <= 0 || !graph_.find(rootId_))
             return fail(in_.offset(), "root id " + std::to_string(rootId_) + " names no object");
         for (const ForwardReference& ref : forwards_) {
-            Object& owner = graph_.objects.at(ref.owner);
+            Object& owner = graph_.objects[ref.owner].object;
             ObjectKey& key = ref.run ? std::get<StringArray>(owner).runs[ref.index].id
                                      : std::get<Reference>(std::get<ClassObject>(owner).values[ref.index]).id;
             key = latest(key);
@@ -798,26 +902,37 @@ class StreamReader {
         return true;
     }
 
+    Scratch scratch_;  // before the lists that use it
     ByteCursor in_;
+    const bool viewInput_;
     std::int32_t rootId_ = 0;
     ObjectGraph graph_;
     bool negativeIdsApart_ = false;
     std::unordered_map<ObjectKey, ObjectKey> refiled_;  // key of an id -> where its latest string is
-    std::unordered_set<ObjectKey> openKeys_;            // the objects of the frames on the stack
-    std::vector<ForwardReference> forwards_;
+    ScratchList<ForwardReference> forwards_{ScratchAllocator<ForwardReference>(scratch_)};
+    // Of each class on the stack, in stack order: the keys its fields named
+    // before they were filed.
+    ScratchList<ObjectKey> forwardKeys_{ScratchAllocator<ObjectKey>(scratch_)};
     static constexpr std::size_t kNoFrame = std::numeric_limits<std::size_t>::max();
     std::size_t memberOf_ = kNoFrame;  // the frame whose member is being read
     ObjectKey nextUnnamedKey_ = kUnnamedKeys;
-    std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
-    std::vector<EntryReference> refs_;
-    std::vector<LibraryUse> libraryUses_;
-    std::vector<Frame> stack_;
+    KeyIndex layoutIds_;  // id of a class record -> the slot of its object
+    ScratchList<Member> members_{ScratchAllocator<Member>(scratch_)};   // of the class record being read
+    ScratchList<Value> values_{ScratchAllocator<Value>(scratch_)};      // of the classes on the stack
+    ScratchList<ArrayRun> runs_{ScratchAllocator<ArrayRun>(scratch_)};  // of the string arrays on the stack
+    ScratchList<EntryReference> refs_{ScratchAllocator<EntryReference>(scratch_)};
+    ScratchList<LibraryUse> libraryUses_{ScratchAllocator<LibraryUse>(scratch_)};
+    ScratchList<Frame> stack_{ScratchAllocator<Frame>(scratch_)};
 };
 
 }  // namespace
 
 Result<ObjectGraph> readStream(std::span<const std::uint8_t> bytes) {
-    return StreamReader(bytes).run();
+    return StreamReader(bytes, false).run();
+}
+
+Result<ObjectGraph> readStreamInPlace(std::span<const std::uint8_t> bytes) {
+    return StreamReader(bytes, true).run();
 }
 
 }  // namespace dj::nrbf

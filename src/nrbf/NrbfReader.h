@@ -26,10 +26,17 @@ namespace dj::nrbf {
 //   may have id 0.
 //
 // Every input is treated as hostile: the read never recurses, never reads
-// past the end, allocates only for bytes it has actually consumed, and
-// reports the first problem as one message of the form "offset N: what is
-// wrong". Bytes after MessageEnd are ignored, as the reference serializer
-// does.
+// past the end, allocates only for bytes it has actually consumed (but for
+// the first buffer of the graph's arena, of at most 4 KiB and four times the
+// input's size), and reports the first problem as one message of the form
+// "offset N: what is wrong". Bytes after MessageEnd are ignored, as the
+// reference serializer does. The graph keeps copies of the texts it holds,
+// so it may outlive `bytes`.
 Result<ObjectGraph> readStream(std::span<const std::uint8_t> bytes);
+
+// As readStream, but the graph's texts view `bytes` where the stream holds
+// them as they stand (all but those that take part of a UTF-8 sequence from
+// the string before), so `bytes` must outlive the graph.
+Result<ObjectGraph> readStreamInPlace(std::span<const std::uint8_t> bytes);
 
 }  // namespace dj::nrbf

@@ -14,6 +14,7 @@ class NullableString {
     NullableString() = default;  // null
     NullableString(std::string text) : text_(std::move(text)), null_(false) {}
     NullableString(const char* text) : text_(text), null_(false) {}
+    explicit NullableString(std::string_view text) : text_(text), null_(false) {}
 
     bool isNull() const { return null_; }
     const std::string& str() const { return text_; }

@@ -27,7 +27,7 @@ const char* primitiveName(PrimitiveType type) {
 }
 
 // The UTF-16 code unit of a character of one to three UTF-8 bytes.
-std::uint64_t utf16Unit(const std::string& text) {
+std::uint64_t utf16Unit(std::string_view text) {
     const auto byte = [&](std::size_t i) {
         return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]));
     };
@@ -100,7 +100,8 @@ class MemberReader {
         const ClassObject* list = ref ? graph_.findClass(ref->id) : nullptr;
         if (!list) return fail(std::string(name) + " is not a list object");
         if (!isStringListClass(list->className()))
-            return fail(std::string(name) + " is a " + list->className() + ", not a list of strings");
+            return fail(std::string(name) + " is a " + std::string(list->className()) +
+                        ", not a list of strings");
         MemberReader inner(graph_, *list);
         std::int32_t size = 0;
         if (!inner.int32("_size", size)) return fail(std::string(name) + ": " + inner.error());
@@ -156,7 +157,8 @@ class MemberReader {
         if (!v || std::holds_alternative<NullValue>(*v)) return true;
         const auto* p = std::get_if<PrimitiveValue>(v);
         const auto wrong = [&] {
-            return fail(object_.className() + "." + std::string(name) + " is not " + primitiveName(field));
+            return fail(std::string(object_.className()) + "." + std::string(name) + " is not " +
+                        primitiveName(field));
         };
         if (!p) return wrong();
         switch (p->type) {
@@ -197,7 +199,7 @@ Result<const ClassObject*> rootOfClass(const ObjectGraph& graph, std::string_vie
         return Failure{"root object is " + std::string(kind) + ", not a " + std::string(name)};
     }
     if (root->className() != name)
-        return Failure{"root object is a " + root->className() + ", not a " + std::string(name)};
+        return Failure{"root object is a " + std::string(root->className()) + ", not a " + std::string(name)};
     return root;
 }
 
@@ -221,7 +223,7 @@ Result<GameProgressData> progressFromGraph(const ObjectGraph& graph) {
 }
 
 Result<GameProgressData> decodeProgress(std::span<const std::uint8_t> bytes) {
-    const auto graph = readStream(bytes);
+    const auto graph = readStreamInPlace(bytes);
     if (!graph) return Failure{graph.error()};
     return progressFromGraph(graph.value());
 }
@@ -236,7 +238,7 @@ Result<DataVersion> dataVersionFromGraph(const ObjectGraph& graph) {
 }
 
 Result<DataVersion> decodeDataVersion(std::span<const std::uint8_t> bytes) {
-    const auto graph = readStream(bytes);
+    const auto graph = readStreamInPlace(bytes);
     if (!graph) return Failure{graph.error()};
     return dataVersionFromGraph(graph.value());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "StreamBuilder.h"
 #include "nrbf/NrbfReader.h"
@@ -306,6 +307,42 @@ TEST(StreamLayouts, UnfinishedUtf8AtTheEndIsDroppedIfMoreBytesCouldFinishIt) {
     EXPECT_EQ(graph.value().findString(5)->value, "\u20AC");
 }
 
+TEST(StreamLayouts, TextsOfAGraphOutliveTheStreamBytes) {
+    // Texts of all sizes, many kilobytes of them and one character split
+    // between two strings, looked at after the stream's bytes are gone; and
+    // read in place, where the texts view the bytes as they stand.
+    std::vector<std::pair<std::string, std::string>> texts;  // as written, as read
+    for (int i = 0; i < 300; ++i) {
+        const std::string text(static_cast<std::size_t>(i * 7 % 97), static_cast<char>('a' + i % 26));
+        texts.emplace_back(text, text);
+    }
+    texts.emplace_back(std::string(10000, 'z'), std::string(10000, 'z'));
+    texts.emplace_back("ok\xE2\x82", "ok");
+    texts.emplace_back("\xAC!", "\u20AC!");
+    texts.emplace_back("\xC3\xA9.", "\u00E9.");
+    texts.emplace_back("after", "after");
+    StreamBuilder s;
+    s.header().array(1, static_cast<std::int32_t>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) s.str(static_cast<std::int32_t>(i + 2), texts[i].first);
+    s.end();
+    std::optional<ObjectGraph> copied;
+    {
+        const std::vector<std::uint8_t> bytes = s.bytes;
+        auto read = readStream(bytes);
+        ASSERT_TRUE(read.ok()) << read.error();
+        copied.emplace(std::move(read).value());
+    }
+    const auto inPlace = readStreamInPlace(s.bytes);
+    ASSERT_TRUE(inPlace.ok()) << inPlace.error();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto id = static_cast<ObjectKey>(i + 2);
+        ASSERT_TRUE(copied->findString(id) && inPlace.value().findString(id));
+        EXPECT_EQ(copied->findString(id)->value, texts[i].second);
+        EXPECT_EQ(inPlace.value().findString(id)->value, texts[i].second);
+    }
+}
+
 // Values as the reference runtime stores them into the fields: measured with
 // its BinaryFormatter (the interchange test repeats these against it).
 const LayoutCase kFieldValues[] = {
@@ -497,6 +534,78 @@ TEST(StreamLayouts, FieldsTakeValuesAsTheReferenceRuntimeStoresThem) {
         const auto decoded = decodeProgress(c.build().bytes);
         ASSERT_TRUE(decoded.ok()) << decoded.error();
         EXPECT_EQ(decoded.value(), c.want);
+    }
+}
+
+TEST(StreamLayouts, ObjectsAreFoundWhateverTheirIds) {
+    // Ids far apart and close together, in no order: one far past the rest
+    // that those after it come up to and pass, the largest, a million.
+    std::vector<std::int32_t> ids = {100, 0x7FFFFFFF, 1000000, 90};
+    for (std::int32_t id = 80; id >= 60; --id) ids.push_back(id);
+    for (std::int32_t id = 2; id < 60; ++id) ids.push_back(id);
+    for (std::int32_t id = 101; id < 160; ++id) ids.push_back(id);
+    const auto count = static_cast<std::int32_t>(ids.size());
+    const auto text = [](std::int32_t id) { return "s" + std::to_string(id); };
+    const auto stream = [&](bool again) {
+        StreamBuilder s;
+        s.header().array(1, count);
+        for (std::int32_t id : ids) s.str(id, text(id));
+        s.array(500, count);  // refers to each, once the ids are in
+        for (std::int32_t id : ids) s.ref(id);
+        if (again) s.str(100, "again");
+        return s.end().bytes;
+    };
+    const auto graph = readStream(stream(false));
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    const StringArray* refs = graph.value().findStringArray(500);
+    ASSERT_NE(refs, nullptr);
+    ASSERT_EQ(refs->runs.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        const StringObject* found = graph.value().findString(ids[i]);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->value, text(ids[i]));
+        EXPECT_EQ(refs->runs[i].id, ids[i]);
+    }
+    EXPECT_EQ(graph.value().find(99), nullptr);
+    const auto twice = readStream(stream(true));
+    ASSERT_FALSE(twice.ok());
+    EXPECT_NE(twice.error().find("duplicate object id 100"), std::string::npos) << twice.error();
+}
+
+TEST(StreamLayouts, ClassLayoutsStayWithTheirObjects) {
+    // Hundreds of classes, each with an object of its own and one through a
+    // ClassWithId, tens of kilobytes of layouts in all.
+    constexpr int kClasses = 300;
+    std::vector<MemberDef> rootMembers;
+    for (int i = 0; i < 2 * kClasses; ++i) rootMembers.push_back({"m" + std::to_string(i), 2});
+    StreamBuilder s;
+    s.header().library(2).classRecord(1, "Root", rootMembers, 2);
+    const auto idOf = [](int i) { return static_cast<std::int32_t>(10 + 2 * i); };
+    for (int i = 0; i < kClasses; ++i) {
+        const std::string n = std::to_string(i);
+        s.classRecord(idOf(i), "Item" + n, {{"first" + n, 0, 8}, {"second", 0, 8}}, 2).i32(i).i32(1);
+        s.classWithId(idOf(i) + 1, idOf(i)).i32(2 * i).i32(2);
+    }
+    const auto graph = readStream(s.end().bytes);
+    ASSERT_TRUE(graph.ok()) << graph.error();
+    ASSERT_EQ(graph.value().rootClass()->layout->members.size(), 2u * kClasses);
+    EXPECT_EQ(graph.value().rootClass()->layout->members.back().name, "m599");
+    const auto bits = [](const ClassObject* object, std::size_t i) {
+        return std::get<PrimitiveValue>(object->values[i]).bits;
+    };
+    for (int i = 0; i < kClasses; ++i) {
+        SCOPED_TRACE(i);
+        const ClassObject* item = graph.value().findClass(idOf(i));
+        const ClassObject* again = graph.value().findClass(idOf(i) + 1);
+        ASSERT_TRUE(item && again);
+        EXPECT_EQ(item->className(), "Item" + std::to_string(i));
+        ASSERT_EQ(item->layout->members.size(), 2u);
+        EXPECT_EQ(item->layout->members[0].name, "first" + std::to_string(i));
+        EXPECT_EQ(again->layout, item->layout);
+        EXPECT_EQ(bits(item, 0), static_cast<std::uint64_t>(i));
+        EXPECT_EQ(bits(again, 0), static_cast<std::uint64_t>(2 * i));
+        EXPECT_EQ(bits(again, 1), 2u);
     }
 }
 
