@@ -19,6 +19,13 @@ struct Attempt {
     std::string why;
 };
 
+// What a temporary made ahead reserves for the next record: the last one's
+// size in whole pages, since the next is about as long.
+std::uint64_t roomFor(std::size_t size) {
+    constexpr std::uint64_t kPage = 4096;
+    return (size + kPage - 1) / kPage * kPage;
+}
+
 // Any failure at all while reading a file, running out of memory included,
 // makes it unreadable: nothing escapes to the caller.
 Attempt attempt(const std::string& path, FileSystem& fs) {
@@ -55,16 +62,17 @@ ProgressStore::ProgressStore(std::string path, FileSystem& fs, Syncing syncing, 
     : path_(std::move(path)), fs_(fs), syncing_(syncing), tag_(tag.empty() ? processTag() : std::move(tag)) {}
 
 ProgressStore::~ProgressStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     if (worker_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
         wake_.notify_all();
         worker_.join();
     } else {
         syncPending();
     }
+    dropSpares();
     if (current_ >= 0) fs_.close(current_);
     if (locked_) fs_.unlockFolder(lock_);
 }
@@ -172,7 +180,13 @@ bool ProgressStore::save(const GameProgressData& record) {
         return false;
     }
     Job job{encodeProgress(record), -1, {}};
-    const auto written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
+    Status written = Done{};
+    if (std::optional<Spare> spare = takeSpare()) {
+        written = replaceFromTemporary(path_, job.bytes, fs_, spare->name, spare->handle, spare->room);
+        if (written) job.written = spare->handle;
+    } else {
+        written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
+    }
     if (!written) {
         error("progress not saved: " + written.error());
         return false;
@@ -197,6 +211,7 @@ void ProgressStore::post(Job job) {
             closeHere.push_back(job.retire.front());
             job.retire.erase(job.retire.begin());
         }
+        spareRoom_ = roomFor(job.bytes.size());
         pending_ = std::move(job);
     }
     for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
@@ -223,9 +238,13 @@ void ProgressStore::workerLoop() {
     for (;;) {
         wake_.wait(lock, [&] { return pending_ || stopping_; });
         if (!pending_) break;
+        busy_ = true;
+        lock.unlock();
+        // The next save's temporaries first: the syncing may take long.
+        makeSpares();
+        lock.lock();
         Job job = std::move(*pending_);
         pending_.reset();
-        busy_ = true;
         lock.unlock();
         runJob(job);
         lock.lock();
@@ -243,6 +262,7 @@ void ProgressStore::syncPending() {
         busy_ = true;
     }
     runJob(*job);
+    makeSpares();
     {
         std::lock_guard lock(mutex_);
         busy_ = false;
@@ -250,13 +270,55 @@ void ProgressStore::syncPending() {
     idle_.notify_all();
 }
 
+// On the syncing side, never on the game's thread when a writer thread runs.
+void ProgressStore::makeSpares() {
+    // One for the next save, and one for a save that comes while the writer
+    // thread is still making its replacement.
+    constexpr std::size_t kSpares = 2;
+    for (;;) {
+        std::uint64_t room = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || spares_.size() >= kSpares) return;
+            room = spareRoom_;
+        }
+        Spare spare{temporaryName(path_, tag_ + "-" + std::to_string(++sparesMade_)), -1, room};
+        // A folder that takes no new file now: the save makes its own, and
+        // says why when it cannot either.
+        if (createTemporaryAhead(spare.name, spare.room, fs_, spare.handle) != 0) return;
+        std::lock_guard lock(mutex_);
+        spares_.push_back(std::move(spare));
+    }
+}
+
+std::optional<ProgressStore::Spare> ProgressStore::takeSpare() {
+    std::lock_guard lock(mutex_);
+    if (spares_.empty()) return std::nullopt;
+    Spare spare = std::move(spares_.front());
+    spares_.erase(spares_.begin());
+    return spare;
+}
+
+void ProgressStore::dropSpares() {
+    std::vector<Spare> spares;
+    {
+        std::lock_guard lock(mutex_);
+        spares = std::exchange(spares_, {});
+    }
+    for (const Spare& spare : spares) {
+        fs_.close(spare.handle);
+        fs_.remove(spare.name);
+    }
+}
+
 void ProgressStore::flush() {
     if (!worker_.joinable()) {
         syncPending();
-        return;
+    } else {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return !pending_ && !busy_; });
     }
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return !pending_ && !busy_; });
+    dropSpares();
 }
 
 // On the writer thread. The saved file is synced and the files it replaced

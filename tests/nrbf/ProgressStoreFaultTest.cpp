@@ -278,7 +278,12 @@ TEST(StoreSyncing, SavesThatOutrunTheWriterKeepFewFilesOpen) {
         for (int generation = 1; generation <= 200; ++generation) ASSERT_TRUE(store.save(record(generation)));
         EXPECT_LE(disk.openFiles(), 20u);
         store.syncPending();
-        EXPECT_EQ(disk.openFiles(), 1u);  // the progress file itself, for the next save
+        // The progress file itself, for the next save, and the temporaries
+        // made ahead for it: nothing else.
+        std::size_t ahead = 0;
+        for (const auto& name : disk.namesIn(kFolder)) ahead += name.ends_with(".tmp") ? 1 : 0;
+        EXPECT_GT(ahead, 0u);
+        EXPECT_EQ(disk.openFiles(), 1u + ahead);
     }
     EXPECT_EQ(disk.openFiles(), 0u);
     EXPECT_EQ(disk.get(kBackup), encoded(200));
