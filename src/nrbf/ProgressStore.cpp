@@ -1,6 +1,7 @@
 #include "nrbf/ProgressStore.h"
 
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -234,21 +235,46 @@ void ProgressStore::post(Job job) {
 }
 
 void ProgressStore::workerLoop() {
+    using Clock = std::chrono::steady_clock;
+    // Saves that come sooner than this after a sync wait for the time to be
+    // up, and the last of them is synced: each sync writes the folder, and a
+    // save renaming in the folder meanwhile waits for that write.
+    constexpr auto kSyncEvery = std::chrono::milliseconds(200);
+    Clock::time_point lastSync{};
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return pending_ || stopping_; });
         if (!pending_) break;
         busy_ = true;
-        lock.unlock();
-        // The next save's temporaries first: the syncing may take long.
-        makeSpares();
-        lock.lock();
+        const Clock::time_point due = lastSync + kSyncEvery;
+        for (;;) {
+            // Between syncs: the next saves' temporaries, and the files that
+            // saves since replaced, all but the one synced last.
+            std::vector<FileSystem::Handle> replaced;
+            if (pending_ && pending_->retire.size() > 1) {
+                replaced.assign(pending_->retire.begin() + 1, pending_->retire.end());
+                pending_->retire.resize(1);
+            }
+            lock.unlock();
+            makeSpares();
+            for (const FileSystem::Handle handle : replaced) fs_.close(handle);
+            lock.lock();
+            if (!pending_ || stopping_ || hurry_ || Clock::now() >= due) break;
+            wake_.wait_until(lock, due);
+        }
+        if (!pending_) {  // taken by a syncPending() of the caller's
+            busy_ = false;
+            idle_.notify_all();
+            continue;
+        }
         Job job = std::move(*pending_);
         pending_.reset();
         lock.unlock();
         runJob(job);
+        lastSync = Clock::now();
         lock.lock();
         busy_ = false;
+        if (!pending_) hurry_ = false;
         idle_.notify_all();
     }
 }
@@ -316,6 +342,8 @@ void ProgressStore::flush() {
         syncPending();
     } else {
         std::unique_lock lock(mutex_);
+        hurry_ = true;
+        wake_.notify_one();
         idle_.wait(lock, [&] { return !pending_ && !busy_; });
     }
     dropSpares();

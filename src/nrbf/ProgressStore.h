@@ -26,7 +26,8 @@ namespace dj::nrbf {
 //   returns, the record is in place for any later start of the game, however
 //   this process ends. The syncing that makes it survive a power cut is left
 //   to a writer thread, which then copies the record, synced, to
-//   "<file>.bak". Until it has, the copy from before covers a power cut. The
+//   "<file>.bak"; it syncs at most every 200 ms, the last of the saves made
+//   meanwhile. Until it has, the copy from before covers a power cut. The
 //   calling thread never syncs, and never frees a replaced file's blocks
 //   either: the file it replaces is held open until the writer closes it.
 //   Nor does it create the temporary, as a rule: after each save the writer
@@ -139,6 +140,7 @@ class ProgressStore {
     std::uint64_t spareRoom_ = 0;          // what a spare reserves: the last record's size, in whole pages
     bool busy_ = false;
     bool stopping_ = false;
+    bool hurry_ = false;  // flush(): sync what is pending now
     std::thread worker_;
     bool syncHere_ = false;  // no writer thread could be started: post() syncs
     std::vector<Message> messages_;
