@@ -360,7 +360,15 @@ void ProgressStore::runJob(const Job& job) {
     const std::string folder = folderOf(path_);
     if (const int synced = fs_.syncFolder(folder); synced && synced != EINVAL)
         note("cannot flush folder " + folder + ": " + errorText(synced));
+    // The copy that the new one replaces is held open over the rename and
+    // freed after it: freeing a file inside rename() holds the folder, and a
+    // save renaming there meanwhile would wait.
+    FileSystem::Handle replacedCopy = -1;
+    FileKind kind = FileKind::Missing;
+    std::uint64_t size = 0;
+    if (fs_.openRead(backupPath(), replacedCopy, kind, size) != 0) replacedCopy = -1;
     if (const auto kept = saveAtomically(backupPath(), job.bytes, fs_, tag_); !kept) note(kept.error());
+    if (replacedCopy >= 0) fs_.close(replacedCopy);
     workerReport(!problem.empty(), problem);
 }
 
