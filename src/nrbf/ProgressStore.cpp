@@ -351,15 +351,15 @@ void ProgressStore::flush() {
 
 // On the writer thread. The saved file is synced and the files it replaced
 // are closed (and so freed), then the job's record becomes the .bak copy,
-// synced, which is what a power cut during the next save falls back on.
+// synced, which is what a power cut during the next save falls back on. The
+// copy's folder sync makes the saved file's name durable too: until then a
+// power cut may leave the progress file's name on an older record or on an
+// unreadable one, with the copy from before beside it.
 void ProgressStore::runJob(const Job& job) {
     std::string problem;
     auto note = [&](const std::string& text) { problem += (problem.empty() ? "" : "; ") + text; };
     if (const int synced = fs_.sync(job.written)) note("cannot flush " + path_ + ": " + errorText(synced));
     for (const FileSystem::Handle replaced : job.retire) fs_.close(replaced);
-    const std::string folder = folderOf(path_);
-    if (const int synced = fs_.syncFolder(folder); synced && synced != EINVAL)
-        note("cannot flush folder " + folder + ": " + errorText(synced));
     // The copy that the new one replaces is held open over the rename and
     // freed after it: freeing a file inside rename() holds the folder, and a
     // save renaming there meanwhile would wait.

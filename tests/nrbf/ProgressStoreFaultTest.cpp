@@ -254,7 +254,7 @@ TEST(StoreSyncing, FailuresAreReportedOnceAndTheirEnd) {
     disk.addFolder(kFolder);
     ProgressStore store(kPath, disk, ProgressStore::Syncing::OnRequest, "t");
     store.load();
-    disk.fail({"syncFolder", "", EIO, 4});  // two syncs fail alike
+    disk.fail({"syncFolder", "", EIO, 2});  // two syncs fail alike
     std::string said;
     for (int generation = 1; generation <= 3; ++generation) {
         ASSERT_TRUE(store.save(record(generation)));
