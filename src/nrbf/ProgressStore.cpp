@@ -116,6 +116,8 @@ bool ProgressStore::claim() {
     mayWrite_ = true;
     for (const std::string& stray : removeTemporaries(path_, fs_))
         info("removed " + stray + ", left by a save that was cut short");
+    // Started now rather than by the first save, which would wait for it.
+    if (syncing_ == Syncing::Background) startWriter();
     return true;
 }
 
@@ -217,21 +219,24 @@ void ProgressStore::post(Job job) {
     }
     for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
     if (syncing_ != Syncing::Background) return;
-    if (!syncHere_ && !worker_.joinable()) {
-        try {
-            worker_ = std::thread([this] { workerLoop(); });
-        } catch (const std::system_error& refused) {
-            // A platform without threads (a browser page without them):
-            // this save and every later one sync here, on the caller's thread.
-            syncHere_ = true;
-            detail(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
-        }
-    }
+    startWriter();
     if (syncHere_) {
         syncPending();
         return;
     }
     wake_.notify_one();
+}
+
+void ProgressStore::startWriter() {
+    if (syncHere_ || worker_.joinable()) return;
+    try {
+        worker_ = std::thread([this] { workerLoop(); });
+    } catch (const std::system_error& refused) {
+        // A platform without threads (a browser page without them): every
+        // save syncs as it is made, on the caller's thread.
+        syncHere_ = true;
+        detail(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
+    }
 }
 
 void ProgressStore::workerLoop() {

@@ -111,6 +111,7 @@ class ProgressStore {
     void makeSpares();
     std::optional<Spare> takeSpare();
     void dropSpares();
+    void startWriter();
     void runJob(const Job& job);
     void workerLoop();
     void workerReport(bool failed, const std::string& text);
