@@ -289,5 +289,29 @@ TEST(StoreSyncing, SavesThatOutrunTheWriterKeepFewFilesOpen) {
     EXPECT_EQ(disk.get(kBackup), encoded(200));
 }
 
+// The writer thread itself: saves much faster than it syncs keep few files
+// open, and flush() leaves the last record synced in both files and no
+// temporary behind.
+TEST(StoreSyncing, FlushAfterABurstOfSavesLeavesTheLastRecordAndNothingElse) {
+    ModelDisk disk;
+    disk.addFolder(kFolder);
+    {
+        ProgressStore store(kPath, disk);
+        store.load();
+        for (int generation = 1; generation <= 50; ++generation) {
+            ASSERT_TRUE(store.save(record(generation)));
+            EXPECT_LE(disk.openFiles(), 20u);
+        }
+        store.flush();
+        EXPECT_EQ(disk.get(kPath), encoded(50));
+        EXPECT_EQ(disk.get(kBackup), encoded(50));
+        EXPECT_EQ(disk.namesIn(kFolder),
+                  (std::vector<std::string>{"GameProgress.dat", "GameProgress.dat.bak"}));
+        EXPECT_EQ(disk.openFiles(), 1u);
+        EXPECT_EQ(store.takeMessages().size(), 0u);
+    }
+    EXPECT_EQ(disk.openFiles(), 0u);
+}
+
 }  // namespace
 }  // namespace dj::nrbf::test
