@@ -215,6 +215,7 @@ void ProgressStore::post(Job job) {
             job.retire.erase(job.retire.begin());
         }
         spareRoom_ = roomFor(job.bytes.size());
+        ++posts_;
         pending_ = std::move(job);
     }
     for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
@@ -243,7 +244,10 @@ void ProgressStore::workerLoop() {
     using Clock = std::chrono::steady_clock;
     // Saves that come sooner than this after a sync wait for the time to be
     // up, and the last of them is synced: each sync writes the folder, and a
-    // save renaming in the folder meanwhile waits for that write.
+    // save renaming in the folder meanwhile waits for that write. Once the
+    // time is up, the sync starts right after a save, the moment when the
+    // next one is furthest off; when none comes for as long again, it starts
+    // all the same.
     constexpr auto kSyncEvery = std::chrono::milliseconds(200);
     Clock::time_point lastSync{};
     std::unique_lock lock(mutex_);
@@ -252,11 +256,20 @@ void ProgressStore::workerLoop() {
         if (!pending_) break;
         busy_ = true;
         const Clock::time_point due = lastSync + kSyncEvery;
+        std::uint64_t seen = posts_;
+        bool afterSave = true;  // woken by one
         for (;;) {
+            if (!pending_ || stopping_ || hurry_) break;
+            const bool newSave = posts_ != seen;
+            seen = posts_;
+            const Clock::time_point now = Clock::now();
+            if (now >= due && (afterSave || newSave)) break;
+            if (now >= due + kSyncEvery) break;
+            afterSave = false;
             // Between syncs: the next saves' temporaries, and the files that
             // saves since replaced, all but the one synced last.
             std::vector<FileSystem::Handle> replaced;
-            if (pending_ && pending_->retire.size() > 1) {
+            if (pending_->retire.size() > 1) {
                 replaced.assign(pending_->retire.begin() + 1, pending_->retire.end());
                 pending_->retire.resize(1);
             }
@@ -264,8 +277,8 @@ void ProgressStore::workerLoop() {
             makeSpares();
             for (const FileSystem::Handle handle : replaced) fs_.close(handle);
             lock.lock();
-            if (!pending_ || stopping_ || hurry_ || Clock::now() >= due) break;
-            wake_.wait_until(lock, due);
+            if (posts_ == seen && !stopping_ && !hurry_)
+                wake_.wait_until(lock, now < due ? due : due + kSyncEvery);
         }
         if (!pending_) {  // taken by a syncPending() of the caller's
             busy_ = false;
@@ -275,6 +288,8 @@ void ProgressStore::workerLoop() {
         Job job = std::move(*pending_);
         pending_.reset();
         lock.unlock();
+        // The next save's temporary first: it costs the sync little.
+        makeSpares();
         runJob(job);
         lastSync = Clock::now();
         lock.lock();

@@ -141,7 +141,8 @@ class ProgressStore {
     std::uint64_t spareRoom_ = 0;          // what a spare reserves: the last record's size, in whole pages
     bool busy_ = false;
     bool stopping_ = false;
-    bool hurry_ = false;  // flush(): sync what is pending now
+    bool hurry_ = false;       // flush(): sync what is pending now
+    std::uint64_t posts_ = 0;  // saves handed to the writer thread
     std::thread worker_;
     bool syncHere_ = false;  // no writer thread could be started: post() syncs
     std::vector<Message> messages_;
