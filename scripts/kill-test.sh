@@ -61,7 +61,8 @@ while ((killed < kills)); do
     for pid in "${pids[@]}"; do wait "$pid" || true; done
   } 2>>"$work/shell.log"  # the shell's word on each killed job
   killed=$((killed + copies))
-  # A temporary left behind: the kill cut a save (or its syncing) short.
+  # A temporary left behind: the kill cut a save (or its syncing) short, or
+  # came while the store held temporaries made ahead for the next saves.
   compgen -G "$data/*.tmp" >/dev/null && cut=$((cut + 1))
 
   for file in "$data/GameProgress.dat" "$data/GameProgress.dat.bak"; do
@@ -111,7 +112,7 @@ done
 # One last start over what the kills left: it must find every file readable.
 "$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>"$work/last.log"
 if grep -E "cannot be read|unreadable" "$work/last.log" >&2; then unreadable=$((unreadable + 1)); fi
-echo "kill-test: $killed kills in $round rounds$( ((pairs)) && echo ' of two copies') ($cut cut a save short):" \
+echo "kill-test: $killed kills in $round rounds$( ((pairs)) && echo ' of two copies') ($cut left a temporary):" \
   "$unreadable unreadable files, $losses times the stars went back; $best stars at the end"
 if ((best <= 40)); then
   echo "kill-test: the game never saved a star; nothing was tested" >&2

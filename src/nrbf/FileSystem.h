@@ -30,8 +30,9 @@ class FileSystem {
     virtual int read(Handle handle, std::uint8_t* buffer, std::size_t capacity, std::size_t& got) = 0;
     // A new empty file open for writing; EEXIST when the name is taken.
     virtual int createNew(const std::string& path, Handle& handle) = 0;
-    // Allocates room for `bytes` bytes of the new file before it is written.
-    // A file system that cannot (EOPNOTSUPP) writes as usual.
+    // Allocates room for the first `bytes` bytes of the file before they are
+    // written, leaving its length as it is. A file system that cannot
+    // (EOPNOTSUPP) writes as usual.
     virtual int reserve(Handle handle, std::uint64_t bytes) = 0;
     // Appends all of `bytes`.
     virtual int write(Handle handle, std::span<const std::uint8_t> bytes) = 0;

@@ -70,7 +70,15 @@ class PosixFileSystem final : public FileSystem {
     }
 
     int reserve(Handle handle, std::uint64_t bytes) override {
-        return ::posix_fallocate(handle, 0, static_cast<off_t>(bytes));
+#ifdef __linux__
+        // The length stays: a file reserved ahead of its content is still empty.
+        if (::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) != 0) return errno;
+        return 0;
+#else
+        (void)handle;
+        (void)bytes;
+        return EOPNOTSUPP;
+#endif
     }
 
     int write(Handle handle, std::span<const std::uint8_t> bytes) override {
@@ -85,16 +93,22 @@ class PosixFileSystem final : public FileSystem {
         return 0;
     }
 
-    int sync(Handle handle) override { return errorOf(::fsync(handle)); }
+    int sync(Handle handle) override {
+        return errorOf(::fsync(handle));
+    }
     // close() is where some file systems report a deferred write error.
-    int close(Handle handle) override { return errorOf(::close(handle)); }
+    int close(Handle handle) override {
+        return errorOf(::close(handle));
+    }
     int rename(const std::string& from, const std::string& to) override {
         return errorOf(::rename(from.c_str(), to.c_str()));
     }
     int link(const std::string& from, const std::string& to) override {
         return errorOf(::link(from.c_str(), to.c_str()));
     }
-    int remove(const std::string& path) override { return errorOf(::unlink(path.c_str())); }
+    int remove(const std::string& path) override {
+        return errorOf(::unlink(path.c_str()));
+    }
 
     int syncFolder(const std::string& folder) override {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -130,7 +144,9 @@ class PosixFileSystem final : public FileSystem {
         return 0;
     }
 
-    void unlockFolder(Handle handle) override { ::close(handle); }
+    void unlockFolder(Handle handle) override {
+        ::close(handle);
+    }
 
     int freeSpace(const std::string& folder, std::uint64_t& bytes) override {
         struct statvfs info {};

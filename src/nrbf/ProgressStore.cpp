@@ -1,6 +1,7 @@
 #include "nrbf/ProgressStore.h"
 
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,13 @@ struct Attempt {
     std::vector<std::uint8_t> bytes;
     std::string why;
 };
+
+// What a temporary made ahead reserves for the next record: the last one's
+// size in whole pages, since the next is about as long.
+std::uint64_t roomFor(std::size_t size) {
+    constexpr std::uint64_t kPage = 4096;
+    return (size + kPage - 1) / kPage * kPage;
+}
 
 // Any failure at all while reading a file, running out of memory included,
 // makes it unreadable: nothing escapes to the caller.
@@ -55,16 +63,17 @@ ProgressStore::ProgressStore(std::string path, FileSystem& fs, Syncing syncing, 
     : path_(std::move(path)), fs_(fs), syncing_(syncing), tag_(tag.empty() ? processTag() : std::move(tag)) {}
 
 ProgressStore::~ProgressStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     if (worker_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
         wake_.notify_all();
         worker_.join();
     } else {
         syncPending();
     }
+    dropSpares();
     if (current_ >= 0) fs_.close(current_);
     if (locked_) fs_.unlockFolder(lock_);
 }
@@ -107,6 +116,8 @@ bool ProgressStore::claim() {
     mayWrite_ = true;
     for (const std::string& stray : removeTemporaries(path_, fs_))
         info("removed " + stray + ", left by a save that was cut short");
+    // Started now rather than by the first save, which would wait for it.
+    if (syncing_ == Syncing::Background) startWriter();
     return true;
 }
 
@@ -172,7 +183,13 @@ bool ProgressStore::save(const GameProgressData& record) {
         return false;
     }
     Job job{encodeProgress(record), -1, {}};
-    const auto written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
+    Status written = Done{};
+    if (std::optional<Spare> spare = takeSpare()) {
+        written = replaceFromTemporary(path_, job.bytes, fs_, spare->name, spare->handle, spare->room);
+        if (written) job.written = spare->handle;
+    } else {
+        written = replaceFileKeepingOpen(path_, job.bytes, fs_, tag_, job.written);
+    }
     if (!written) {
         error("progress not saved: " + written.error());
         return false;
@@ -197,20 +214,13 @@ void ProgressStore::post(Job job) {
             closeHere.push_back(job.retire.front());
             job.retire.erase(job.retire.begin());
         }
+        spareRoom_ = roomFor(job.bytes.size());
+        ++posts_;
         pending_ = std::move(job);
     }
     for (const FileSystem::Handle handle : closeHere) fs_.close(handle);
     if (syncing_ != Syncing::Background) return;
-    if (!syncHere_ && !worker_.joinable()) {
-        try {
-            worker_ = std::thread([this] { workerLoop(); });
-        } catch (const std::system_error& refused) {
-            // A platform without threads (a browser page without them):
-            // this save and every later one sync here, on the caller's thread.
-            syncHere_ = true;
-            detail(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
-        }
-    }
+    startWriter();
     if (syncHere_) {
         syncPending();
         return;
@@ -218,18 +228,73 @@ void ProgressStore::post(Job job) {
     wake_.notify_one();
 }
 
+void ProgressStore::startWriter() {
+    if (syncHere_ || worker_.joinable()) return;
+    try {
+        worker_ = std::thread([this] { workerLoop(); });
+    } catch (const std::system_error& refused) {
+        // A platform without threads (a browser page without them): every
+        // save syncs as it is made, on the caller's thread.
+        syncHere_ = true;
+        detail(std::string("no writer thread (") + refused.what() + "): saves sync as they are made");
+    }
+}
+
 void ProgressStore::workerLoop() {
+    using Clock = std::chrono::steady_clock;
+    // Saves that come sooner than this after a sync wait for the time to be
+    // up, and the last of them is synced: each sync writes the folder, and a
+    // save renaming in the folder meanwhile waits for that write. Once the
+    // time is up, the sync starts right after a save, the moment when the
+    // next one is furthest off; when none comes for as long again, it starts
+    // all the same.
+    constexpr auto kSyncEvery = std::chrono::milliseconds(200);
+    Clock::time_point lastSync{};
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return pending_ || stopping_; });
         if (!pending_) break;
+        busy_ = true;
+        const Clock::time_point due = lastSync + kSyncEvery;
+        std::uint64_t seen = posts_;
+        bool afterSave = true;  // woken by one
+        for (;;) {
+            if (!pending_ || stopping_ || hurry_) break;
+            const bool newSave = posts_ != seen;
+            seen = posts_;
+            const Clock::time_point now = Clock::now();
+            if (now >= due && (afterSave || newSave)) break;
+            if (now >= due + kSyncEvery) break;
+            afterSave = false;
+            // Between syncs: the next saves' temporaries, and the files that
+            // saves since replaced, all but the one synced last.
+            std::vector<FileSystem::Handle> replaced;
+            if (pending_->retire.size() > 1) {
+                replaced.assign(pending_->retire.begin() + 1, pending_->retire.end());
+                pending_->retire.resize(1);
+            }
+            lock.unlock();
+            makeSpares();
+            for (const FileSystem::Handle handle : replaced) fs_.close(handle);
+            lock.lock();
+            if (posts_ == seen && !stopping_ && !hurry_)
+                wake_.wait_until(lock, now < due ? due : due + kSyncEvery);
+        }
+        if (!pending_) {  // taken by a syncPending() of the caller's
+            busy_ = false;
+            idle_.notify_all();
+            continue;
+        }
         Job job = std::move(*pending_);
         pending_.reset();
-        busy_ = true;
         lock.unlock();
+        // The next save's temporary first: it costs the sync little.
+        makeSpares();
         runJob(job);
+        lastSync = Clock::now();
         lock.lock();
         busy_ = false;
+        if (!pending_) hurry_ = false;
         idle_.notify_all();
     }
 }
@@ -243,6 +308,7 @@ void ProgressStore::syncPending() {
         busy_ = true;
     }
     runJob(*job);
+    makeSpares();
     {
         std::lock_guard lock(mutex_);
         busy_ = false;
@@ -250,27 +316,79 @@ void ProgressStore::syncPending() {
     idle_.notify_all();
 }
 
+// On the syncing side, never on the game's thread when a writer thread runs.
+void ProgressStore::makeSpares() {
+    // One for the next save, and one for a save that comes while the writer
+    // thread is still making its replacement.
+    constexpr std::size_t kSpares = 2;
+    for (;;) {
+        std::uint64_t room = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || spares_.size() >= kSpares) return;
+            room = spareRoom_;
+        }
+        Spare spare{temporaryName(path_, tag_ + "-" + std::to_string(++sparesMade_)), -1, room};
+        // A folder that takes no new file now: the save makes its own, and
+        // says why when it cannot either.
+        if (createTemporaryAhead(spare.name, spare.room, fs_, spare.handle) != 0) return;
+        std::lock_guard lock(mutex_);
+        spares_.push_back(std::move(spare));
+    }
+}
+
+std::optional<ProgressStore::Spare> ProgressStore::takeSpare() {
+    std::lock_guard lock(mutex_);
+    if (spares_.empty()) return std::nullopt;
+    Spare spare = std::move(spares_.front());
+    spares_.erase(spares_.begin());
+    return spare;
+}
+
+void ProgressStore::dropSpares() {
+    std::vector<Spare> spares;
+    {
+        std::lock_guard lock(mutex_);
+        spares = std::exchange(spares_, {});
+    }
+    for (const Spare& spare : spares) {
+        fs_.close(spare.handle);
+        fs_.remove(spare.name);
+    }
+}
+
 void ProgressStore::flush() {
     if (!worker_.joinable()) {
         syncPending();
-        return;
+    } else {
+        std::unique_lock lock(mutex_);
+        hurry_ = true;
+        wake_.notify_one();
+        idle_.wait(lock, [&] { return !pending_ && !busy_; });
     }
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return !pending_ && !busy_; });
+    dropSpares();
 }
 
 // On the writer thread. The saved file is synced and the files it replaced
 // are closed (and so freed), then the job's record becomes the .bak copy,
-// synced, which is what a power cut during the next save falls back on.
+// synced, which is what a power cut during the next save falls back on. The
+// copy's folder sync makes the saved file's name durable too: until then a
+// power cut may leave the progress file's name on an older record or on an
+// unreadable one, with the copy from before beside it.
 void ProgressStore::runJob(const Job& job) {
     std::string problem;
     auto note = [&](const std::string& text) { problem += (problem.empty() ? "" : "; ") + text; };
     if (const int synced = fs_.sync(job.written)) note("cannot flush " + path_ + ": " + errorText(synced));
     for (const FileSystem::Handle replaced : job.retire) fs_.close(replaced);
-    const std::string folder = folderOf(path_);
-    if (const int synced = fs_.syncFolder(folder); synced && synced != EINVAL)
-        note("cannot flush folder " + folder + ": " + errorText(synced));
+    // The copy that the new one replaces is held open over the rename and
+    // freed after it: freeing a file inside rename() holds the folder, and a
+    // save renaming there meanwhile would wait.
+    FileSystem::Handle replacedCopy = -1;
+    FileKind kind = FileKind::Missing;
+    std::uint64_t size = 0;
+    if (fs_.openRead(backupPath(), replacedCopy, kind, size) != 0) replacedCopy = -1;
     if (const auto kept = saveAtomically(backupPath(), job.bytes, fs_, tag_); !kept) note(kept.error());
+    if (replacedCopy >= 0) fs_.close(replacedCopy);
     workerReport(!problem.empty(), problem);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -25,9 +26,13 @@ namespace dj::nrbf {
 //   returns, the record is in place for any later start of the game, however
 //   this process ends. The syncing that makes it survive a power cut is left
 //   to a writer thread, which then copies the record, synced, to
-//   "<file>.bak". Until it has, the copy from before covers a power cut. The
+//   "<file>.bak"; it syncs at most every 200 ms, the last of the saves made
+//   meanwhile. Until it has, the copy from before covers a power cut. The
 //   calling thread never syncs, and never frees a replaced file's blocks
 //   either: the file it replaces is held open until the writer closes it.
+//   Nor does it create the temporary, as a rule: after each save the writer
+//   thread makes the next ones ahead, empty, with their room reserved, so
+//   that a save only writes and renames.
 // - A progress file that cannot be read (damage from outside, a power cut
 //   between a save and its syncing) is set aside under a name of its own, and
 //   the .bak copy loads instead.
@@ -70,7 +75,8 @@ class ProgressStore {
     // it is not saved.
     bool save(const GameProgressData& record);
 
-    // Waits until the writer thread has synced every save.
+    // Waits until the writer thread has synced every save, and removes the
+    // temporaries made ahead for the next ones.
     void flush();
     // With Syncing::OnRequest: does the syncing of the last save now.
     void syncPending();
@@ -83,6 +89,12 @@ class ProgressStore {
     std::string backupPath() const { return path_ + ".bak"; }
 
   private:
+    // A temporary made ahead for a save: created, empty, open.
+    struct Spare {
+        std::string name;
+        FileSystem::Handle handle = -1;
+        std::uint64_t room = 0;  // bytes reserved
+    };
     struct Job {
         std::vector<std::uint8_t> bytes;
         FileSystem::Handle written = -1;         // the saved file, open, to sync
@@ -95,6 +107,11 @@ class ProgressStore {
     // Sets an unreadable file aside; false when it is still in the way.
     bool setAside(const std::string& file);
     void post(Job job);
+    // Makes spare temporaries until there are enough (none once stopping).
+    void makeSpares();
+    std::optional<Spare> takeSpare();
+    void dropSpares();
+    void startWriter();
     void runJob(const Job& job);
     void workerLoop();
     void workerReport(bool failed, const std::string& text);
@@ -119,8 +136,13 @@ class ProgressStore {
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<Job> pending_;
+    std::vector<Spare> spares_;
+    std::atomic<unsigned> sparesMade_{0};  // for their names
+    std::uint64_t spareRoom_ = 0;          // what a spare reserves: the last record's size, in whole pages
     bool busy_ = false;
     bool stopping_ = false;
+    bool hurry_ = false;       // flush(): sync what is pending now
+    std::uint64_t posts_ = 0;  // saves handed to the writer thread
     std::thread worker_;
     bool syncHere_ = false;  // no writer thread could be started: post() syncs
     std::vector<Message> messages_;

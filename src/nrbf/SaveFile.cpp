@@ -16,12 +16,9 @@ std::string fileNameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-// Writes the temporary for `path`; on success `temp` names it, synced when
-// `durable`, and closed unless `open` is given to take its handle.
-Status writeTemporary(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
-                      const std::string& tag, bool durable, std::string& temp, FileSystem::Handle* open) {
-    temp = temporaryName(path, tag);
-    FileSystem::Handle handle = -1;
+// Creates the temporary `temp`, open as `handle`; a leftover of that name
+// goes first.
+int createTemporary(const std::string& temp, FileSystem& fs, FileSystem::Handle& handle) {
     int error = fs.createNew(temp, handle);
     if (error == EEXIST) {
         // Only a writer with this tag makes this name: a leftover of our own,
@@ -29,12 +26,22 @@ Status writeTemporary(const std::string& path, std::span<const std::uint8_t> byt
         fs.remove(temp);
         error = fs.createNew(temp, handle);
     }
-    if (error) return systemFailure("cannot create", temp, error);
+    return error;
+}
+
+// Fills the new, empty temporary `temp` (open as `handle`, with `reserved`
+// bytes of room) with `bytes`, synced when `durable`, and closes it unless
+// `open` is given to take its handle. On failure it is closed and removed.
+Status fillTemporary(const std::string& temp, FileSystem::Handle handle, std::uint64_t reserved,
+                     std::span<const std::uint8_t> bytes, FileSystem& fs, bool durable,
+                     FileSystem::Handle* open) {
     const char* what = nullptr;
+    int error = 0;
     // Blocks allocated up front leave nothing for the rename to flush: ext4
     // starts writing a replacing file's delayed blocks inside rename(), which
     // would make the caller wait for a busy disk.
-    if ((error = fs.reserve(handle, bytes.size())) && error != EOPNOTSUPP && error != EINVAL) {
+    if (bytes.size() > reserved && (error = fs.reserve(handle, bytes.size())) && error != EOPNOTSUPP &&
+        error != EINVAL) {
         what = "cannot allocate";
     } else if ((error = fs.write(handle, bytes))) {
         what = "cannot write";
@@ -57,10 +64,11 @@ Status writeTemporary(const std::string& path, std::span<const std::uint8_t> byt
     return Done{};
 }
 
-Status replace(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
-               const std::string& tag, bool durable, FileSystem::Handle* open = nullptr) {
-    std::string temp;
-    if (auto written = writeTemporary(path, bytes, fs, tag, durable, temp, open); !written) return written;
+// Renames the filled temporary over `path`, then, when `durable`, syncs the
+// folder. On failure the temporary is closed (when `open` holds it) and
+// removed.
+Status renameIntoPlace(const std::string& temp, const std::string& path, FileSystem& fs, bool durable,
+                       FileSystem::Handle* open) {
     if (const int error = fs.rename(temp, path)) {
         if (open) fs.close(*open);
         fs.remove(temp);
@@ -73,6 +81,16 @@ Status replace(const std::string& path, std::span<const std::uint8_t> bytes, Fil
     const int error = fs.syncFolder(folder);
     if (error && error != EINVAL) return systemFailure("saved, but cannot flush folder", folder, error);
     return Done{};
+}
+
+Status replace(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+               const std::string& tag, bool durable, FileSystem::Handle* open = nullptr) {
+    const std::string temp = temporaryName(path, tag);
+    FileSystem::Handle handle = -1;
+    if (const int error = createTemporary(temp, fs, handle))
+        return systemFailure("cannot create", temp, error);
+    if (auto filled = fillTemporary(temp, handle, 0, bytes, fs, durable, open); !filled) return filled;
+    return renameIntoPlace(temp, path, fs, durable, open);
 }
 
 }  // namespace
@@ -163,6 +181,22 @@ Status replaceFileKeepingOpen(const std::string& path, std::span<const std::uint
 Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
                       const std::string& tag) {
     return replace(path, bytes, fs, tag, true);
+}
+
+int createTemporaryAhead(const std::string& temp, std::uint64_t& room, FileSystem& fs,
+                         FileSystem::Handle& handle) {
+    if (const int error = createTemporary(temp, fs, handle)) return error;
+    // Room that the file system cannot reserve is asked for again when the
+    // file is written.
+    if (fs.reserve(handle, room) != 0) room = 0;
+    return 0;
+}
+
+Status replaceFromTemporary(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                            const std::string& temp, FileSystem::Handle handle, std::uint64_t reserved) {
+    FileSystem::Handle open = -1;
+    if (auto filled = fillTemporary(temp, handle, reserved, bytes, fs, false, &open); !filled) return filled;
+    return renameIntoPlace(temp, path, fs, false, &open);
 }
 
 std::string setAsideName(const std::string& path, const std::tm& localTime) {

@@ -50,6 +50,19 @@ Status replaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
 Status replaceFileKeepingOpen(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
                               const std::string& tag, FileSystem::Handle& handle);
 
+// A temporary made ahead of a save, so that the save itself only writes and
+// renames: `temp` (a temporaryName()) is created empty and open as `handle`,
+// with room for `room` bytes reserved where the file system can (`room`
+// becomes 0 where it cannot).
+int createTemporaryAhead(const std::string& temp, std::uint64_t& room, FileSystem& fs,
+                         FileSystem::Handle& handle);
+// replaceFileKeepingOpen() through a temporary from createTemporaryAhead(),
+// with `reserved` bytes of room: `bytes` are written to it (more room
+// reserved first when they need it) and it is renamed over `path`, `handle`
+// staying open for the caller. On failure the temporary is closed and removed.
+Status replaceFromTemporary(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fs,
+                            const std::string& temp, FileSystem::Handle handle, std::uint64_t reserved);
+
 // replaceFile() that also survives a power cut: the temporary is synced
 // before the rename and the folder after it.
 Status saveAtomically(const std::string& path, std::span<const std::uint8_t> bytes,

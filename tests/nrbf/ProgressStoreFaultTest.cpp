@@ -254,7 +254,7 @@ TEST(StoreSyncing, FailuresAreReportedOnceAndTheirEnd) {
     disk.addFolder(kFolder);
     ProgressStore store(kPath, disk, ProgressStore::Syncing::OnRequest, "t");
     store.load();
-    disk.fail({"syncFolder", "", EIO, 4});  // two syncs fail alike
+    disk.fail({"syncFolder", "", EIO, 2});  // two syncs fail alike
     std::string said;
     for (int generation = 1; generation <= 3; ++generation) {
         ASSERT_TRUE(store.save(record(generation)));
@@ -278,10 +278,39 @@ TEST(StoreSyncing, SavesThatOutrunTheWriterKeepFewFilesOpen) {
         for (int generation = 1; generation <= 200; ++generation) ASSERT_TRUE(store.save(record(generation)));
         EXPECT_LE(disk.openFiles(), 20u);
         store.syncPending();
-        EXPECT_EQ(disk.openFiles(), 1u);  // the progress file itself, for the next save
+        // The progress file itself, for the next save, and the temporaries
+        // made ahead for it: nothing else.
+        std::size_t ahead = 0;
+        for (const auto& name : disk.namesIn(kFolder)) ahead += name.ends_with(".tmp") ? 1 : 0;
+        EXPECT_GT(ahead, 0u);
+        EXPECT_EQ(disk.openFiles(), 1u + ahead);
     }
     EXPECT_EQ(disk.openFiles(), 0u);
     EXPECT_EQ(disk.get(kBackup), encoded(200));
+}
+
+// The writer thread itself: saves much faster than it syncs keep few files
+// open, and flush() leaves the last record synced in both files and no
+// temporary behind.
+TEST(StoreSyncing, FlushAfterABurstOfSavesLeavesTheLastRecordAndNothingElse) {
+    ModelDisk disk;
+    disk.addFolder(kFolder);
+    {
+        ProgressStore store(kPath, disk);
+        store.load();
+        for (int generation = 1; generation <= 50; ++generation) {
+            ASSERT_TRUE(store.save(record(generation)));
+            EXPECT_LE(disk.openFiles(), 20u);
+        }
+        store.flush();
+        EXPECT_EQ(disk.get(kPath), encoded(50));
+        EXPECT_EQ(disk.get(kBackup), encoded(50));
+        EXPECT_EQ(disk.namesIn(kFolder),
+                  (std::vector<std::string>{"GameProgress.dat", "GameProgress.dat.bak"}));
+        EXPECT_EQ(disk.openFiles(), 1u);
+        EXPECT_EQ(store.takeMessages().size(), 0u);
+    }
+    EXPECT_EQ(disk.openFiles(), 0u);
 }
 
 }  // namespace
