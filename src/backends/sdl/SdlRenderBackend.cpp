@@ -478,6 +478,19 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
     }
 }
 
+void SdlRenderBackend::prepareSoon(const std::vector<ArtSize>& sizes) {
+    for (const ArtSize& size : sizes) {
+        if (size.name.empty() || size.width < 1 || size.height < 1) continue;
+        const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
+        const int degrees = turnOf(size.rotation);
+        Art& entry = art(size.name);
+        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
+            servingPending(entry, w, h, degrees))
+            continue;
+        submit(entry, w, h, degrees, false);
+    }
+}
+
 TextureHandle SdlRenderBackend::createTexture(std::string_view name, int width, int height,
                                               const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)

@@ -24,7 +24,8 @@ namespace dj {
 // the largest size, which prepareArt makes when it is given all the sizes.
 // Rasters that a plan asked for (prepareArt without waiting) go only once
 // they are unused for a while and take more memory than the budget; others
-// go once unused for a while (a screen that has gone).
+// go once unused for a while (a screen that has gone). Art coming into view
+// (prepareSoon) is made on the side, unplanned.
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that
 // drawing it is a plain copy. Art can be prepared ahead on threads of its
 // own (prepareArt); a sprite asked for at a size or turn that has no raster
@@ -77,6 +78,7 @@ class SdlRenderBackend : public RenderBackend {
     bool savePng(const std::string& path) override;
     void setLog(Log* log) override;
     void prepareArt(const std::vector<ArtSize>& sizes, bool wait) override;
+    void prepareSoon(const std::vector<ArtSize>& sizes) override;
     int artInPreparation() const override { return pendingCount_; }
     bool artReady(std::string_view name, int width, int height, float rotation = 0.0f) override;
     void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) override;

@@ -150,6 +150,9 @@ class RenderBackend {
         (void)sizes;
         (void)wait;
     }
+    // Art about to be drawn (coming into view): made in the background where
+    // the backend can, as no plan asked for it; nothing waits for it.
+    virtual void prepareSoon(const std::vector<ArtSize>& sizes) { (void)sizes; }
     // How many are still being prepared in the background.
     virtual int artInPreparation() const { return 0; }
     // Whether drawSprite would find this drawing at this size and turn ready

@@ -80,13 +80,21 @@ void SceneRenderer::draw(World& world, RenderBackend& target) {
         PixelRect rect;
         DrawStyle style;
         missing_.clear();
+        soon_.clear();
+        // Within a view and a half above and below, and half a view to the
+        // sides: what scrolls or drifts in is made before it shows.
+        const Vec2 margin{viewport.size().x * 0.5f, viewport.size().y * 1.5f};
+        const Rect nearby{viewport.min - margin, viewport.max + margin};
         for (const Item& item : items_) {
-            if (!item.sprite || !placeSprite(*item.sprite, *camera, viewport, rect, style)) continue;
+            if (!item.sprite) continue;
+            const bool seen = placeSprite(*item.sprite, *camera, viewport, rect, style);
+            if (!seen && !placeSprite(*item.sprite, *camera, viewport, nearby, rect, style)) continue;
             const int w = RenderBackend::rasterSize(rect.w), h = RenderBackend::rasterSize(rect.h);
             if (!target.artReady(item.sprite->sprite, w, h, style.rotation))
-                missing_.push_back({item.sprite->sprite, w, h, style.rotation});
+                (seen ? missing_ : soon_).push_back({item.sprite->sprite, w, h, style.rotation});
         }
         if (!missing_.empty()) target.prepareArt(missing_, true);
+        if (!soon_.empty()) target.prepareSoon(soon_);
         // What lies beside the column is not the player's to see.
         if (columned) target.pushClip(pixelRectOf(viewport));
         for (const Item& item : items_) {
@@ -113,6 +121,11 @@ void SceneRenderer::drawBorder(const Camera& camera, const Rect& viewport, Rende
 
 bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
                                 PixelRect& rect, DrawStyle& style) {
+    return placeSprite(sprite, camera, viewport, viewport, rect, style);
+}
+
+bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
+                                const Rect& within, PixelRect& rect, DrawStyle& style) {
     const float pixelsPerUnit = pixelsPerUnitOf(camera, viewport);
     const SceneObject& object = sprite.sceneObject();
     const Look& look = sprite.look;
@@ -124,8 +137,8 @@ bool SceneRenderer::placeSprite(const SpriteRenderer& sprite, const Camera& came
     const Vec2 centre = worldToWindow(camera, object.position() + look.offset, viewport);
     // A rotated sprite stays within the circle through its corners.
     const float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
-    if (centre.x + reach < viewport.min.x || centre.y + reach < viewport.min.y ||
-        centre.x - reach > viewport.max.x || centre.y - reach > viewport.max.y)
+    if (centre.x + reach < within.min.x || centre.y + reach < within.min.y ||
+        centre.x - reach > within.max.x || centre.y - reach > within.max.y)
         return false;
     style = DrawStyle{};
     style.tint = {sprite.color.r * look.tint.r, sprite.color.g * look.tint.g, sprite.color.b * look.tint.b,

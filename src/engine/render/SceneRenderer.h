@@ -44,6 +44,9 @@ class SceneRenderer {
     // or for a sprite off the viewport).
     static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
                             PixelRect& rect, DrawStyle& style);
+    // The same, for a sprite anywhere within `within` instead of the viewport.
+    static bool placeSprite(const SpriteRenderer& sprite, const Camera& camera, const Rect& viewport,
+                            const Rect& within, PixelRect& rect, DrawStyle& style);
     static bool placeText(const TextMesh& text, const Camera& camera, const Rect& viewport, TextStyle& style,
                           Vec2& anchor);
 
@@ -59,6 +62,7 @@ class SceneRenderer {
 
     std::vector<Item> items_;
     std::vector<ArtSize> missing_;
+    std::vector<ArtSize> soon_;
     int lastDrawCount_ = 0;
 };
 

@@ -30,8 +30,10 @@ class PreparingRenderer : public RecordingRenderer {
         asked.push_back({sizes, wait});
         ready.insert(ready.end(), sizes.begin(), sizes.end());
     }
+    void prepareSoon(const std::vector<ArtSize>& sizes) override { soon.push_back(sizes); }
     std::vector<ArtSize> ready;
     std::vector<std::pair<std::vector<ArtSize>, bool>> asked;
+    std::vector<std::vector<ArtSize>> soon;
 };
 
 class ArtPlanTest : public testing::EngineFixture {
@@ -103,6 +105,30 @@ TEST_F(ArtPlanTest, AFrameAsksForTheArtItLacksAllAtOnceBeforeDrawing) {
     EXPECT_TRUE(target.asked[0].second);
     renderer.draw(world, target);
     EXPECT_EQ(target.asked.size(), 1u);  // ready now
+}
+
+// Art that is about to come into view is asked for without waiting; art far
+// from it, not at all.
+TEST_F(ArtPlanTest, ArtAboutToComeIntoViewIsMadeOnTheSide) {
+    sprite(world.createObject("Seen"), "seen", {1.0f, 1.0f});
+    SceneObject& above = world.createObject("Above");  // the view is 16 units high
+    above.setPosition({0.0f, 14.0f});
+    sprite(above, "above", {1.0f, 1.0f});
+    SceneObject& beside = world.createObject("Beside");
+    beside.setPosition({-7.0f, 0.0f});
+    sprite(beside, "beside", {1.0f, 1.0f});
+    SceneObject& far = world.createObject("Far");
+    far.setPosition({0.0f, 60.0f});
+    sprite(far, "far", {1.0f, 1.0f});
+    step();
+    PreparingRenderer target(540, 960);
+    SceneRenderer renderer;
+    target.beginFrame({});
+    renderer.draw(world, target);
+    ASSERT_EQ(target.asked.size(), 1u);
+    EXPECT_EQ(target.asked[0].first, (std::vector<ArtSize>{{"seen", 60, 60}}));
+    ASSERT_EQ(target.soon.size(), 1u);
+    EXPECT_EQ(target.soon[0], (std::vector<ArtSize>{{"above", 60, 60}, {"beside", 60, 60}}));
 }
 
 }  // namespace
