@@ -67,15 +67,8 @@ LevelElementSpawner& buildDecorations(SceneObject& player) {
         *planets[i] = element("Planet_" + std::to_string(i + 1), a.planets[static_cast<std::size_t>(i)],
                               {2.2f, 1.6f}, true);
     spawner.elementStar_Prefab = element("Star", a.star, {1.6f, 1.6f}, true);
-    // Made one at a time at landings: their art is made ready before.
-    World& world = player.world();
-    world.preload(spawner.elementAlienPrefab);
-    world.preload(spawner.elementRocketPrefab);
-    world.preload(spawner.elementStar_Prefab);
-    for (const std::span<Template*> group :
-         {std::span<Template*>(circles), std::span<Template*>(clouds), std::span<Template*>(fields),
-          std::span<Template*>(astro), std::span<Template*>(planets)})
-        for (const Template* t : group) world.preload(*t);
+    // Made one at a time at landings, far above the view: their art is made
+    // as they come near it, not kept from the start.
     return spawner;
 }
 
