@@ -84,6 +84,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SurfacePtr target, Se
       settings_(std::move(settings)),
       text_(renderer, settings_.fonts) {
     text_.setLog(settings_.log);
+    // Four screens of pixels: what a frame shows, and some to spare.
+    rasterBudget_ = std::max<std::size_t>(
+        std::size_t{4} << 20, static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 16);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -146,7 +149,8 @@ void SdlRenderBackend::endFrame() {
 void SdlRenderBackend::keepWithinBudget() {
     // Rasters no plan asked for (a screen that has gone, a size drawn once)
     // go once unused for a while; planned ones only over the budget.
-    if (frame_ % 30 == 0) {
+    if (frame_ % 30 != 0) return;
+    {
         bool dropped = false;
         for (auto& [name, entry] : art_)
             std::erase_if(entry.rasters, [&](const Raster& r) {
@@ -164,10 +168,12 @@ void SdlRenderBackend::keepWithinBudget() {
         Art* art;
         TextureHandle handle;
     };
+    // A planned drawing keeps one raster, to stand in when it shows again.
     std::vector<Candidate> unused;
     for (auto& [name, entry] : art_)
         for (const Raster& r : entry.rasters)
-            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames)
+            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames &&
+                (!r.planned || entry.rasters.size() > 1))
                 unused.push_back({r.lastUsed, &entry, r.handle});
     if (unused.empty()) return;
     std::sort(unused.begin(), unused.end(),
@@ -175,7 +181,7 @@ void SdlRenderBackend::keepWithinBudget() {
     for (const Candidate& c : unused) {
         if (rasterBytes_ <= rasterBudget_) break;
         std::erase_if(c.art->rasters, [&](const Raster& r) {
-            if (r.handle != c.handle) return false;
+            if (r.handle != c.handle || (r.planned && c.art->rasters.size() == 1)) return false;
             rasterBytes_ -= bytesOf(r);
             textures_[r.handle - 1] = Texture{};
             return true;

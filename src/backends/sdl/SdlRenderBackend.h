@@ -23,9 +23,10 @@ namespace dj {
 // axis, so art drawn at changing sizes (a squash, a pop) needs one raster at
 // the largest size, which prepareArt makes when it is given all the sizes.
 // Rasters that a plan asked for (prepareArt without waiting) go only once
-// they are unused for a while and take more memory than the budget; others
-// go once unused for a while (a screen that has gone). Art coming into view
-// (prepareSoon) is made on the side, unplanned.
+// they are unused for a while and take more memory than the budget (four
+// screens of pixels), and never a drawing's last; others go once unused for
+// a while (a screen that has gone). Art coming into view (prepareSoon) is
+// made on the side, unplanned.
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that
 // drawing it is a plain copy. Art can be prepared ahead on threads of its
 // own (prepareArt); a sprite asked for at a size or turn that has no raster

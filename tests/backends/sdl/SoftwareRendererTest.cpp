@@ -276,6 +276,33 @@ TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
     EXPECT_EQ(target->rasterCount(), made + 1);
 }
 
+// Over the budget, a planned drawing keeps its last raster, to stand in when
+// it shows again; its other sizes go, as unplanned art does.
+TEST_F(SoftwareRendererTest, OverTheBudgetAPlannedDrawingKeepsItsLastRaster) {
+    target->prepareArt({{"white", 60, 60}, {"white", 90, 90}, {"set/topbottom", 60, 60}}, false);
+    auto frame = [&](std::string_view name, float size) {
+        target->beginFrame(Color::rgb(0x000000));
+        if (!name.empty()) target->drawSprite(name, {0, 0, size, size});
+        target->endFrame();
+    };
+    frame("white", 60);
+    frame("leftright", 80);  // unplanned
+    target->setRasterBudget(1);
+    for (int i = 0; i < 400; ++i) frame("", 0);
+    // One of each planned drawing: of the two sizes of "white", the one used last.
+    EXPECT_FALSE(target->artReady("white", 60, 60));
+    EXPECT_TRUE(target->artReady("white", 90, 90));
+    EXPECT_TRUE(target->artReady("set/topbottom", 60, 60));
+    EXPECT_FALSE(target->artReady("leftright", 80, 80));
+    const int made = target->rasterCount();
+    frame("white", 60);  // the 90 stands in while the 60 is made again
+    frame("set/topbottom", 60);
+    EXPECT_EQ(target->rasterCount(), made + 1);
+    frame("leftright", 80);  // nothing left to stand in: made at once
+    EXPECT_EQ(target->rasterCount(), made + 2);
+    EXPECT_TRUE(target->artReady("leftright", 80, 80));
+}
+
 // Large art that is mostly empty keeps only the tiles that show, and draws
 // as the whole raster would: at its size, flipped and a little larger.
 TEST_F(SoftwareRendererTest, MostlyEmptyArtKeepsWhatShowsAndDrawsAsAWhole) {
