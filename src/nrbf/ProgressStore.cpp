@@ -318,9 +318,10 @@ void ProgressStore::syncPending() {
 
 // On the syncing side, never on the game's thread when a writer thread runs.
 void ProgressStore::makeSpares() {
-    // One for the next save, and one for a save that comes while the writer
-    // thread is still making its replacement.
-    constexpr std::size_t kSpares = 2;
+    // For the next save and the ones that come while a sync keeps the writer
+    // thread from making their replacements: a few milliseconds on a busy
+    // disk.
+    constexpr std::size_t kSpares = 3;
     for (;;) {
         std::uint64_t room = 0;
         {
