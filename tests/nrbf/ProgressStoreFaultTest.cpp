@@ -289,9 +289,10 @@ TEST(StoreSyncing, SavesThatOutrunTheWriterKeepFewFilesOpen) {
     EXPECT_EQ(disk.get(kBackup), encoded(200));
 }
 
-// The writer thread itself: saves much faster than it syncs keep few files
-// open, and flush() leaves the last record synced in both files and no
-// temporary behind.
+// The writer thread itself: after saves much faster than it syncs, flush()
+// leaves the last record synced in both files, no temporary behind and only
+// the progress file open. (How many replaced files stay open meanwhile
+// depends on when the thread runs; the test above bounds it.)
 TEST(StoreSyncing, FlushAfterABurstOfSavesLeavesTheLastRecordAndNothingElse) {
     ModelDisk disk;
     disk.addFolder(kFolder);
@@ -300,7 +301,6 @@ TEST(StoreSyncing, FlushAfterABurstOfSavesLeavesTheLastRecordAndNothingElse) {
         store.load();
         for (int generation = 1; generation <= 50; ++generation) {
             ASSERT_TRUE(store.save(record(generation)));
-            EXPECT_LE(disk.openFiles(), 20u);
         }
         store.flush();
         EXPECT_EQ(disk.get(kPath), encoded(50));
