@@ -196,9 +196,9 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
     if (it == art_.end()) it = art_.emplace(std::string(name), Art{}).first;
     Art& entry = it->second;
     // The discs that rounded corners are cut from are made, not read.
-    if (!entry.looked && !entry.svg && name.starts_with("#circle/")) {
+    if (!entry.looked && !entry.svg && name == "#circle") {
         entry.looked = true;
-        entry.svg = std::make_shared<const std::string>(circleSvg(std::atoi(it->first.c_str() + 8)));
+        entry.svg = std::make_shared<const std::string>(circleSvg(1));  // drawn at any size
     }
     if (!entry.looked && !entry.svg) {
         entry.looked = true;
@@ -797,14 +797,18 @@ void SdlRenderBackend::fillRoundedRect(const PixelRect& rect, float radius, Colo
     if (w <= 0.0f || h <= 0.0f || color.a <= 0.0f) return;
     if (r < 1.0f) return fillRect({x, y, w, h}, color);
 
+    // A disc near this size serves, scaled; one for a radius not drawn yet
+    // stands in while the right one is made (a panel that grows as it opens).
     const ArtSize corners = roundedCorners(rect, radius);
-    const TextureHandle circle = texture(corners.name, corners.width, corners.height);
+    const Raster* disc = rasterOrStandIn(corners.name, corners.width, corners.height, 0);
+    const TextureHandle circle = disc ? disc->handle : placeholder();
+    const Vec2 half = textureSize(circle) * 0.5f;
     DrawStyle tint;
     tint.tint = color;
-    drawTextureRegion(circle, {0, 0, r, r}, {x, y, r, r}, tint);
-    drawTextureRegion(circle, {r, 0, r, r}, {x + w - r, y, r, r}, tint);
-    drawTextureRegion(circle, {0, r, r, r}, {x, y + h - r, r, r}, tint);
-    drawTextureRegion(circle, {r, r, r, r}, {x + w - r, y + h - r, r, r}, tint);
+    drawTextureRegion(circle, {0, 0, half.x, half.y}, {x, y, r, r}, tint);
+    drawTextureRegion(circle, {half.x, 0, half.x, half.y}, {x + w - r, y, r, r}, tint);
+    drawTextureRegion(circle, {0, half.y, half.x, half.y}, {x, y + h - r, r, r}, tint);
+    drawTextureRegion(circle, {half.x, half.y, half.x, half.y}, {x + w - r, y + h - r, r, r}, tint);
     fillRect({x + r, y, w - 2 * r, r}, color);
     fillRect({x, y + r, w, h - 2 * r}, color);
     fillRect({x + r, y + h - r, w - 2 * r, r}, color);

@@ -128,15 +128,15 @@ class RenderBackend {
     virtual void drawSprite(std::string_view name, const PixelRect& dst, const DrawStyle& style = {}) {
         drawTexture(texture(name, rasterSize(dst.w), rasterSize(dst.h)), dst, style);
     }
-    // The drawing fillRoundedRect takes its corners from, a white disc of
-    // radius r pixels named "#circle/r", at the size it is drawn: the
+    // The drawing fillRoundedRect takes its corners from, a white disc named
+    // "#circle", at the size it is drawn for a radius of r pixels: the
     // rectangle in whole pixels, the radius at most half its shorter side.
     static ArtSize roundedCorners(const PixelRect& rect, float radius) {
         const float w = std::round(rect.x + rect.w) - std::round(rect.x);
         const float h = std::round(rect.y + rect.h) - std::round(rect.y);
         const int r = static_cast<int>(std::floor(std::clamp(radius, 0.0f, std::min(w, h) * 0.5f)));
         if (r < 1) return {};
-        return {"#circle/" + std::to_string(r), 2 * r, 2 * r};
+        return {"#circle", 2 * r, 2 * r};
     }
     // The raster size drawSprite asks for to fill `pixels`.
     static int rasterSize(float pixels) { return pixels < 1.0f ? 1 : static_cast<int>(pixels + 0.999f); }
