@@ -107,6 +107,17 @@ class SoftwareRendererTest : public ::testing::Test {
         EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
     }
 
+    // Empty frames until the workers have made all that was asked of them
+    // (a loaded machine may take a while), each adopted as a frame begins.
+    void settle() {
+        for (int i = 0; i < 10000 && target->artInPreparation() > 0; ++i) {
+            SDL_Delay(1);
+            target->beginFrame(Color::rgb(0x000000));
+            target->endFrame();
+        }
+        ASSERT_EQ(target->artInPreparation(), 0);
+    }
+
     Log log;
     fs::path art;
     std::unique_ptr<SdlRenderBackend> target;
@@ -229,6 +240,7 @@ TEST_F(SoftwareRendererTest, UnplannedRastersGoWhenUnusedPlannedOnesStay) {
     target->drawSprite("leftright", {0, 0, 150, 50});
     target->drawSprite("leftright", {0, 0, 100, 50});
     target->endFrame();
+    settle();
     const int made = target->rasterCount();
     for (int i = 0; i < 600; ++i) {
         target->beginFrame(Color::rgb(0x000000));
@@ -287,6 +299,7 @@ TEST_F(SoftwareRendererTest, OverTheBudgetAPlannedDrawingKeepsItsLastRaster) {
     };
     frame("white", 60);
     frame("leftright", 80);  // unplanned
+    settle();
     target->setRasterBudget(1);
     for (int i = 0; i < 400; ++i) frame("", 0);
     // One of each planned drawing: of the two sizes of "white", the one used last.
@@ -442,11 +455,7 @@ TEST_F(SoftwareRendererTest, AnotherSizeOrTurnStandsInWhileTheRightOneIsMade) {
     EXPECT_EQ(target->rasterCount(), 3);
     expectColor(50, 45, {255, 0, 0}, 40);
     expectColor(50, 5, {0, 0, 255}, 40);
-    for (int i = 0; i < 200 && target->artInPreparation() > 0; ++i) {
-        SDL_Delay(1);
-        frame({0, 0, 160, 80}, 0.0f);
-    }
-    EXPECT_EQ(target->artInPreparation(), 0);
+    settle();
     EXPECT_TRUE(target->artReady("leftright", 160, 80));
     EXPECT_TRUE(target->artReady("leftright", 100, 50, 90.0f));
     EXPECT_EQ(target->rasterCount(), 3);
