@@ -103,6 +103,16 @@ void RasterWorkers::run(Job& job) {
                                            : rasterizeSvg(*job.svg, job.width, job.height));
 }
 
+void RasterWorkers::release(Job& job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!job.counted) return;
+        job.counted = false;
+        bytesInMaking_ -= job.bytes;
+    }
+    wake_.notify_all();  // a job that waited for room may start
+}
+
 void RasterWorkers::limitBytesInMaking(std::size_t bytes) {
     std::lock_guard lock(mutex_);
     bytesLimit_ = bytes;
@@ -124,13 +134,12 @@ void RasterWorkers::work() {
         auto job = std::move(*next);
         queue_.erase(next);
         bytesInMaking_ += job->bytes;
+        job->counted = true;
         lock.unlock();
         run(*job);
         lock.lock();
-        bytesInMaking_ -= job->bytes;
         job->done = true;
         finished_.notify_all();
-        wake_.notify_all();  // a job that waited for room may start
     }
 }
 

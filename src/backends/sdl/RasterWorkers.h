@@ -26,6 +26,7 @@ class RasterWorkers {
         PiecedRaster raster;    // once done; none if the art could not be rasterised
         bool done = false;      // read through RasterWorkers::done
         std::size_t bytes = 0;  // of the raster being made, before it is cut
+        bool counted = false;   // its bytes count against the limit until released
     };
 
     explicit RasterWorkers(int threads);
@@ -44,10 +45,15 @@ class RasterWorkers {
     // the last raster has been taken, this gives them back to the system.
     static void returnFreedMemory();
 
-    // At most this many bytes of rasters in the making at once (one job is
+    // At most this many bytes of rasters in the making or made and not yet
+    // released at once (one job is
     // always let through): large art is made one at a time rather than side
     // by side, each with its rasteriser's pixels.
     void limitBytesInMaking(std::size_t bytes);
+    // The job's raster has been taken (or is not wanted): its bytes no
+    // longer count against the limit. A made raster counts until then, as
+    // it holds its pixels until it becomes a texture.
+    void release(Job& job);
 
     // A thread count for this machine: one less than its cores, one to four.
     static int threadsForThisMachine();

@@ -168,12 +168,18 @@ void SdlRenderBackend::keepWithinBudget() {
         Art* art;
         TextureHandle handle;
     };
-    // A planned drawing keeps one raster, to stand in when it shows again.
+    // A planned drawing keeps one raster, to stand in when it shows again:
+    // a sprite's, not a ground or a backdrop that the climb has left behind
+    // (a new run plans it again).
+    const std::size_t large =
+        static_cast<std::size_t>(viewWidth_) * static_cast<std::size_t>(viewHeight_) * 2;
+    const auto keeps = [&](const Art& entry, const Raster& r) {
+        return r.planned && entry.rasters.size() == 1 && bytesOf(r) < large;
+    };
     std::vector<Candidate> unused;
     for (auto& [name, entry] : art_)
         for (const Raster& r : entry.rasters)
-            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames &&
-                (!r.planned || entry.rasters.size() > 1))
+            if (!r.pinned && frame_ - r.lastUsed > kKeepRasterFrames && !keeps(entry, r))
                 unused.push_back({r.lastUsed, &entry, r.handle});
     if (unused.empty()) return;
     std::sort(unused.begin(), unused.end(),
@@ -181,7 +187,7 @@ void SdlRenderBackend::keepWithinBudget() {
     for (const Candidate& c : unused) {
         if (rasterBytes_ <= rasterBudget_) break;
         std::erase_if(c.art->rasters, [&](const Raster& r) {
-            if (r.handle != c.handle || (r.planned && c.art->rasters.size() == 1)) return false;
+            if (r.handle != c.handle || keeps(*c.art, r)) return false;
             rasterBytes_ -= bytesOf(r);
             textures_[r.handle - 1] = Texture{};
             return true;
@@ -224,6 +230,7 @@ void SdlRenderBackend::dropArt(Art& entry) {
         textures_[r.handle - 1] = Texture{};
     }
     pendingCount_ -= static_cast<int>(entry.pending.size());
+    for (Pending& p : entry.pending) workers_->release(*p.job);
     entry = Art{};
 }
 
@@ -306,6 +313,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::adopt(std::string_view name, Art& en
     workers_->wait(p.job);
     Raster* kept = keepRaster(name, entry, std::move(p.job->raster), p.width, p.height, p.degrees);
     if (kept) kept->planned = p.planned;
+    workers_->release(*p.job);
     p.job.reset();
     if (pendingCount_ == 0) RasterWorkers::returnFreedMemory();
     return kept;

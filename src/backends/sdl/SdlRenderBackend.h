@@ -24,7 +24,8 @@ namespace dj {
 // the largest size, which prepareArt makes when it is given all the sizes.
 // Rasters that a plan asked for (prepareArt without waiting) go only once
 // they are unused for a while and take more memory than the budget (four
-// screens of pixels), and never a drawing's last; others go once unused for
+// screens of pixels), and never a drawing's last unless it is larger than
+// half a screen (a ground the climb has left behind); others go once unused for
 // a while (a screen that has gone). Art coming into view (prepareSoon) is
 // made on the side, unplanned.
 // Art drawn turned is rasterised turned (in steps of 2 degrees), so that

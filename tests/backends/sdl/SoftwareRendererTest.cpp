@@ -289,9 +289,11 @@ TEST_F(SoftwareRendererTest, OverTheBudgetTheLongestUnusedRastersGo) {
 }
 
 // Over the budget, a planned drawing keeps its last raster, to stand in when
-// it shows again; its other sizes go, as unplanned art does.
+// it shows again, unless it is larger than half the screen; its other sizes
+// go, as unplanned art does.
 TEST_F(SoftwareRendererTest, OverTheBudgetAPlannedDrawingKeepsItsLastRaster) {
-    target->prepareArt({{"white", 60, 60}, {"white", 90, 90}, {"set/topbottom", 60, 60}}, false);
+    target->prepareArt(
+        {{"white", 60, 60}, {"white", 90, 90}, {"set/topbottom", 60, 60}, {"sparse", 200, 100}}, false);
     auto frame = [&](std::string_view name, float size) {
         target->beginFrame(Color::rgb(0x000000));
         if (!name.empty()) target->drawSprite(name, {0, 0, size, size});
@@ -307,6 +309,7 @@ TEST_F(SoftwareRendererTest, OverTheBudgetAPlannedDrawingKeepsItsLastRaster) {
     EXPECT_TRUE(target->artReady("white", 90, 90));
     EXPECT_TRUE(target->artReady("set/topbottom", 60, 60));
     EXPECT_FALSE(target->artReady("leftright", 80, 80));
+    EXPECT_FALSE(target->artReady("sparse", 200, 100));  // the whole screen's size
     const int made = target->rasterCount();
     frame("white", 60);  // the 90 stands in while the 60 is made again
     frame("set/topbottom", 60);
@@ -397,7 +400,7 @@ TEST_F(SoftwareRendererTest, ScaledArtOffTheEdgeShowsWhatALargerTargetShows) {
 }
 
 // A raster larger than the limit on rasters in the making is still made:
-// alone, once nothing else is.
+// alone, once the one before has been taken.
 TEST(RasterWorkersTest, ArtLargerThanTheLimitIsStillMade) {
     RasterWorkers workers(3);
     workers.limitBytesInMaking(1);
@@ -408,6 +411,11 @@ TEST(RasterWorkersTest, ArtLargerThanTheLimitIsStillMade) {
         for (int spins = 0; spins < 5000 && !workers.done(*job); ++spins) SDL_Delay(1);
         ASSERT_TRUE(workers.done(*job));
         EXPECT_EQ(job->raster.width, job->width);
+        if (job != jobs.back()) {
+            SDL_Delay(20);
+            EXPECT_FALSE(workers.done(*jobs[static_cast<std::size_t>(&job - jobs.data()) + 1]));
+        }
+        workers.release(*job);
     }
 }
 
