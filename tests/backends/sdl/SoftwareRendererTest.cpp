@@ -299,9 +299,10 @@ TEST_F(SoftwareRendererTest, OverTheBudgetAPlannedDrawingKeepsItsLastRaster) {
         if (!name.empty()) target->drawSprite(name, {0, 0, size, size});
         target->endFrame();
     };
-    frame("white", 60);
-    frame("leftright", 80);  // unplanned
     settle();
+    frame("white", 60);
+    frame("white", 90);
+    frame("leftright", 80);  // unplanned
     target->setRasterBudget(1);
     for (int i = 0; i < 400; ++i) frame("", 0);
     // One of each planned drawing: of the two sizes of "white", the one used last.
