@@ -155,8 +155,7 @@ void SdlRenderBackend::keepWithinBudget() {
         for (auto& [name, entry] : art_)
             std::erase_if(entry.rasters, [&](const Raster& r) {
                 if (r.pinned || r.planned || frame_ - r.lastUsed <= kKeepRasterFrames) return false;
-                rasterBytes_ -= bytesOf(r);
-                textures_[r.handle - 1] = Texture{};
+                freeRaster(r);
                 dropped = true;
                 return true;
             });
@@ -188,8 +187,7 @@ void SdlRenderBackend::keepWithinBudget() {
         if (rasterBytes_ <= rasterBudget_) break;
         std::erase_if(c.art->rasters, [&](const Raster& r) {
             if (r.handle != c.handle || keeps(*c.art, r)) return false;
-            rasterBytes_ -= bytesOf(r);
-            textures_[r.handle - 1] = Texture{};
+            freeRaster(r);
             return true;
         });
     }
@@ -224,11 +222,13 @@ SdlRenderBackend::Art& SdlRenderBackend::art(std::string_view name) {
 
 // Everything of a drawing goes: its rasters, and what the workers make for it
 // is left to them.
+void SdlRenderBackend::freeRaster(const Raster& r) {
+    if (!r.pinned) rasterBytes_ -= bytesOf(r);
+    textures_[r.handle - 1] = Texture{};
+}
+
 void SdlRenderBackend::dropArt(Art& entry) {
-    for (const Raster& r : entry.rasters) {
-        if (!r.pinned) rasterBytes_ -= bytesOf(r);
-        textures_[r.handle - 1] = Texture{};
-    }
+    for (const Raster& r : entry.rasters) freeRaster(r);
     pendingCount_ -= static_cast<int>(entry.pending.size());
     for (Pending& p : entry.pending) workers_->release(*p.job);
     entry = Art{};
@@ -284,6 +284,12 @@ SdlRenderBackend::Raster* SdlRenderBackend::servingRaster(Art& entry, int width,
     return best;
 }
 
+SdlRenderBackend::Raster* SdlRenderBackend::usedRaster(Art& entry, int width, int height, int degrees) {
+    Raster* r = servingRaster(entry, width, height, degrees);
+    if (r) r->lastUsed = frame_;
+    return r;
+}
+
 SdlRenderBackend::Pending* SdlRenderBackend::servingPending(Art& entry, int width, int height, int degrees) {
     for (Pending& p : entry.pending)
         if (p.degrees == degrees && serves(p.width, width) && serves(p.height, height)) return &p;
@@ -330,10 +336,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::raster(std::string_view name, int wi
                                                    int degrees) {
     Art& entry = art(name);
     if (entry.missing) return nullptr;
-    if (Raster* r = servingRaster(entry, width, height, degrees)) {
-        r->lastUsed = frame_;
-        return r;
-    }
+    if (Raster* r = usedRaster(entry, width, height, degrees)) return r;
     if (!entry.svg) return nullptr;
     // Being made ahead: wait for it rather than make it twice.
     if (Pending* p = servingPending(entry, width, height, degrees))
@@ -360,10 +363,7 @@ SdlRenderBackend::Raster* SdlRenderBackend::rasterOrStandIn(std::string_view nam
                                                             int degrees) {
     Art& entry = art(name);
     if (entry.missing) return nullptr;
-    if (Raster* r = servingRaster(entry, width, height, degrees)) {
-        r->lastUsed = frame_;
-        return r;
-    }
+    if (Raster* r = usedRaster(entry, width, height, degrees)) return r;
     Raster* near = entry.svg ? nearestRaster(entry, width, height, degrees) : nullptr;
     if (!near) return raster(name, width, height, degrees);
     if (!servingPending(entry, width, height, degrees)) submit(entry, width, height, degrees, false);
@@ -437,11 +437,10 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
     };
     std::vector<Want> wants;
     for (const ArtSize& size : sizes) {
-        if (size.name.empty() || size.width < 1 || size.height < 1) continue;
-        const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
-        const int degrees = turnOf(size.rotation);
-        Art& entry = art(size.name);
-        if (entry.missing || !entry.svg) continue;
+        int w = 0, h = 0, degrees = 0;
+        Art* made = makeable(size, w, h, degrees);
+        if (!made) continue;
+        Art& entry = *made;
         if (Raster* r = servingRaster(entry, w, h, degrees)) {
             if (!wait) r->planned = true;
             continue;
@@ -492,16 +491,22 @@ void SdlRenderBackend::prepareArt(const std::vector<ArtSize>& sizes, bool wait) 
     }
 }
 
+SdlRenderBackend::Art* SdlRenderBackend::makeable(const ArtSize& size, int& width, int& height,
+                                                  int& degrees) {
+    if (size.name.empty() || size.width < 1 || size.height < 1) return nullptr;
+    width = std::min(size.width, 8192);
+    height = std::min(size.height, 8192);
+    degrees = turnOf(size.rotation);
+    Art& entry = art(size.name);
+    return entry.missing || !entry.svg ? nullptr : &entry;
+}
+
 void SdlRenderBackend::prepareSoon(const std::vector<ArtSize>& sizes) {
     for (const ArtSize& size : sizes) {
-        if (size.name.empty() || size.width < 1 || size.height < 1) continue;
-        const int w = std::min(size.width, 8192), h = std::min(size.height, 8192);
-        const int degrees = turnOf(size.rotation);
-        Art& entry = art(size.name);
-        if (entry.missing || !entry.svg || servingRaster(entry, w, h, degrees) ||
-            servingPending(entry, w, h, degrees))
-            continue;
-        submit(entry, w, h, degrees, false);
+        int w = 0, h = 0, degrees = 0;
+        Art* entry = makeable(size, w, h, degrees);
+        if (entry && !servingRaster(*entry, w, h, degrees) && !servingPending(*entry, w, h, degrees))
+            submit(*entry, w, h, degrees, false);
     }
 }
 

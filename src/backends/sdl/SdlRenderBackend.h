@@ -142,6 +142,8 @@ class SdlRenderBackend : public RenderBackend {
 
     Art& art(std::string_view name);
     Raster* servingRaster(Art& entry, int width, int height, int degrees);
+    // The serving raster, marked used this frame.
+    Raster* usedRaster(Art& entry, int width, int height, int degrees);
     Pending* servingPending(Art& entry, int width, int height, int degrees);
     // The raster of art `name` for this size and turn, made now if need be;
     // null when there is none (missing art, pixels turned).
@@ -158,6 +160,10 @@ class SdlRenderBackend : public RenderBackend {
                        int degrees);
     void adoptFinished();
     void dropArt(Art& entry);
+    void freeRaster(const Raster& r);  // its texture and its bytes; the caller drops the entry
+    // The art of `size` if there is any to make, with the size and turn a
+    // raster of it is made at.
+    Art* makeable(const ArtSize& size, int& width, int& height, int& degrees);
     void keepWithinBudget();
     std::size_t bytesOf(const Raster& r) const { return textures_[r.handle - 1].bytes; }
     TextureHandle addTexture(PiecedRaster raster, std::string artName, bool keepSource);
