@@ -49,9 +49,23 @@ class ArtPlanTest : public testing::EngineFixture {
         s.size = size;
         return s;
     }
+    // A square sprite of one unit at `at`.
+    void placed(const std::string& name, Vec2 at) {
+        SceneObject& o = world.createObject(name);
+        o.setPosition(at);
+        sprite(o, name, {1.0f, 1.0f});
+    }
     static bool has(const std::vector<ArtSize>& plan, const ArtSize& size) {
         return std::find(plan.begin(), plan.end(), size) != plan.end();
     }
+    // One frame of the scene, drawn into `target`.
+    void drawFrame() {
+        target.beginFrame({});
+        renderer.draw(world, target);
+    }
+
+    PreparingRenderer target{540, 960};
+    SceneRenderer renderer;
 };
 
 TEST_F(ArtPlanTest, TakesEveryDrawingAtTheSizesAndFramesOfItsLooks) {
@@ -96,10 +110,7 @@ TEST_F(ArtPlanTest, AFrameAsksForTheArtItLacksAllAtOnceBeforeDrawing) {
     sprite(world.createObject("A"), "a", {1.0f, 1.0f});
     sprite(world.createObject("B"), "b", {2.0f, 1.0f});
     step();
-    PreparingRenderer target(540, 960);
-    SceneRenderer renderer;
-    target.beginFrame({});
-    renderer.draw(world, target);
+    drawFrame();
     ASSERT_EQ(target.asked.size(), 1u);
     EXPECT_EQ(target.asked[0].first, (std::vector<ArtSize>{{"a", 60, 60}, {"b", 120, 60}}));
     EXPECT_TRUE(target.asked[0].second);
@@ -110,21 +121,12 @@ TEST_F(ArtPlanTest, AFrameAsksForTheArtItLacksAllAtOnceBeforeDrawing) {
 // Art that is about to come into view is asked for without waiting; art far
 // from it, not at all.
 TEST_F(ArtPlanTest, ArtAboutToComeIntoViewIsMadeOnTheSide) {
-    sprite(world.createObject("Seen"), "seen", {1.0f, 1.0f});
-    SceneObject& above = world.createObject("Above");  // the view is 16 units high
-    above.setPosition({0.0f, 14.0f});
-    sprite(above, "above", {1.0f, 1.0f});
-    SceneObject& beside = world.createObject("Beside");
-    beside.setPosition({-7.0f, 0.0f});
-    sprite(beside, "beside", {1.0f, 1.0f});
-    SceneObject& far = world.createObject("Far");
-    far.setPosition({0.0f, 60.0f});
-    sprite(far, "far", {1.0f, 1.0f});
+    placed("seen", {0.0f, 0.0f});
+    placed("above", {0.0f, 14.0f});  // the view is 16 units high and 9 wide
+    placed("beside", {-7.0f, 0.0f});
+    placed("far", {0.0f, 60.0f});
     step();
-    PreparingRenderer target(540, 960);
-    SceneRenderer renderer;
-    target.beginFrame({});
-    renderer.draw(world, target);
+    drawFrame();
     ASSERT_EQ(target.asked.size(), 1u);
     EXPECT_EQ(target.asked[0].first, (std::vector<ArtSize>{{"seen", 60, 60}}));
     ASSERT_EQ(target.soon.size(), 1u);
